@@ -1,0 +1,199 @@
+#include "util/ZQJson.h"
+
+#include "engine/base/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace ZQJson {
+
+namespace {
+
+const json* member(const json& j, const char* key) {
+    if (!j.is_object()) {
+        return nullptr;
+    }
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) {
+        return nullptr;
+    }
+    return &*it;
+}
+
+void logWrongType(const char* key, const json& value) {
+    engine::log("ZQJson: member \"%s\" has the wrong type (%s)", key, value.type_name());
+}
+
+bool isIntegral(const json& v) {
+    return v.is_number_integer() || v.is_number_unsigned();
+}
+
+template <typename Int>
+bool toInteger(const json& v, Int& out) {
+    using Limits = std::numeric_limits<Int>;
+    if (v.is_number_unsigned()) {
+        uint64_t u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(Limits::max())) return false;
+        out = static_cast<Int>(u);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        int64_t i = v.get<int64_t>();
+        if (i < static_cast<int64_t>(Limits::min()) || i > static_cast<int64_t>(Limits::max())) return false;
+        out = static_cast<Int>(i);
+        return true;
+    }
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        // Compare in double against bounds that are exactly representable.
+        if (!std::isfinite(d) || d < static_cast<double>(Limits::min()) ||
+            d >= -static_cast<double>(Limits::min())) {
+            return false;
+        }
+        out = static_cast<Int>(d);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+const json& emptyObject() {
+    static const json value = json::object();
+    return value;
+}
+
+const json& emptyArray() {
+    static const json value = json::array();
+    return value;
+}
+
+bool has(const json& j, const char* key) {
+    return member(j, key) != nullptr;
+}
+
+bool isObjectMember(const json& j, const char* key) {
+    const json* v = member(j, key);
+    return v && v->is_object();
+}
+
+bool isArrayMember(const json& j, const char* key) {
+    const json* v = member(j, key);
+    return v && v->is_array();
+}
+
+int32_t asInt(const json& value, int32_t fallback) {
+    int32_t out = fallback;
+    return toInteger(value, out) ? out : fallback;
+}
+
+int64_t asInt64(const json& value, int64_t fallback) {
+    int64_t out = fallback;
+    return toInteger(value, out) ? out : fallback;
+}
+
+double asNumber(const json& value, double fallback) {
+    return value.is_number() ? value.get<double>() : fallback;
+}
+
+bool asFlag(const json& value, bool fallback) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (isIntegral(value)) return value.get<int64_t>() != 0;
+    if (value.is_number_float()) return value.get<double>() != 0.0;
+    if (value.is_string()) {
+        std::string text = value.get<std::string>();
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (text == "1" || text == "true") return true;
+        if (text == "0" || text == "false" || text.empty()) return false;
+    }
+    return fallback;
+}
+
+std::string asString(const json& value, const std::string& fallback) {
+    return value.is_string() ? value.get<std::string>() : fallback;
+}
+
+int32_t getInt(const json& j, const char* key, int32_t fallback) {
+    const json* v = member(j, key);
+    if (!v) return fallback;
+    int32_t out = fallback;
+    if (!toInteger(*v, out)) {
+        logWrongType(key, *v);
+        return fallback;
+    }
+    return out;
+}
+
+int64_t getInt64(const json& j, const char* key, int64_t fallback) {
+    const json* v = member(j, key);
+    if (!v) return fallback;
+    int64_t out = fallback;
+    if (!toInteger(*v, out)) {
+        logWrongType(key, *v);
+        return fallback;
+    }
+    return out;
+}
+
+double getNumber(const json& j, const char* key, double fallback) {
+    const json* v = member(j, key);
+    if (!v) return fallback;
+    if (!v->is_number()) {
+        logWrongType(key, *v);
+        return fallback;
+    }
+    return v->get<double>();
+}
+
+bool getBool(const json& j, const char* key, bool fallback) {
+    const json* v = member(j, key);
+    if (!v) return fallback;
+    if (!v->is_boolean()) {
+        logWrongType(key, *v);
+        return fallback;
+    }
+    return v->get<bool>();
+}
+
+bool getFlag(const json& j, const char* key, bool fallback) {
+    const json* v = member(j, key);
+    return v ? asFlag(*v, fallback) : fallback;
+}
+
+std::string getString(const json& j, const char* key, const std::string& fallback) {
+    const json* v = member(j, key);
+    if (!v) return fallback;
+    if (!v->is_string()) {
+        logWrongType(key, *v);
+        return fallback;
+    }
+    return v->get<std::string>();
+}
+
+const json& getObject(const json& j, const char* key) {
+    const json* v = member(j, key);
+    if (v && v->is_object()) return *v;
+    if (v) logWrongType(key, *v);
+    return emptyObject();
+}
+
+const json& getArray(const json& j, const char* key) {
+    const json* v = member(j, key);
+    if (v && v->is_array()) return *v;
+    if (v) logWrongType(key, *v);
+    return emptyArray();
+}
+
+json parse(const std::string& text) {
+    return json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
+std::string dump(const json& value) {
+    return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace ZQJson
