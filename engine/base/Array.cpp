@@ -1,0 +1,11 @@
+#include "engine/base/Array.h"
+
+namespace engine {
+
+Array* Array::create() {
+    auto* array = new Array();
+    array->autorelease();
+    return array;
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/Value.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Files of the application: read-only assets found through the search paths, and the writable
+// folder for settings and downloads. Directory paths are kept ending with "/".
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    // The host sets the writable folder at start-up (tests use a temporary folder); it is created
+    // when missing. Until then it is a "zqclient" folder under the system's temporary folder.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& directory);
+
+    // Relative names are looked up in each search path in order, then in the default resource root
+    // (the working folder unless set).
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    std::vector<std::string> getSearchPaths() const;
+    void setDefaultResourceRootPath(const std::string& path);
+
+    // The path of an existing file, "" when not found. Absolute names are returned when they exist.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& path) const;
+    bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+    // -1 when the file is missing.
+    long getFileSize(const std::string& filename) const;
+
+    // "" or empty when the file is missing or unreadable.
+    std::string getStringFromFile(const std::string& filename) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+
+    // Writes to a temporary file next to the target and renames it over the target, so a crash
+    // leaves either the old or the new file. The path is used as given (no search-path lookup).
+    bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
+    bool writeDataToFile(const void* data, std::size_t size, const std::string& fullPath) const;
+
+    bool removeFile(const std::string& fullPath) const;
+    bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
+    // Creates missing parent folders too; true when the folder exists afterwards.
+    bool createDirectory(const std::string& path) const;
+    bool removeDirectory(const std::string& path) const;
+
+    // XML property lists (dict, array, string, integer, real, true, false, date, data). An unreadable
+    // file or a root of another kind gives an empty container.
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    ValueMap getValueMapFromData(const char* data, std::size_t size) const;
+    ValueVector getValueVectorFromData(const char* data, std::size_t size) const;
+
+private:
+    FileUtils();
+
+    static std::string withTrailingSlash(const std::string& path);
+
+    mutable std::mutex mutex_;
+    std::string writablePath_;
+    std::string defaultRoot_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace engine

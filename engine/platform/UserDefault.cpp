@@ -1,0 +1,167 @@
+#include "engine/platform/UserDefault.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/platform/FileUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+UserDefault*& instanceSlot() {
+    static UserDefault* instance = nullptr;
+    return instance;
+}
+
+// Stored values keep their JSON type; reads convert like Value does, so a key written as text
+// "12" reads back as the integer 12.
+Value toValue(const json& stored) {
+    switch (stored.type()) {
+        case json::value_t::boolean: return Value(stored.get<bool>());
+        case json::value_t::number_integer: return Value(stored.get<int64_t>());
+        case json::value_t::number_unsigned: return Value(stored.get<uint64_t>());
+        case json::value_t::number_float: return Value(stored.get<double>());
+        case json::value_t::string: return Value(stored.get<std::string>());
+        default: return Value();
+    }
+}
+
+}  // namespace
+
+UserDefault* UserDefault::getInstance() {
+    UserDefault*& instance = instanceSlot();
+    if (!instance) {
+        instance = new UserDefault();
+        instance->load();
+    }
+    return instance;
+}
+
+void UserDefault::destroyInstance() {
+    UserDefault*& instance = instanceSlot();
+    delete instance;
+    instance = nullptr;
+}
+
+UserDefault::UserDefault() : values_(std::make_unique<json>(json::object())) {}
+
+UserDefault::~UserDefault() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (dirty_) writeLocked();
+}
+
+std::string UserDefault::getFilePath() const {
+    return FileUtils::getInstance()->getWritablePath() + kFileName;
+}
+
+void UserDefault::load() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    removeStaleTemporaryFiles();
+    std::string path = getFilePath();
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isFileExist(path)) return;
+    json parsed = json::parse(files->getStringFromFile(path), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        engine::log("UserDefault: ignoring unreadable settings file %s", path.c_str());
+        return;
+    }
+    *values_ = std::move(parsed);
+}
+
+// A write cut short before its rename leaves a temporary file beside the settings file.
+void UserDefault::removeStaleTemporaryFiles() const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::string prefix = std::string(kFileName) + ".tmp-";
+    fs::directory_iterator it(FileUtils::getInstance()->getWritablePath(), error);
+    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_->find(key);
+    return it == values_->end() ? defaultValue : toValue(*it).asBool();
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_->find(key);
+    return it == values_->end() ? defaultValue : toValue(*it).asInt();
+}
+
+int64_t UserDefault::getInt64ForKey(const std::string& key, int64_t defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_->find(key);
+    return it == values_->end() ? defaultValue : toValue(*it).asInt64();
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_->find(key);
+    return it == values_->end() ? defaultValue : toValue(*it).asFloat();
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_->find(key);
+    return it == values_->end() ? defaultValue : toValue(*it).asDouble();
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_->find(key);
+    return it == values_->end() ? defaultValue : toValue(*it).asString();
+}
+
+template <typename T>
+void UserDefault::store(const std::string& key, const T& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    (*values_)[key] = value;
+    dirty_ = true;
+    writeLocked();
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value); }
+void UserDefault::setIntegerForKey(const std::string& key, int value) { store(key, value); }
+void UserDefault::setInt64ForKey(const std::string& key, int64_t value) { store(key, value); }
+void UserDefault::setFloatForKey(const std::string& key, float value) { store(key, static_cast<double>(value)); }
+void UserDefault::setDoubleForKey(const std::string& key, double value) { store(key, value); }
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { store(key, value); }
+
+bool UserDefault::hasKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return values_->contains(key);
+}
+
+void UserDefault::deleteValueForKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (values_->erase(key) == 0) return;
+    dirty_ = true;
+    writeLocked();
+}
+
+bool UserDefault::flush() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !dirty_ || writeLocked();
+}
+
+bool UserDefault::writeLocked() {
+    // Non-finite doubles have no JSON form; dump() would write null, which reads back as the default.
+    std::string text = values_->dump(1, ' ', false, json::error_handler_t::replace);
+    if (!FileUtils::getInstance()->writeStringToFile(text, getFilePath())) return false;
+    dirty_ = false;
+    return true;
+}
+
+}  // namespace engine

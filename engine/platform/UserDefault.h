@@ -1,0 +1,59 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace engine {
+
+// The persistent key-value settings store: one JSON file in the writable path. Every change is
+// written through at once (temporary file, then rename), so a crash at any moment leaves the old
+// or the new file. A file that cannot be read on load is ignored: the store starts empty.
+class UserDefault {
+public:
+    static constexpr const char* kFileName = "UserDefault.json";
+
+    static UserDefault* getInstance();
+    // Drops the instance; the next getInstance() loads from disk again.
+    static void destroyInstance();
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    int64_t getInt64ForKey(const std::string& key, int64_t defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setInt64ForKey(const std::string& key, int64_t value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+    void setStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    void deleteValueForKey(const std::string& key);
+    // Writes pending changes; true when the file on disk matches the store.
+    bool flush();
+
+    std::string getFilePath() const;
+
+    ~UserDefault();
+
+private:
+    UserDefault();
+    void load();
+    void removeStaleTemporaryFiles() const;
+    template <typename T>
+    void store(const std::string& key, const T& value);
+    bool writeLocked();
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<nlohmann::json> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine
