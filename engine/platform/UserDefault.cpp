@@ -88,40 +88,46 @@ void UserDefault::removeStaleTemporaryFiles() const {
     }
 }
 
+// A key stored as null (a double with no JSON form) reads as absent.
+Value UserDefault::readLocked(const std::string& key) const {
+    auto it = values_->find(key);
+    return it == values_->end() ? Value() : toValue(*it);
+}
+
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_->find(key);
-    return it == values_->end() ? defaultValue : toValue(*it).asBool();
+    Value value = readLocked(key);
+    return value.isNull() ? defaultValue : value.asBool();
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_->find(key);
-    return it == values_->end() ? defaultValue : toValue(*it).asInt();
+    Value value = readLocked(key);
+    return value.isNull() ? defaultValue : value.asInt();
 }
 
 int64_t UserDefault::getInt64ForKey(const std::string& key, int64_t defaultValue) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_->find(key);
-    return it == values_->end() ? defaultValue : toValue(*it).asInt64();
+    Value value = readLocked(key);
+    return value.isNull() ? defaultValue : value.asInt64();
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_->find(key);
-    return it == values_->end() ? defaultValue : toValue(*it).asFloat();
+    Value value = readLocked(key);
+    return value.isNull() ? defaultValue : value.asFloat();
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_->find(key);
-    return it == values_->end() ? defaultValue : toValue(*it).asDouble();
+    Value value = readLocked(key);
+    return value.isNull() ? defaultValue : value.asDouble();
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = values_->find(key);
-    return it == values_->end() ? defaultValue : toValue(*it).asString();
+    Value value = readLocked(key);
+    return value.isNull() ? defaultValue : value.asString();
 }
 
 template <typename T>

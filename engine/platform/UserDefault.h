@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Value.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -46,6 +48,7 @@ public:
 private:
     UserDefault();
     void load();
+    Value readLocked(const std::string& key) const;
     void removeStaleTemporaryFiles() const;
     template <typename T>
     void store(const std::string& key, const T& value);

@@ -1,0 +1,143 @@
+#include "engine/platform/FileUtils.h"
+
+#include "engine/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+using engine::FileUtils;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+const std::string kDataDir = std::string(ZQ_SOURCE_DIR) + "/tests/engine/data/";
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        files = FileUtils::getInstance();
+        files->setWritablePath(folder.path());
+        files->setSearchPaths({});
+    }
+    void TearDown() override { FileUtils::destroyInstance(); }
+
+    TemporaryFolder folder;
+    FileUtils* files = nullptr;
+};
+
+TEST_F(FileUtilsTest, WritesReadsAndRemovesFiles) {
+    EXPECT_EQ(files->getWritablePath(), folder.path());
+    std::string path = files->getWritablePath() + "sub/dir/note.txt";
+    EXPECT_FALSE(files->writeStringToFile("x", path));  // folder missing
+    ASSERT_TRUE(files->createDirectory(files->getWritablePath() + "sub/dir"));
+    ASSERT_TRUE(files->writeStringToFile(std::string("a\0b", 3), path));
+    EXPECT_TRUE(files->isFileExist(path));
+    EXPECT_EQ(files->getFileSize(path), 3);
+    EXPECT_EQ(files->getStringFromFile(path), std::string("a\0b", 3));
+
+    std::vector<unsigned char> bytes{0, 255, 10, 13};
+    ASSERT_TRUE(files->writeDataToFile(bytes, path));
+    EXPECT_EQ(files->getDataFromFile(path), bytes);
+
+    std::vector<std::string> names;
+    for (auto& entry : std::filesystem::directory_iterator(files->getWritablePath() + "sub/dir")) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"note.txt"}) << "no temporary file left behind";
+
+    EXPECT_TRUE(files->removeFile(path));
+    EXPECT_FALSE(files->isFileExist(path));
+    EXPECT_EQ(files->getStringFromFile(path), "");
+    EXPECT_TRUE(files->getDataFromFile(path).empty());
+    EXPECT_EQ(files->getFileSize(path), -1);
+    EXPECT_FALSE(files->removeFile(path));
+    EXPECT_TRUE(files->removeDirectory(files->getWritablePath() + "sub"));
+}
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
+    std::string first = folder.path() + "first";
+    std::string second = folder.path() + "second/";
+    files->createDirectory(first + "/icon");
+    files->createDirectory(second + "icon");
+    files->writeStringToFile("2", second + "icon/a.png");
+    files->writeStringToFile("2", second + "icon/b.png");
+    files->writeStringToFile("1", first + "/icon/a.png");
+
+    files->setSearchPaths({first, second});
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{first + "/", second}));
+    EXPECT_EQ(files->fullPathForFilename("icon/a.png"), first + "/icon/a.png");
+    EXPECT_EQ(files->fullPathForFilename("icon/b.png"), second + "icon/b.png");
+    EXPECT_EQ(files->fullPathForFilename("icon/c.png"), "");
+    EXPECT_EQ(files->fullPathForFilename(""), "");
+    EXPECT_EQ(files->fullPathForFilename("icon"), "") << "folders are not files";
+    EXPECT_EQ(files->fullPathForFilename(second + "icon/a.png"), second + "icon/a.png");
+
+    files->addSearchPath(second, true);
+    EXPECT_EQ(files->fullPathForFilename("icon/a.png"), second + "icon/a.png");
+}
+
+TEST_F(FileUtilsTest, ReadsDictionaryPlistWithEveryType) {
+    ValueMap map = files->getValueMapFromFile(kDataDir + "types.plist");
+    ASSERT_FALSE(map.empty());
+    EXPECT_EQ(map["name"], Value("Tiến lên & <Phỏm> \xE2\x98\xBA"));
+    EXPECT_EQ(map["count"], Value(int64_t(42)));
+    EXPECT_EQ(map["negative"], Value(int64_t(-9000000000)));
+    EXPECT_EQ(map["ratio"], Value(0.75));
+    EXPECT_EQ(map["enabled"], Value(true));
+    EXPECT_EQ(map["hidden"], Value(false));
+    EXPECT_EQ(map["created"], Value("2024-05-01T10:00:00Z"));
+    EXPECT_EQ(map["blob"], Value("SGVsbG8="));
+    EXPECT_EQ(map["empty"], Value(""));
+    EXPECT_EQ(map["emptyDict"], Value(ValueMap()));
+    EXPECT_EQ(map["cdata"], Value("a <b> c"));
+
+    const ValueVector& levels = map["nested"].asValueMap().at("levels").asValueVector();
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[0], Value(ValueVector{Value(1), Value(2)}));
+    EXPECT_EQ(levels[1], Value(ValueVector()));
+    EXPECT_EQ(levels[2].asValueMap().at("deep"), Value("yes"));
+
+    EXPECT_TRUE(files->getValueVectorFromFile(kDataDir + "types.plist").empty()) << "root is a dict";
+}
+
+TEST_F(FileUtilsTest, ReadsArrayPlistThroughSearchPath) {
+    files->addSearchPath(kDataDir);
+    ValueVector list = files->getValueVectorFromFile("list.plist");
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0], Value("first"));
+    EXPECT_EQ(list[1], Value(2));
+    EXPECT_EQ(list[2].asValueMap().at("code").asInt(), 7);
+    EXPECT_TRUE(files->getValueMapFromFile("list.plist").empty());
+    EXPECT_TRUE(files->getValueMapFromFile("missing.plist").empty());
+}
+
+TEST_F(FileUtilsTest, MalformedPlistsGiveEmptyContainers) {
+    const char* broken[] = {
+        "",
+        "<plist><dict><key>a</key><string>x</string>",                    // truncated
+        "<plist><dict><key>a</key></dict></plist>",                         // key without value
+        "<plist><dict><string>x</string></dict></plist>",                   // value without key
+        "<plist><dict><key>a</key><string>x</integer></dict></plist>",      // mismatched close
+        "<plist><dict><key>a</key><unknown>1</unknown></dict></plist>",     // unknown element
+        "<plist><dict><key>a</key><string>&bogus;</string></dict></plist>", // unknown entity
+        "<plist><dict><key>a</key><string>&#0;</string></dict></plist>",
+        "<plist><dict></plist>",
+        "not xml at all",
+    };
+    for (const char* text : broken) {
+        EXPECT_TRUE(files->getValueMapFromData(text, std::strlen(text)).empty()) << text;
+    }
+    std::string deep = "<plist>";
+    for (int i = 0; i < 100000; ++i) deep += "<array>";
+    EXPECT_TRUE(files->getValueVectorFromData(deep.data(), deep.size()).empty());
+
+    const char* bare = "<dict><key>k</key><integer>3</integer></dict>";
+    EXPECT_EQ(files->getValueMapFromData(bare, std::strlen(bare)).at("k"), Value(int64_t(3)));
+}
+
+}  // namespace

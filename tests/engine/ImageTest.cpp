@@ -1,0 +1,233 @@
+#include "engine/platform/Image.h"
+
+#include "engine/TemporaryFolder.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+using engine::FileUtils;
+using engine::Image;
+using engine::RefPtr;
+using engine::TextureCache;
+
+namespace {
+
+// Images are Refs starting at one reference; the holder adopts it.
+RefPtr<Image> newImage() {
+    RefPtr<Image> image(new Image());
+    image->release();
+    return image;
+}
+
+RefPtr<Image> gradient(int width, int height) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<unsigned char>(x * 255 / std::max(1, width - 1));
+            p[1] = static_cast<unsigned char>(y * 255 / std::max(1, height - 1));
+            p[2] = 128;
+            p[3] = static_cast<unsigned char>((x + y) % 256);
+        }
+    }
+    RefPtr<Image> image = newImage();
+    EXPECT_TRUE(image->initWithRawData(rgba.data(), rgba.size(), width, height));
+    return image;
+}
+
+class ImageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::getInstance()->setWritablePath(folder.path());
+        engine::setLogCapture([](const std::string&) {});
+    }
+    void TearDown() override {
+        TextureCache::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
+        FileUtils::destroyInstance();
+        engine::setLogCapture(nullptr);
+    }
+
+    std::vector<unsigned char> encodedPng(int width = 16, int height = 9) {
+        std::vector<unsigned char> bytes;
+        EXPECT_TRUE(gradient(width, height)->encodeToPng(bytes));
+        return bytes;
+    }
+    std::vector<unsigned char> encodedJpeg(int width = 16, int height = 9) {
+        std::vector<unsigned char> bytes;
+        EXPECT_TRUE(gradient(width, height)->encodeToJpeg(bytes));
+        return bytes;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ImageTest, PngRoundTripKeepsEveryPixel) {
+    RefPtr<Image> original = gradient(37, 21);
+    std::string path = folder.path() + "picture.PNG";
+    ASSERT_TRUE(original->saveToFile(path));
+
+    RefPtr<Image> loaded = newImage();
+    ASSERT_TRUE(loaded->initWithImageFile(path));
+    EXPECT_EQ(loaded->getFileType(), Image::Format::PNG);
+    EXPECT_EQ(loaded->getWidth(), 37);
+    EXPECT_EQ(loaded->getHeight(), 21);
+    EXPECT_TRUE(loaded->hasAlpha());
+    EXPECT_EQ(loaded->getFilePath(), path);
+    ASSERT_EQ(loaded->getDataLen(), original->getDataLen());
+    EXPECT_EQ(0, std::memcmp(loaded->getData(), original->getData(), original->getDataLen()));
+}
+
+TEST_F(ImageTest, PngWithoutAlphaDecodesOpaque) {
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(gradient(8, 8)->encodeToPng(bytes, true));
+    RefPtr<Image> loaded = newImage();
+    ASSERT_TRUE(loaded->initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_FALSE(loaded->hasAlpha());
+    for (std::size_t i = 3; i < loaded->getDataLen(); i += 4) ASSERT_EQ(loaded->getData()[i], 255);
+}
+
+TEST_F(ImageTest, JpegRoundTripIsCloseAndOpaque) {
+    RefPtr<Image> original = gradient(40, 30);
+    std::string path = folder.path() + "picture.JpEg";
+    ASSERT_TRUE(original->saveToFile(path));
+
+    RefPtr<Image> loaded = newImage();
+    ASSERT_TRUE(loaded->initWithImageFile(path));
+    EXPECT_EQ(loaded->getFileType(), Image::Format::JPG);
+    EXPECT_EQ(loaded->getWidth(), 40);
+    EXPECT_EQ(loaded->getHeight(), 30);
+    EXPECT_FALSE(loaded->hasAlpha());
+    ASSERT_EQ(loaded->getDataLen(), original->getDataLen());
+    int worst = 0;
+    for (std::size_t i = 0; i < loaded->getDataLen(); ++i) {
+        if (i % 4 == 3) {
+            ASSERT_EQ(loaded->getData()[i], 255);
+        } else {
+            worst = std::max(worst, std::abs(loaded->getData()[i] - original->getData()[i]));
+        }
+    }
+    EXPECT_LT(worst, 24);
+}
+
+TEST_F(ImageTest, SaveNeedsAKnownExtensionAndPixels) {
+    RefPtr<Image> image = gradient(4, 4);
+    EXPECT_FALSE(image->saveToFile(folder.path() + "picture.bmp"));
+    EXPECT_FALSE(image->saveToFile(folder.path() + "png"));
+    EXPECT_FALSE(image->saveToFile(folder.path() + "dir.png/picture"));
+    EXPECT_FALSE(newImage()->saveToFile(folder.path() + "empty.png"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(folder.path() + "empty.png"));
+}
+
+TEST_F(ImageTest, TruncatedAndCorruptBytesFailCleanly) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<unsigned char> png = encodedPng(64, 64);
+    std::vector<unsigned char> jpeg = encodedJpeg(64, 64);
+    std::vector<Case> cases;
+    for (std::size_t keep : {std::size_t(8), std::size_t(20), std::size_t(40), png.size() / 2, png.size() - 1}) {
+        cases.push_back({"truncated png", std::vector<unsigned char>(png.begin(), png.begin() + keep)});
+    }
+    for (std::size_t keep : {std::size_t(3), std::size_t(30), std::size_t(200), jpeg.size() / 2}) {
+        cases.push_back({"truncated jpeg", std::vector<unsigned char>(jpeg.begin(), jpeg.begin() + keep)});
+    }
+    std::vector<unsigned char> badCrc = png;
+    badCrc[30] ^= 0xFF;  // inside the header chunk
+    cases.push_back({"png header crc", badCrc});
+    std::vector<unsigned char> badData = png;
+    for (std::size_t i = 60; i < badData.size() - 20; i += 7) badData[i] ^= 0x5A;
+    cases.push_back({"png scrambled data", badData});
+    ASSERT_GT(jpeg.size(), 40u);
+    std::vector<unsigned char> badJpeg = jpeg;
+    std::fill(badJpeg.begin() + 2, badJpeg.begin() + 40, static_cast<unsigned char>(0xFF));
+    cases.push_back({"jpeg scrambled header", badJpeg});
+    cases.push_back({"empty", {}});
+    cases.push_back({"text", {'h', 'e', 'l', 'l', 'o'}});
+
+    for (const Case& c : cases) {
+        RefPtr<Image> image = newImage();
+        EXPECT_FALSE(image->initWithImageData(c.bytes.data(), c.bytes.size())) << c.name << " " << c.bytes.size();
+        EXPECT_EQ(image->getWidth(), 0) << c.name;
+        EXPECT_EQ(image->getDataLen(), 0u) << c.name;
+        EXPECT_EQ(image->getFileType(), Image::Format::UNKNOWN) << c.name;
+    }
+    EXPECT_FALSE(newImage()->initWithImageData(nullptr, 10));
+}
+
+TEST_F(ImageTest, OversizeHeaderIsRefusedBeforeAllocating) {
+    RefPtr<Image> wide = newImage();
+    std::vector<unsigned char> row(static_cast<std::size_t>(Image::kMaxSide + 1) * 4, 7);
+    EXPECT_FALSE(wide->initWithRawData(row.data(), row.size(), Image::kMaxSide + 1, 1));
+
+    // A valid 1x1 PNG with its width patched to 100000 (header CRC recomputed is not needed:
+    // the size check or the CRC check refuses it either way).
+    std::vector<unsigned char> png = encodedPng(1, 1);
+    png[16] = 0;
+    png[17] = 0x01;
+    png[18] = 0x86;
+    png[19] = 0xA0;
+    EXPECT_FALSE(newImage()->initWithImageData(png.data(), png.size()));
+}
+
+TEST_F(ImageTest, TextureCacheKeysFilesByFullPath) {
+    FileUtils* files = FileUtils::getInstance();
+    files->createDirectory(folder.path() + "icon");
+    ASSERT_TRUE(gradient(12, 10)->saveToFile(folder.path() + "icon/card.png"));
+    files->writeStringToFile("not a picture", folder.path() + "icon/broken.png");
+    files->addSearchPath(folder.path());
+
+    TextureCache* cache = TextureCache::getInstance();
+    engine::Texture2D* texture = cache->addImage("icon/card.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 12);
+    EXPECT_EQ(texture->getPixelsHigh(), 10);
+    EXPECT_EQ(texture->getContentSize(), engine::Size(12, 10));
+    EXPECT_EQ(texture->getPath(), folder.path() + "icon/card.png");
+    EXPECT_EQ(cache->addImage(folder.path() + "icon/card.png"), texture);
+    EXPECT_EQ(cache->getTextureForKey("icon/card.png"), texture);
+
+    EXPECT_EQ(cache->addImage("icon/missing.png"), nullptr);
+    EXPECT_EQ(cache->addImage("icon/broken.png"), nullptr);
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+
+    texture->retain();
+    cache->removeTextureForKey("icon/card.png");
+    EXPECT_EQ(cache->getTextureForKey("icon/card.png"), nullptr);
+    EXPECT_EQ(texture->getReferenceCount(), 1u);
+    texture->release();
+}
+
+TEST_F(ImageTest, TextureCacheHoldsImagesByKey) {
+    TextureCache* cache = TextureCache::getInstance();
+    RefPtr<Image> image = gradient(3, 3);
+    engine::Texture2D* texture = cache->addImage(image.get(), "avatar_17");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getImage(), image.get());
+    EXPECT_EQ(cache->addImage(gradient(5, 5).get(), "avatar_17"), texture) << "first one under a key stays";
+    EXPECT_EQ(cache->addImage(nullptr, "null"), nullptr);
+    EXPECT_EQ(cache->addImage(newImage().get(), "empty"), nullptr);
+
+    cache->addImage(gradient(2, 2).get(), "other");
+    texture->retain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("avatar_17"), texture) << "held elsewhere";
+    EXPECT_EQ(cache->getTextureForKey("other"), nullptr);
+    cache->removeTexture(texture);
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    texture->release();
+
+    cache->addImage(gradient(2, 2).get(), "again");
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->getTextureForKey("again"), nullptr);
+}
+
+}  // namespace
