@@ -1,0 +1,21 @@
+#pragma once
+
+// Every interval action and their base: one include gives them all.
+#include "engine/scene/actions/ActionInterval.h"
+#include "engine/scene/actions/Blink.h"
+#include "engine/scene/actions/DelayTime.h"
+#include "engine/scene/actions/FadeIn.h"
+#include "engine/scene/actions/FadeOut.h"
+#include "engine/scene/actions/FadeTo.h"
+#include "engine/scene/actions/MoveBy.h"
+#include "engine/scene/actions/MoveTo.h"
+#include "engine/scene/actions/Repeat.h"
+#include "engine/scene/actions/RepeatForever.h"
+#include "engine/scene/actions/RotateBy.h"
+#include "engine/scene/actions/RotateTo.h"
+#include "engine/scene/actions/ScaleBy.h"
+#include "engine/scene/actions/ScaleTo.h"
+#include "engine/scene/actions/Sequence.h"
+#include "engine/scene/actions/Spawn.h"
+#include "engine/scene/actions/TintBy.h"
+#include "engine/scene/actions/TintTo.h"

@@ -1,0 +1,231 @@
+#include "engine/scene/ActionManager.h"
+
+#include "engine/scene/Action.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct ActionManager::Entry {
+    Action* action;
+    // The action walk that added it; that walk does not step it.
+    uint64_t addedInWalk;
+};
+
+struct ActionManager::TargetActions {
+    Node* target = nullptr;
+    std::vector<Entry> entries;  // null action: removed, erased after the walk
+    bool paused = false;
+};
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
+
+ActionManager::TargetActions* ActionManager::find(const Node* target) const {
+    auto found = index_.find(target);
+    return found == index_.end() ? nullptr : found->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        return;
+    }
+    TargetActions* actions = find(target);
+    if (!actions) {
+        auto created = std::make_unique<TargetActions>();
+        created->target = target;
+        created->paused = paused;
+        target->retain();
+        actions = created.get();
+        index_[target] = actions;
+        targets_.push_back(std::move(created));
+    }
+    action->retain();
+    actions->entries.push_back({action, walking_ ? walkNumber_ : 0});
+    action->startWithTarget(target);
+}
+
+// A removed action is stopped at once (a blink puts the visibility back) and let go after the walk or
+// the removal call, so an action that removes itself or its siblings while it runs stays valid.
+void ActionManager::detach(TargetActions& actions, std::size_t index) {
+    Action* action = actions.entries[index].action;
+    actions.entries[index].action = nullptr;
+    detached_.push_back(action);
+    if (action->getTarget()) {
+        action->stop();
+    }
+}
+
+void ActionManager::finishRemoval() {
+    if (!walking_) {
+        compact();
+        releaseDetached();
+    }
+}
+
+void ActionManager::removeAction(Action* action) {
+    for (auto& actions : targets_) {
+        for (std::size_t i = 0; action && i < actions->entries.size(); ++i) {
+            if (actions->entries[i].action == action) {
+                detach(*actions, i);
+                finishRemoval();
+                return;
+            }
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    removeByTag(tag, target, false);
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    removeByTag(tag, target, true);
+}
+
+void ActionManager::removeByTag(int tag, const Node* target, bool all) {
+    TargetActions* actions = find(target);
+    for (std::size_t i = 0; actions && i < actions->entries.size(); ++i) {
+        Action* action = actions->entries[i].action;
+        if (action && action->getTag() == tag) {
+            detach(*actions, i);
+            if (!all) {
+                break;
+            }
+        }
+    }
+    finishRemoval();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (TargetActions* actions = find(target)) {
+        detachAll(*actions);
+        finishRemoval();
+    }
+}
+
+void ActionManager::removeAllActions() {
+    for (auto& actions : targets_) {
+        detachAll(*actions);
+    }
+    finishRemoval();
+}
+
+void ActionManager::detachAll(TargetActions& actions) {
+    for (std::size_t i = 0; i < actions.entries.size(); ++i) {
+        if (actions.entries[i].action) {
+            detach(actions, i);
+        }
+    }
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (TargetActions* actions = find(target)) {
+        for (const Entry& entry : actions->entries) {
+            if (entry.action && entry.action->getTag() == tag) {
+                return entry.action;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    TargetActions* actions = find(target);
+    if (!actions) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::count_if(actions->entries.begin(), actions->entries.end(),
+                                                  [](const Entry& entry) { return entry.action != nullptr; }));
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const {
+    std::size_t count = 0;
+    for (const auto& actions : targets_) {
+        count += getNumberOfRunningActionsInTarget(actions->target);
+    }
+    return count;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (TargetActions* actions = find(target)) {
+        actions->paused = true;
+    }
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (TargetActions* actions = find(target)) {
+        actions->paused = false;
+    }
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    TargetActions* actions = find(target);
+    return actions && actions->paused;
+}
+
+void ActionManager::update(float dt) {
+    walking_ = true;
+    ++walkNumber_;
+    for (std::size_t t = 0; t < targets_.size(); ++t) {
+        TargetActions& actions = *targets_[t];
+        for (std::size_t i = 0; i < actions.entries.size() && !actions.paused; ++i) {
+            Entry entry = actions.entries[i];
+            if (!entry.action || entry.addedInWalk == walkNumber_) {
+                continue;
+            }
+            entry.action->step(dt);
+            // The step may have removed it (stopAllActions from a callback).
+            if (actions.entries[i].action == entry.action && entry.action->isDone()) {
+                entry.action->stop();
+                if (actions.entries[i].action == entry.action) {
+                    detach(actions, i);
+                }
+            }
+        }
+    }
+    walking_ = false;
+    compact();
+    releaseDetached();
+}
+
+void ActionManager::compact() {
+    if (detached_.empty()) {
+        return;
+    }
+    for (std::size_t t = 0; t < targets_.size();) {
+        TargetActions& actions = *targets_[t];
+        auto& entries = actions.entries;
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.action; }),
+                      entries.end());
+        if (entries.empty()) {
+            index_.erase(actions.target);
+            releasedTargets_.push_back(actions.target);
+            targets_.erase(targets_.begin() + static_cast<std::ptrdiff_t>(t));
+        } else {
+            ++t;
+        }
+    }
+}
+
+// Letting go of an action or target may destroy nodes whose destructors remove more actions; the
+// loops pop one at a time so those nested removals are safe.
+void ActionManager::releaseDetached() {
+    while (!detached_.empty() || !releasedTargets_.empty()) {
+        if (!detached_.empty()) {
+            Action* action = detached_.back();
+            detached_.pop_back();
+            action->release();
+        } else {
+            Node* target = releasedTargets_.back();
+            releasedTargets_.pop_back();
+            target->release();
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+#include "engine/scene/EventTouch.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class EventListener;
+class EventListenerTouchOneByOne;
+class Node;
+class Touch;
+
+// Delivers touches to one-by-one listeners in priority order: fixed priorities below zero (lower
+// first), then scene-graph listeners from the node drawn on top down to the bottom, then fixed
+// priorities of zero and above. Visibility is not looked at; paused listeners (node off stage or
+// paused) and disabled ones are skipped. Listeners removed during a dispatch are not called again.
+class EventDispatcher : public Ref {
+public:
+    EventDispatcher();
+    ~EventDispatcher() override;
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node, bool recursive = false);
+    void removeAllEventListeners();
+    void pauseEventListenersForTarget(Node* node, bool recursive = false);
+    void resumeEventListenersForTarget(Node* node, bool recursive = false);
+    std::size_t getListenerCount() const { return listeners_.size(); }
+
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Touch injection, in screen points (origin bottom left). A began with an id already down
+    // cancels the old touch first; moves and ends of an unknown id are ignored.
+    void dispatchTouchBegan(int id, const Vec2& screenPoint);
+    void dispatchTouchMoved(int id, const Vec2& screenPoint);
+    void dispatchTouchEnded(int id, const Vec2& screenPoint);
+    void dispatchTouchCancelled(int id, const Vec2& screenPoint);
+    // Cancels every touch that is down (the application went to the background).
+    void cancelAllTouches();
+
+private:
+    void addListener(EventListener* listener);
+    void collectListenersInOrder(std::vector<EventListenerTouchOneByOne*>& ordered) const;
+    void collectSceneGraphListeners(Node* node, std::vector<EventListenerTouchOneByOne*>& ordered) const;
+    void dispatchBegan(Touch* touch);
+    void dispatchLaterPhase(int id, const Vec2& screenPoint, EventTouch::EventCode code);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
+    void unregister(EventListener* listener);
+    void releaseRemoved();
+
+    std::vector<EventListenerTouchOneByOne*>& beginOrder(std::vector<EventListenerTouchOneByOne*>& nested);
+    void endOrder();
+
+    // Registration order; each listener retained.
+    std::vector<EventListener*> listeners_;
+    // Sorted by priority, then registration.
+    std::vector<EventListener*> fixedListeners_;
+    std::unordered_map<const Node*, std::vector<EventListener*>> listenersByNode_;
+    std::map<int, Touch*> activeTouches_;
+    std::vector<EventListener*> removed_;
+    std::vector<EventListenerTouchOneByOne*> orderBuffer_;
+    int dispatchDepth_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/scene/actions/CallFunc.h"
+
+#include "engine/scene/Creation.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+CallFunc* CallFunc::create(std::function<void()> function) {
+    auto* action = new CallFunc();
+    action->function_ = std::move(function);
+    return autoreleasedIf(action, true);
+}
+
+void CallFunc::perform() {
+    if (function_) {
+        function_();
+    }
+}
+
+}  // namespace engine

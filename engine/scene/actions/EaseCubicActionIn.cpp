@@ -1,0 +1,17 @@
+#include "engine/scene/actions/EaseCubicActionIn.h"
+
+#include "engine/scene/Creation.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+EaseCubicActionIn* EaseCubicActionIn::create(ActionInterval* action) {
+    auto* ease = new EaseCubicActionIn();
+    return autoreleasedIf(ease, ease->initWithAction(action));
+}
+
+float EaseCubicActionIn::ease(float t) const {
+    return t * t * t;
+}
+
+}  // namespace engine
