@@ -1,0 +1,24 @@
+#include "host/platform/PeerAnswer.h"
+
+#include "util/ZQJson.h"
+
+namespace zqhost {
+
+PeerAnswer PeerAnswer::fromJson(const nlohmann::json& spec) {
+    PeerAnswer answer;
+    if (!spec.is_object()) {
+        return answer;
+    }
+    if (ZQJson::has(spec, "response")) {
+        answer.response = spec.at("response");
+    }
+    if (ZQJson::has(spec, "error")) {
+        answer.error = spec.at("error");
+    }
+    for (const nlohmann::json& push : ZQJson::getArray(spec, "pushes")) {
+        answer.pushes.push_back(push);
+    }
+    return answer;
+}
+
+}  // namespace zqhost

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "host/platform/HostPlatformThread.h"
+#include "host/platform/PeerAnswer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zqhost {
+
+// The desktop platform layer's scriptable peer: it receives every outgoing envelope (as the
+// registered platform sink) and answers through its own platform thread, like the device would:
+// socket requests by request name, HTTP posts by path, device queries from its configuration,
+// socket open/auth/close reports and pushes, immediately or on the peer's simulated clock.
+//
+// Scenario (every member optional):
+// {
+//   "device":   {"device_identifier", "app_version", "device_code", "device_type", "geo_target",
+//                "facebook": null | {"access_token", "user_id", "username", "avatar"}},
+//   "socket":   {"open": true, "auth": answer},        // answer of "startSocketConnection" / "authSocket"
+//   "requests": {"<request name>": answer | [answer, ...]},   // a list is used in turn, the last repeats
+//   "http":     {"<path>": answer | [answer, ...]},
+//   "pushes":   [{"after": seconds, "method": "...", "data": ...}],   // on the peer clock (advance)
+//   "store":    {"IAP_STATUS": "...", "IAP_MSG": "...", "IAP_ITEM_ID": "...", "IAP_SIGN_DATA": "..."}
+// }
+// answer = {"response": ..., "error": ..., "pushes": [{"method", "data"}]}
+//
+// Thread use: the sink side runs on the engine thread; configuration calls may come from any
+// thread; deliveries happen on the peer's thread. Everything shared is under one lock.
+class ScriptedPeer {
+public:
+    // Computes the answer of one request from its parameters; nullopt sends no answer.
+    using AnswerFunction = std::function<std::optional<PeerAnswer>(const nlohmann::json& params)>;
+
+    ScriptedPeer();
+    ~ScriptedPeer();
+    ScriptedPeer(const ScriptedPeer&) = delete;
+    ScriptedPeer& operator=(const ScriptedPeer&) = delete;
+
+    // Becomes (or stops being) the bridge's platform sink.
+    void attach();
+    void detach();
+
+    void loadScenario(const nlohmann::json& scenario);
+
+    // --- scripted answers ---
+    void setAnswer(const std::string& requestName, const PeerAnswer& answer);
+    void setAnswers(const std::string& requestName, const std::vector<PeerAnswer>& answers);
+    void setAnswerFunction(const std::string& requestName, AnswerFunction function);
+    void setHttpAnswer(const std::string& path, const PeerAnswer& answer);
+    void setDevice(const nlohmann::json& device);
+    void setStoreAnswer(const nlohmann::json& store);
+    // Whether "startSocketConnection" is answered by an open report (default true).
+    void setOpensOnConnect(bool opens);
+    // The answer of "authSocket"; without one the authentication goes unanswered.
+    void setAuthAnswer(const PeerAnswer& answer);
+
+    // --- reports and pushes, delivered through the peer's thread ---
+    void reportSocketOpen();
+    void reportSocketAuth(const nlohmann::json& response, const nlohmann::json& error);
+    void reportSocketClose(const nlohmann::json& closeData = nlohmann::json());
+    void reportSocketException(const nlohmann::json& error);
+    void push(const std::string& method, const nlohmann::json& data);
+    void schedulePush(double afterSeconds, const std::string& method, const nlohmann::json& data);
+    // Moves the peer's clock on and sends the scheduled pushes that fall due, in time order.
+    void advance(double seconds);
+    // An incoming message whose params are sent as given (texts, as the device sends them).
+    void deliver(const std::string& name, const nlohmann::json& params);
+    void deliverText(const std::string& envelope);
+    void waitIdle();
+
+    // --- what the client sent ---
+    std::vector<nlohmann::json> getOutgoing() const;
+    std::vector<nlohmann::json> getOutgoing(const std::string& name) const;
+    // The "sendRequestBySocket" envelopes' parameters whose "method" is requestName.
+    std::vector<nlohmann::json> getSentRequests(const std::string& requestName) const;
+    void clearOutgoing();
+    // Writes every envelope, both ways, to the log with secrets masked.
+    void setTrace(bool trace) { trace_ = trace; }
+
+private:
+    struct ScheduledPush {
+        double due;
+        std::string method;
+        nlohmann::json data;
+    };
+
+    void receive(const std::string& envelope);
+    void answer(const std::string& name, const nlohmann::json& params);
+    void answerSocketRequest(const nlohmann::json& params);
+    void answerHttpRequest(const nlohmann::json& params);
+    void answerDeviceQuery(const std::string& name);
+    std::optional<PeerAnswer> takeAnswer(std::map<std::string, std::deque<PeerAnswer>>& table, const std::string& key);
+    void sendAnswer(const char* messageName, const std::string& requestId, const PeerAnswer& answer);
+    void send(const std::string& name, const nlohmann::json& params);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, std::deque<PeerAnswer>> answers_;
+    std::map<std::string, AnswerFunction> answerFunctions_;
+    std::map<std::string, std::deque<PeerAnswer>> httpAnswers_;
+    nlohmann::json device_ = nlohmann::json::object();
+    nlohmann::json store_;
+    bool opensOnConnect_ = true;
+    std::optional<PeerAnswer> authAnswer_;
+    std::vector<ScheduledPush> scheduled_;
+    double clock_ = 0;
+    std::vector<nlohmann::json> outgoing_;
+    bool trace_ = false;
+    bool attached_ = false;
+    HostPlatformThread thread_;
+};
+
+}  // namespace zqhost

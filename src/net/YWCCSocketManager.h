@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "net/ZQRequestIdCounter.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+class YWCCSocketManagerDelegate;
+class ZQJsonResponse;
+
+// The library's side of the WebSocket that the platform layer runs: calls become outgoing bridge
+// messages, incoming socket messages become delegate calls. Numbers its requests "request_%d".
+class YWCCSocketManager : public engine::Ref {
+public:
+    // Owned by the current frame's release pool; the owner retains it.
+    static YWCCSocketManager* create(const engine::Value& url);
+    ~YWCCSocketManager() override;
+
+    virtual YWCCSocketManagerDelegate* getDelegate() const { return delegate_; }
+    virtual void setDelegate(YWCCSocketManagerDelegate* delegate) { delegate_ = delegate; }
+
+    const engine::Value& getUrl() const { return url_; }
+
+    // Thread-safe; "request_1" first, never reset.
+    engine::Value getNewRequestId();
+
+    void startConnection();
+    void auth(const nlohmann::json& authData);
+    void close();
+    void logout();
+    // Sends at once, whatever the connection state; the answer arrives later under the returned id.
+    engine::Value sendRequest(const engine::Value& requestName, const nlohmann::json& params);
+
+    // Deliveries of the incoming socket messages; each does nothing without a delegate.
+    void receiveResponseSocket(const engine::Value& requestId, const nlohmann::json& response,
+                               const nlohmann::json& error);
+    void receiveResponseSocketDidOpen();
+    void receiveResponseSocketDidAuth(ZQJsonResponse* answer);
+    void receiveResponseSocketDidClose(const nlohmann::json& closeData);
+    void receiveResponseSocketDidReceiveMessage(const nlohmann::json& message);
+    void receiveResponseSocketDidReceiveException(const nlohmann::json& error);
+
+protected:
+    YWCCSocketManager() = default;
+    virtual bool init(const engine::Value& url);
+
+private:
+    YWCCSocketManagerDelegate* delegate_ = nullptr;
+    engine::Value url_;
+    ZQRequestIdCounter requestIds_;
+};

@@ -1,0 +1,228 @@
+#include "net/ZQSocketClient.h"
+
+#include "bridge/NativeHelper.h"
+#include "engine/base/Log.h"
+#include "net/YWCCSocketManager.h"
+#include "net/ZQServerConfig.h"
+#include "net/ZQSocketClientObserver.h"
+#include "util/ZQLogMask.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <exception>
+
+using json = nlohmann::json;
+
+namespace {
+
+ZQSocketClient*& instanceSlot() {
+    static ZQSocketClient* instance = nullptr;
+    return instance;
+}
+
+bool isEmptyJson(const json& value) {
+    return value.is_null() || (value.is_object() && value.empty()) || (value.is_array() && value.empty());
+}
+
+// Runs one dispatch step; whatever escapes it is logged under `what` and `name` and swallowed.
+template <typename Step>
+void guarded(const char* what, const std::string& name, Step&& step) {
+    try {
+        step();
+    } catch (const json::exception& e) {
+        engine::log("socket client: %s %s failed (JSON error %d)", what, name.c_str(), e.id);
+    } catch (...) {
+        engine::log("socket client: %s %s failed with an exception", what, name.c_str());
+    }
+}
+
+}  // namespace
+
+ZQSocketClient* ZQSocketClient::getInstance() {
+    ZQSocketClient*& instance = instanceSlot();
+    if (!instance) {
+        instance = new ZQSocketClient();
+        instance->initInstance();
+    }
+    return instance;
+}
+
+void ZQSocketClient::destroyInstance() {
+    ZQSocketClient*& instance = instanceSlot();
+    if (instance) {
+        ZQSocketClient* doomed = instance;
+        instance = nullptr;
+        doomed->release();
+    }
+}
+
+void ZQSocketClient::initInstance() {
+    alreadyTryToAuth_ = false;
+    callbacks_.clear();
+    callbackTargets_.clear();
+    socketManager_ = YWCCSocketManager::create(engine::Value(ZQServerConfig::getWebSocketUrl()));
+    socketManager_->retain();
+    socketManager_->setDelegate(this);
+    NativeHelper::getInstance()->setYWCCSocketManager(socketManager_);
+    isAuth_ = false;
+}
+
+ZQSocketClient::~ZQSocketClient() {
+    for (auto& entry : callbackTargets_) {
+        if (entry.second) {
+            entry.second->release();
+        }
+    }
+    if (socketManager_) {
+        socketManager_->setDelegate(nullptr);
+        socketManager_->release();
+    }
+}
+
+std::vector<ZQSocketClientObserver*> ZQSocketClient::getObservers() const {
+    std::lock_guard<std::mutex> lock(observerMutex_);
+    return observers_;
+}
+
+void ZQSocketClient::startConnection() {
+    socketManager_->startConnection();
+}
+
+engine::Value ZQSocketClient::sendRequest(const std::string& requestName, const json& params, engine::Ref* target,
+                                          ZQRequestCallback callback) {
+    engine::Value requestId = socketManager_->sendRequest(engine::Value(requestName), params);
+    addCallback(requestId, target, std::move(callback));
+    return requestId;
+}
+
+void ZQSocketClient::addCallback(const engine::Value& requestId, engine::Ref* target, ZQRequestCallback callback) {
+    if (!callback) {
+        return;
+    }
+    if (target) {
+        target->retain();
+    }
+    const std::string key = requestId.asString();
+    callbacks_[key] = std::move(callback);
+    auto previous = callbackTargets_.find(key);
+    if (previous != callbackTargets_.end() && previous->second) {
+        previous->second->release();
+    }
+    callbackTargets_[key] = target;
+}
+
+bool ZQSocketClient::hasCallback(const engine::Value& requestId) const {
+    auto it = callbacks_.find(requestId.asString());
+    return it != callbacks_.end() && it->second;
+}
+
+void ZQSocketClient::executeCallback(const engine::Value& requestId, const json& response, const json& error) {
+    const std::string key = requestId.asString();
+    auto it = callbacks_.find(key);
+    if (it == callbacks_.end() || !it->second) {
+        return;
+    }
+    ZQRequestCallback callback = it->second;
+    guarded("callback of", key, [&] { callback(ZQJsonResponse::create(response, error)); });
+    auto target = callbackTargets_.find(key);
+    if (target != callbackTargets_.end()) {
+        engine::Ref* held = target->second;
+        callbackTargets_.erase(target);
+        if (held) {
+            held->release();
+        }
+    }
+    callbacks_.erase(key);
+}
+
+bool ZQSocketClient::addObserver(ZQSocketClientObserver* observer) {
+    std::lock_guard<std::mutex> lock(observerMutex_);
+    if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
+        return false;
+    }
+    observers_.push_back(observer);
+    return true;
+}
+
+bool ZQSocketClient::removeObserver(ZQSocketClientObserver* observer) {
+    std::lock_guard<std::mutex> lock(observerMutex_);
+    auto it = std::find(observers_.begin(), observers_.end(), observer);
+    if (it == observers_.end()) {
+        return false;
+    }
+    observers_.erase(it);
+    return true;
+}
+
+bool ZQSocketClient::isObserving(ZQSocketClientObserver* observer) const {
+    std::lock_guard<std::mutex> lock(observerMutex_);
+    return std::find(observers_.begin(), observers_.end(), observer) != observers_.end();
+}
+
+void ZQSocketClient::notifyObservers(const std::vector<ZQSocketClientObserver*>& snapshot, const char* what,
+                                     const std::string& name,
+                                     const std::function<void(ZQSocketClientObserver*)>& notify) {
+    for (ZQSocketClientObserver* observer : snapshot) {
+        if (isObserving(observer)) {
+            guarded(what, name, [&] { notify(observer); });
+        }
+    }
+}
+
+void ZQSocketClient::markFinishAuth() {
+    isAuth_ = true;
+    alreadyTryToAuth_ = true;
+    if (finishAuthHandler_) {
+        guarded("session", "completion", finishAuthHandler_);
+    }
+}
+
+void ZQSocketClient::notifyAuthError(const json& error) {
+    notifyObservers(getObservers(), "auth error for", "observer", [&](ZQSocketClientObserver* o) { o->socketClientDidAuthError(error); });
+}
+
+void ZQSocketClient::socketManagerDidOpen(YWCCSocketManager*) {
+    engine::log("socket did open");
+    if (openHandler_) {
+        guarded("socket", "open", openHandler_);
+    }
+}
+
+void ZQSocketClient::socketManagerDidAuth(YWCCSocketManager*, const json& response, const json& error) {
+    if (authHandler_) {
+        guarded("socket", "authentication", [&] { authHandler_(response, error); });
+    }
+}
+
+void ZQSocketClient::socketManagerDidClose(YWCCSocketManager*, const json& closeData) {
+    engine::log("socket did close");
+    isAuth_ = false;
+    if (!isEmptyJson(closeData)) {
+        engine::log("%s", ZQLogMask::maskedDump(closeData).c_str());
+    }
+}
+
+void ZQSocketClient::socketManagerDidReceiveResponse(YWCCSocketManager*, const engine::Value& requestId,
+                                                     const json& response, const json& error) {
+    std::vector<ZQSocketClientObserver*> snapshot = getObservers();
+    executeCallback(requestId, response, error);
+    notifyObservers(snapshot, "answer of", requestId.asString(), [&](ZQSocketClientObserver* o) {
+        o->socketClientDidReceiveResponse(requestId, response, error);
+    });
+}
+
+void ZQSocketClient::socketManagerDidReceiveMessage(YWCCSocketManager*, const json& message) {
+    // Observers pick pushes by their "method"; one without a text method is nobody's.
+    auto method = message.find("method");
+    if (method == message.end() || !method->is_string()) {
+        engine::log("socket client: dropped a push without a text \"method\"");
+        return;
+    }
+    notifyObservers(getObservers(), "push", method->get_ref<const std::string&>(),
+                    [&](ZQSocketClientObserver* o) { o->socketClientDidReceiveRequest(message); });
+}
+
+void ZQSocketClient::socketManagerDidReceiveException(YWCCSocketManager*, const json&) {
+    isAuth_ = false;
+}
