@@ -94,40 +94,35 @@ Value UserDefault::readLocked(const std::string& key) const {
     return it == values_->end() ? Value() : toValue(*it);
 }
 
-bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+template <typename T>
+T UserDefault::readOr(const std::string& key, T defaultValue, T (Value::*convert)() const) const {
     std::lock_guard<std::mutex> lock(mutex_);
     Value value = readLocked(key);
-    return value.isNull() ? defaultValue : value.asBool();
+    return value.isNull() ? defaultValue : (value.*convert)();
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    return readOr(key, defaultValue, &Value::asBool);
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Value value = readLocked(key);
-    return value.isNull() ? defaultValue : value.asInt();
+    return readOr(key, defaultValue, &Value::asInt);
 }
 
 int64_t UserDefault::getInt64ForKey(const std::string& key, int64_t defaultValue) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Value value = readLocked(key);
-    return value.isNull() ? defaultValue : value.asInt64();
+    return readOr(key, defaultValue, &Value::asInt64);
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Value value = readLocked(key);
-    return value.isNull() ? defaultValue : value.asFloat();
+    return readOr(key, defaultValue, &Value::asFloat);
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Value value = readLocked(key);
-    return value.isNull() ? defaultValue : value.asDouble();
+    return readOr(key, defaultValue, &Value::asDouble);
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Value value = readLocked(key);
-    return value.isNull() ? defaultValue : value.asString();
+    return readOr(key, defaultValue, &Value::asString);
 }
 
 template <typename T>

@@ -49,6 +49,8 @@ private:
     UserDefault();
     void load();
     Value readLocked(const std::string& key) const;
+    template <typename T>
+    T readOr(const std::string& key, T defaultValue, T (Value::*convert)() const) const;
     void removeStaleTemporaryFiles() const;
     template <typename T>
     void store(const std::string& key, const T& value);
