@@ -1,0 +1,195 @@
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Touch.h"
+#include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
+#include "support/TouchInjection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::EventListenerTouchOneByOne;
+using engine::Vec2;
+
+class TouchDispatchTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene_ = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene_);
+        testsupport::nextFrame();
+    }
+
+    engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+    // A listener that writes "<name>.<phase>" into the log and claims when told to.
+    EventListenerTouchOneByOne* recorder(const std::string& name, bool claims, bool swallows) {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(swallows);
+        listener->onTouchBegan = [this, name, claims](engine::Touch*, engine::Event*) {
+            log_.push_back(name + ".began");
+            return claims;
+        };
+        listener->onTouchMoved = [this, name](engine::Touch*, engine::Event*) { log_.push_back(name + ".moved"); };
+        listener->onTouchEnded = [this, name](engine::Touch*, engine::Event*) { log_.push_back(name + ".ended"); };
+        listener->onTouchCancelled = [this, name](engine::Touch*, engine::Event*) { log_.push_back(name + ".cancelled"); };
+        return listener;
+    }
+
+    engine::Node* nodeAt(engine::Node* parent, int z) {
+        auto* node = engine::Node::create();
+        parent->addChild(node, z);
+        return node;
+    }
+
+    void attach(const std::string& name, engine::Node* node, bool claims = false, bool swallows = false) {
+        dispatcher()->addEventListenerWithSceneGraphPriority(recorder(name, claims, swallows), node);
+    }
+
+    engine::Scene* scene_ = nullptr;
+    std::vector<std::string> log_;
+};
+
+TEST_F(TouchDispatchTest, AsksFixedNegativeThenTopmostNodesThenFixedPositive) {
+    engine::Node* back = nodeAt(scene_, 0);
+    engine::Node* front = nodeAt(scene_, 5);
+    engine::Node* frontChild = nodeAt(front, 0);
+    engine::Node* behindFront = nodeAt(front, -1);
+    engine::Node* laterSibling = nodeAt(scene_, 0);
+    attach("back", back);
+    attach("front", front);
+    attach("frontChild", frontChild);
+    attach("behindFront", behindFront);
+    attach("laterSibling", laterSibling);
+    dispatcher()->addEventListenerWithFixedPriority(recorder("fixed+2", false, false), 2);
+    dispatcher()->addEventListenerWithFixedPriority(recorder("fixed-1", false, false), -1);
+    dispatcher()->addEventListenerWithFixedPriority(recorder("fixed-5", false, false), -5);
+    dispatcher()->addEventListenerWithFixedPriority(recorder("fixed+1", false, false), 1);
+
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"fixed-5.began", "fixed-1.began", "frontChild.began", "front.began",
+                                              "behindFront.began", "laterSibling.began", "back.began", "fixed+1.began",
+                                              "fixed+2.began"}));
+}
+
+struct ClaimCase {
+    const char* name;
+    bool topClaims;
+    bool topSwallows;
+    std::vector<std::string> expected;
+};
+
+class Claiming : public TouchDispatchTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(Claiming, OnlyClaimersGetLaterPhasesAndSwallowingStopsTheRest) {
+    const ClaimCase& c = GetParam();
+    engine::Node* bottom = nodeAt(scene_, 0);
+    engine::Node* top = nodeAt(scene_, 1);
+    attach("bottom", bottom, true, false);
+    attach("top", top, c.topClaims, c.topSwallows);
+
+    testsupport::drag(Vec2(10, 10), Vec2(20, 20), 1);
+    EXPECT_EQ(log_, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Claiming,
+    ::testing::Values(
+        ClaimCase{"topClaimsAndSwallows", true, true, {"top.began", "top.moved", "top.ended"}},
+        ClaimCase{"topClaimsWithoutSwallowing", true, false,
+                  {"top.began", "bottom.began", "top.moved", "bottom.moved", "top.ended", "bottom.ended"}},
+        ClaimCase{"topDeclinesSwallowDoesNotMatter", false, true,
+                  {"top.began", "bottom.began", "bottom.moved", "bottom.ended"}}),
+    [](const ::testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TouchDispatchTest, HiddenNodesAreAskedButPausedAndOffStageOnesAreNot) {
+    engine::Node* hidden = nodeAt(scene_, 0);
+    hidden->setVisible(false);
+    engine::Node* paused = nodeAt(scene_, 0);
+    auto* offStage = engine::Node::create();
+    offStage->retain();
+    attach("hidden", hidden);
+    attach("paused", paused);
+    attach("offStage", offStage);
+    paused->pause();
+
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"hidden.began"}));
+
+    log_.clear();
+    paused->resume();
+    scene_->addChild(offStage);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"offStage.began", "paused.began", "hidden.began"}));
+
+    log_.clear();
+    offStage->removeFromParentAndCleanup(false);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"paused.began", "hidden.began"}));
+    offStage->release();
+}
+
+TEST_F(TouchDispatchTest, ListenersOfADestroyedNodeAreRemoved) {
+    engine::Node* node = nodeAt(scene_, 0);
+    attach("gone", node);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+    node->removeFromParent();
+    testsupport::nextFrame();
+    EXPECT_EQ(dispatcher()->getListenerCount(), 0u);
+    testsupport::tap(10, 10);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(TouchDispatchTest, DisabledDispatcherDeliversNothing) {
+    attach("node", nodeAt(scene_, 0), true);
+    dispatcher()->setEnabled(false);
+    testsupport::tap(10, 10);
+    EXPECT_TRUE(log_.empty());
+    dispatcher()->setEnabled(true);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"node.began", "node.ended"}));
+}
+
+TEST_F(TouchDispatchTest, ListenerRemovedDuringADispatchIsNotCalledAfterwards) {
+    engine::Node* top = nodeAt(scene_, 1);
+    engine::Node* bottom = nodeAt(scene_, 0);
+    auto* victim = recorder("bottom", true, false);
+    dispatcher()->addEventListenerWithSceneGraphPriority(victim, bottom);
+    auto* remover = EventListenerTouchOneByOne::create();
+    remover->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        log_.push_back("top.began");
+        dispatcher()->removeEventListener(victim);
+        bottom->removeFromParent();
+        return false;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(remover, top);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"top.began"}));
+}
+
+TEST_F(TouchDispatchTest, TouchReportsScreenLocationsAndStartPoint) {
+    auto* listener = EventListenerTouchOneByOne::create();
+    std::vector<Vec2> seen;
+    listener->onTouchBegan = [&](engine::Touch* touch, engine::Event*) {
+        seen.push_back(touch->getLocation());
+        return true;
+    };
+    listener->onTouchMoved = [&](engine::Touch* touch, engine::Event*) {
+        seen.push_back(touch->getDelta());
+        seen.push_back(touch->getStartLocation());
+    };
+    dispatcher()->addEventListenerWithFixedPriority(listener, -1);
+    dispatcher()->dispatchTouchBegan(3, Vec2(100, 200));
+    dispatcher()->dispatchTouchMoved(3, Vec2(110, 190));
+    dispatcher()->dispatchTouchEnded(3, Vec2(110, 190));
+    EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(100, 200), Vec2(10, -10), Vec2(100, 200)}));
+}
+
+}  // namespace
