@@ -5,7 +5,7 @@
 #include "net/YWCCSocketManager.h"
 #include "net/ZQServerConfig.h"
 #include "net/ZQSocketClientObserver.h"
-#include "util/ZQLogMask.h"
+#include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -199,7 +199,7 @@ void ZQSocketClient::socketManagerDidClose(YWCCSocketManager*, const json& close
     engine::log("socket did close");
     isAuth_ = false;
     if (!isEmptyJson(closeData)) {
-        engine::log("%s", ZQLogMask::maskedDump(closeData).c_str());
+        ZQUtils::printJson(closeData);
     }
 }
 

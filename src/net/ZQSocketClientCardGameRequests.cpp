@@ -1,5 +1,7 @@
 #include "net/ZQSocketClient.h"
 
+#include "engine/base/Vector.h"
+#include "model/ZQCard.h"
 #include "net/ZQRequestParams.h"
 #include "util/ZQUtils.h"
 
