@@ -237,11 +237,9 @@ void HttpClient::complete(std::unique_ptr<Job> job) {
 
 void HttpClient::deliverCompleted(const std::shared_ptr<Delivery>& delivery) {
     std::vector<std::unique_ptr<Job>> jobs;
-    HttpClient* client = nullptr;
     {
         std::lock_guard<std::mutex> lock(delivery->mutex);
         jobs.swap(delivery->completed);
-        client = delivery->client;
     }
     for (std::unique_ptr<Job>& job : jobs) {
         RefPtr<HttpResponse> response(new HttpResponse(job->request));
@@ -254,6 +252,12 @@ void HttpClient::deliverCompleted(const std::shared_ptr<Delivery>& delivery) {
         job.reset();
         HttpRequest::ResponseCallback callback = response->getHttpRequest()->getResponseCallback();
         if (!callback) continue;
+        // Read each time: an earlier callback may have destroyed the client.
+        HttpClient* client = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(delivery->mutex);
+            client = delivery->client;
+        }
         try {
             callback(client, response.get());
         } catch (const std::exception& e) {
