@@ -1,0 +1,216 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/base/Vector.h"
+#include "model/ZQEvent.h"
+#include "model/ZQNotification.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManagerObserver.h"
+#include "model/ZQTimeBonus.h"
+#include "model/ZQVipData.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// Keys of the saved login and of the player's counters in the settings store.
+constexpr const char kPlayerId[] = "player_id";
+constexpr const char kPlayerToken[] = "player_token";
+constexpr const char kPlayerUsername[] = "player_username";
+constexpr const char kPlayerIdentifier[] = "player_identifier";
+constexpr const char kLastSetRequirement[] = "player_requirement";
+constexpr const char kFriendsNumberIncreaseCounter[] = "player_friends_num_increase_counter";
+
+// Everything about the signed-in player: who he is, the saved login, the one shared ZQPlayer record
+// per player id, the lobby's counters and lists, the flags of the sign-in and the platform's
+// sign-in data. Main thread only.
+class ZQPlayerManager : public engine::Ref {
+public:
+    static ZQPlayerManager* getInstance();
+    // Tests: drops the manager and every record it keeps.
+    static void destroyInstance();
+
+    ~ZQPlayerManager() override;
+
+    virtual int32_t getNumberOfOnlinePlayers() const { return numberOfOnlinePlayers_; }
+    virtual void setNumberOfOnlinePlayers(int32_t value) { numberOfOnlinePlayers_ = value; }
+    virtual int32_t getNumberOfNotifications() const { return numberOfNotifications_; }
+    virtual void setNumberOfNotifications(int32_t value) { numberOfNotifications_ = value; }
+    virtual int32_t getNumberOfFriendRequestNotifications() const { return numberOfFriendRequestNotifications_; }
+    virtual void setNumberOfFriendRequestNotifications(int32_t value) { numberOfFriendRequestNotifications_ = value; }
+    virtual int32_t getNumberOfOtherNotifications() const { return numberOfOtherNotifications_; }
+    virtual void setNumberOfOtherNotifications(int32_t value) { numberOfOtherNotifications_ = value; }
+    virtual int32_t getNumberOfInboxMessages() const { return numberOfInboxMessages_; }
+    virtual void setNumberOfInboxMessages(int32_t value) { numberOfInboxMessages_ = value; }
+    virtual int32_t getNumberOfFriends() const { return numberOfFriends_; }
+    virtual void setNumberOfFriends(int32_t value) { numberOfFriends_ = value; }
+    virtual const engine::Value& getAppVersion() const { return appVersion_; }
+    virtual void setAppVersion(const engine::Value& value) { appVersion_ = value; }
+    virtual const engine::Value& getServerVersion() const { return serverVersion_; }
+    virtual void setServerVersion(const engine::Value& value) { serverVersion_ = value; }
+    virtual const engine::Value& getDeviceCode() const { return deviceCode_; }
+    virtual void setDeviceCode(const engine::Value& value) { deviceCode_ = value; }
+    virtual const engine::Value& getDeviceType() const { return deviceType_; }
+    virtual void setDeviceType(const engine::Value& value) { deviceType_ = value; }
+    virtual const engine::Value& getDeviceIdentifier() const { return deviceIdentifier_; }
+    virtual void setDeviceIdentifier(const engine::Value& value) { deviceIdentifier_ = value; }
+    virtual const engine::Value& getFacebookAccessToken() const { return facebookAccessToken_; }
+    virtual void setFacebookAccessToken(const engine::Value& value) { facebookAccessToken_ = value; }
+    virtual const engine::Value& getFacebookUserId() const { return facebookUserId_; }
+    virtual void setFacebookUserId(const engine::Value& value) { facebookUserId_ = value; }
+    virtual const engine::Value& getFacebookUsername() const { return facebookUsername_; }
+    virtual void setFacebookUsername(const engine::Value& value) { facebookUsername_ = value; }
+    virtual const engine::Value& getFacebookAvatar() const { return facebookAvatar_; }
+    virtual void setFacebookAvatar(const engine::Value& value) { facebookAvatar_ = value; }
+    virtual const engine::Value& getAppotaAccessToken() const { return appotaAccessToken_; }
+    virtual void setAppotaAccessToken(const engine::Value& value) { appotaAccessToken_ = value; }
+    virtual const engine::Value& getAppotaUserId() const { return appotaUserId_; }
+    virtual void setAppotaUserId(const engine::Value& value) { appotaUserId_ = value; }
+    virtual const engine::Value& getAppotaUsername() const { return appotaUsername_; }
+    virtual void setAppotaUsername(const engine::Value& value) { appotaUsername_ = value; }
+    virtual bool getShouldRefreshEventNumber() const { return shouldRefreshEventNumber_; }
+    virtual void setShouldRefreshEventNumber(bool value) { shouldRefreshEventNumber_ = value; }
+    virtual bool getIsMantenance() const { return isMantenance_; }
+    virtual void setIsMantenance(bool value) { isMantenance_ = value; }
+    virtual bool getIsIAPEnable() const { return isIAPEnable_; }
+    virtual void setIsIAPEnable(bool value) { isIAPEnable_ = value; }
+    virtual bool getNewPlayerCreated() const { return newPlayerCreated_; }
+    virtual void setNewPlayerCreated(bool value) { newPlayerCreated_ = value; }
+    virtual const engine::Value& getAPNSDeviceToken() const { return apnsDeviceToken_; }
+    virtual void setAPNSDeviceToken(const engine::Value& value) { apnsDeviceToken_ = value; }
+    virtual const engine::Value& getGCMDeviceToken() const { return gcmDeviceToken_; }
+    virtual void setGCMDeviceToken(const engine::Value& value) { gcmDeviceToken_ = value; }
+    virtual bool getShouldSendPushToken() const { return shouldSendPushToken_; }
+    virtual void setShouldSendPushToken(bool value) { shouldSendPushToken_ = value; }
+    virtual const engine::Value& getPopUpTitle() const { return popUpTitle_; }
+    virtual void setPopUpTitle(const engine::Value& value) { popUpTitle_ = value; }
+    virtual const engine::Value& getPopUpContent() const { return popUpContent_; }
+    virtual void setPopUpContent(const engine::Value& value) { popUpContent_ = value; }
+    virtual bool getShouldShowPopUp() const { return shouldShowPopUp_; }
+    virtual void setShouldShowPopUp(bool value) { shouldShowPopUp_ = value; }
+    virtual const engine::Value& getOtpTipText() const { return otpTipText_; }
+    virtual void setOtpTipText(const engine::Value& value) { otpTipText_ = value; }
+    virtual int32_t getTestMoneyRate() const { return testMoneyRate_; }
+    virtual void setTestMoneyRate(int32_t value) { testMoneyRate_ = value; }
+    // Never null; the same record for the whole run unless replaced here.
+    virtual ZQTimeBonus* getTimeBonus() const { return timeBonus_; }
+    virtual void setTimeBonus(ZQTimeBonus* bonus);
+    virtual bool getShouldShowMiniGame() const { return shouldShowMiniGame_; }
+    virtual void setShouldShowMiniGame(bool value) { shouldShowMiniGame_ = value; }
+
+    // The signed-in player; while none is set the saved login is restored first. Null when there
+    // is no (readable) saved login.
+    ZQPlayer* getPlayer();
+    // The one shared record of that id, created on first request; never null.
+    ZQPlayer* getPlayer(int32_t playerId);
+    // Makes the player the signed-in one and saves the login.
+    void setPlayer(ZQPlayer* player);
+    // Writes the saved login from the signed-in player, then tells the observers he changed.
+    void savePlayer();
+    // Restores the signed-in player from the saved login, when there is one.
+    void loadPlayer();
+    bool isCurrentPlayer(const ZQPlayer* player) const;
+    bool isCurrentPlayer(int32_t playerId) const;
+    // Forgets the signed-in player and empties the saved login (the id becomes 0).
+    void clearSavedLogin();
+
+    void setFacebookAuth(const engine::Value& token, const engine::Value& userId, const engine::Value& username,
+                         const engine::Value& avatar);
+    void handleFinishCheckingAuthFacebook();
+    void setAppotaAuth(const engine::Value& token, const engine::Value& userId, const engine::Value& username);
+    void handleFinishCheckingAuthAppota();
+
+    // The built-in level of a code "vip_1" … "vip_7"; null for any other. Never adds an entry.
+    ZQVipData* getVipData(const engine::Value& code) const;
+    // The level with the lowest score above that of the code's level (the smaller code on a tie);
+    // null when there is none or the code names no level.
+    ZQVipData* getNextVipData(const engine::Value& code) const;
+
+    int32_t getNumberOfEvents() const { return numberOfEvents_; }
+    void setNumberOfEvents(int32_t value) { numberOfEvents_ = value; }
+    engine::Vector<ZQPlayer*>* getFriendList() { return &friends_; }
+    engine::Vector<ZQNotification*>* getFriendRequestNotifications() { return &friendRequestNotifications_; }
+    engine::Vector<ZQNotification*>* getOtherNotifications() { return &otherNotifications_; }
+    engine::Vector<ZQEvent*>* getEvents() { return &events_; }
+
+    // Each observer once, in registration order; the manager does not own them.
+    bool addObserver(ZQPlayerManagerObserver* observer);
+    bool removeObserver(ZQPlayerManagerObserver* observer);
+    std::vector<ZQPlayerManagerObserver*> getObservers() const { return observers_; }
+
+    void notifyNumberOfOnlinePlayers(int32_t count);
+    void notifyNumberOfNotifications();
+    void notifyNumberOfEvents();
+    void notifyNumberOfFriendsIncrease();
+    void notifyPlayerChange();
+    void notifyPlayerChange(ZQPlayer* player);
+    void notifyPlayerAlreadyInRoom(ZQGame* game, ZQRoom* room);
+    void notifyFriendListChange(engine::Vector<ZQPlayer*>* list);
+    void notifyFriendListRequestEnd();
+    void notifyFriendRequestListChange(engine::Vector<ZQNotification*>* list);
+    void notifyFriendRequestListRequestEnd();
+    void notifyOtherNotificationListChange(engine::Vector<ZQNotification*>* list);
+    void notifyOtherNotificationListRequestEnd();
+    void notifyFriendListShouldTryToRefresh();
+    void notifyWeeklyRewardListChange(ZQGame* game, ZQTotalRewards* rewards);
+    void notifyTimeBonusChange();
+    void notifyEventListChange(engine::Vector<ZQEvent*>* list);
+    void notifyEventListRequestEnd();
+    void notifyFinishCheckingAuthFacebook();
+    void notifyFinishCheckingAuthAppota();
+
+private:
+    ZQPlayerManager() = default;
+    void initInstance();
+    void createVipLevels();
+    template <typename Callback>
+    void notifyObservers(Callback callback);
+
+    static ZQPlayerManager*& instanceSlot();
+
+    int32_t numberOfOnlinePlayers_ = 1;
+    int32_t numberOfNotifications_ = 0;
+    int32_t numberOfFriendRequestNotifications_ = 0;
+    int32_t numberOfOtherNotifications_ = 0;
+    int32_t numberOfInboxMessages_ = 0;
+    int32_t numberOfFriends_ = 0;
+    engine::Value appVersion_;
+    engine::Value serverVersion_;
+    engine::Value deviceCode_;
+    engine::Value deviceType_;
+    engine::Value deviceIdentifier_;
+    engine::Value facebookAccessToken_;
+    engine::Value facebookUserId_;
+    engine::Value facebookUsername_;
+    engine::Value facebookAvatar_;
+    engine::Value appotaAccessToken_;
+    engine::Value appotaUserId_;
+    engine::Value appotaUsername_;
+    bool shouldRefreshEventNumber_ = true;
+    bool isMantenance_ = false;
+    bool isIAPEnable_ = false;
+    bool newPlayerCreated_ = false;
+    engine::Value apnsDeviceToken_;
+    engine::Value gcmDeviceToken_;
+    bool shouldSendPushToken_ = false;
+    engine::Value popUpTitle_;
+    engine::Value popUpContent_;
+    bool shouldShowPopUp_ = true;
+    engine::Value otpTipText_;
+    int32_t testMoneyRate_ = 0;
+    ZQTimeBonus* timeBonus_ = nullptr;
+    bool shouldShowMiniGame_ = false;
+
+    ZQPlayer* player_ = nullptr;
+    std::unordered_map<int32_t, ZQPlayer*> players_;
+    engine::Vector<ZQPlayer*> friends_;
+    engine::Vector<ZQNotification*> friendRequestNotifications_;
+    engine::Vector<ZQNotification*> otherNotifications_;
+    engine::Vector<ZQEvent*> events_;
+    int32_t numberOfEvents_ = 0;
+    std::map<std::string, ZQVipData*> vipLevels_;
+    std::vector<ZQPlayerManagerObserver*> observers_;
+};
