@@ -22,6 +22,7 @@ class EventDispatcher;
 }  // namespace engine
 
 class YWCircleSprite;
+class YWLabel;
 
 // Layout, touch, text, number, money and time helpers shared by every screen. Widget-kit nodes are
 // positioned by their lower-left corner; the layout helpers work on content sizes and ignore scale.
@@ -147,10 +148,13 @@ public:
     static std::string timeUntilOnlyTimeStringToTime(const std::tm& utcTime, int64_t now);
 
     // --- Labels and pictures ---
+    // An opaque black shadow 1 design unit right and 1 down, without blur.
     static void enableLblShadow(engine::Label* label);
+    static void enableLblShadow(YWLabel* label);
     // Makes the file the sprite's picture when it loads (a widget-kit sprite also drops a pending download).
     static void setImage(engine::Sprite* sprite, const std::string& file);
-    // "icon/gray_default.png" for an empty avatar value, otherwise the packaged picture "avatar/<value>".
+    // Drops the circle's pending download; "icon/gray_default.png" for an empty avatar value, otherwise
+    // the packaged picture "avatar/<value>" (a value that is not a plain file name shows the placeholder).
     static void setAvatarImageWithValue(YWCircleSprite* circle, const std::string& avatarValue);
     template <typename Player>
     static void setAvatarImage(YWCircleSprite* circle, Player* player);

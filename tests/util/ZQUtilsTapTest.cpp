@@ -1,0 +1,228 @@
+#include "util/ZQEventListenerTouchOneByOne.h"
+#include "util/ZQTapAnimationProtocol.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+
+#include "kit/YWNode.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+#include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Size;
+using engine::Vec2;
+
+class FeedbackNode : public YWNode, public ZQTapAnimationProtocol {
+public:
+    static FeedbackNode* create() {
+        auto* node = new FeedbackNode();
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void runTapAnimation() override { ++feedbacks; }
+    int feedbacks = 0;
+};
+
+// A 2340x1080 screen: 100 design units are 206 points wide and 168.75 tall, 10 units 16.875 tall.
+class ZQUtilsTap : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ZQViewUtils::setScreenSize(Size(2340, 1080));
+        scene_ = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene_);
+        testsupport::nextFrame();
+        dispatcher_ = engine::Director::getInstance()->getEventDispatcher();
+    }
+    void TearDown() override {
+        ZQViewUtils::setScreenSize(Size(1136, 640));
+        EngineFixture::TearDown();
+    }
+
+    // A 40x40 button with its lower-left corner at (1000, 500).
+    FeedbackNode* addButton(bool scrollView = false) {
+        FeedbackNode* button = FeedbackNode::create();
+        button->setContentSize(Size(40, 40));
+        button->setPosition(1000, 500);
+        scene_->addChild(button);
+        auto handler = [this](engine::Touch*, engine::Event*) {
+            ++taps_;
+            return true;
+        };
+        if (scrollView) {
+            ZQUtils::addTapForNodeInScrollView(button, dispatcher_, handler);
+        } else {
+            ZQUtils::addTapForNode(button, dispatcher_, handler);
+        }
+        return button;
+    }
+
+    void touch(const Vec2& down, const Vec2& up) {
+        dispatcher_->dispatchTouchBegan(1, down);
+        dispatcher_->dispatchTouchMoved(1, up);
+        dispatcher_->dispatchTouchEnded(1, up);
+    }
+
+    engine::Scene* scene_ = nullptr;
+    engine::EventDispatcher* dispatcher_ = nullptr;
+    int taps_ = 0;
+};
+
+TEST_F(ZQUtilsTap, HitAreaIsWidenedAroundTheCentreToOneHundredDesignUnits) {
+    addButton();
+    // Centre (1020, 520); the area spans 206 x 168.75 points around it.
+    const std::pair<Vec2, bool> cases[] = {
+        {{1020, 520}, true},  {{918, 520}, true},  {{1122, 520}, true},  {{1020, 436}, true},
+        {{1020, 604}, true},  {{916, 520}, false}, {{1124, 520}, false}, {{1020, 435}, false},
+        {{1020, 605}, false},
+    };
+    for (const auto& [point, hit] : cases) {
+        taps_ = 0;
+        touch(point, point);
+        EXPECT_EQ(taps_, hit ? 1 : 0) << point.x << "," << point.y;
+    }
+}
+
+TEST_F(ZQUtilsTap, FeedbackRunsOnTouchDownAndTheHandlerOnlyOnAShortTouch) {
+    FeedbackNode* button = addButton();
+    dispatcher_->dispatchTouchBegan(1, Vec2(1020, 520));
+    EXPECT_EQ(button->feedbacks, 1);
+    EXPECT_EQ(taps_, 0);
+    dispatcher_->dispatchTouchEnded(1, Vec2(1036, 536));  // 16 points: under 10 design units
+    EXPECT_EQ(taps_, 1);
+
+    touch(Vec2(1020, 520), Vec2(1020, 537));  // 17 points up: a drag
+    touch(Vec2(1020, 520), Vec2(1003, 520));  // 17 points left
+    touch(Vec2(1020, 520), Vec2(1200, 520));  // ends outside the area
+    EXPECT_EQ(taps_, 1);
+}
+
+TEST_F(ZQUtilsTap, HiddenOrDisabledNodesTakeNoTouchAndLetItThrough) {
+    FeedbackNode* button = addButton();
+    int below = 0;
+    auto* underneath = ZQEventListenerTouchOneByOne::create();
+    underneath->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++below;
+        return true;
+    };
+    dispatcher_->addEventListenerWithFixedPriority(underneath, 1);
+
+    touch(Vec2(1020, 520), Vec2(1020, 520));
+    EXPECT_EQ(taps_, 1);
+    EXPECT_EQ(below, 0) << "a claimed tap is swallowed";
+
+    button->setIsEnable(false);
+    touch(Vec2(1020, 520), Vec2(1020, 520));
+    button->setIsEnable(true);
+    scene_->setVisible(false);
+    touch(Vec2(1020, 520), Vec2(1020, 520));
+    EXPECT_EQ(taps_, 1);
+    EXPECT_EQ(button->feedbacks, 1);
+    EXPECT_EQ(below, 2);
+}
+
+TEST_F(ZQUtilsTap, ScrollViewTapsDoNotSwallowNorRunFeedback) {
+    FeedbackNode* button = addButton(true);
+    int below = 0;
+    auto* list = ZQEventListenerTouchOneByOne::create();
+    list->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++below;
+        return true;
+    };
+    dispatcher_->addEventListenerWithFixedPriority(list, 1);
+
+    touch(Vec2(1020, 520), Vec2(1025, 530));
+    touch(Vec2(1020, 520), Vec2(1020, 560));  // a drag of the list
+    EXPECT_EQ(taps_, 1);
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(button->feedbacks, 0);
+}
+
+TEST_F(ZQUtilsTap, SwallowingCoversTheRectangleOnlyWhileVisible) {
+    YWNode* panel = YWNode::create();
+    panel->setContentSize(Size(300, 200));
+    panel->setPosition(100, 100);
+    scene_->addChild(panel);
+    ZQUtils::enableSwallowTouches(panel, dispatcher_);
+    int below = 0;
+    auto* underneath = ZQEventListenerTouchOneByOne::create();
+    underneath->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++below;
+        return true;
+    };
+    dispatcher_->addEventListenerWithFixedPriority(underneath, 1);
+
+    touch(Vec2(150, 150), Vec2(150, 150));
+    touch(Vec2(450, 150), Vec2(450, 150));
+    panel->setVisible(false);
+    touch(Vec2(150, 150), Vec2(150, 150));
+    EXPECT_EQ(below, 2);
+}
+
+TEST(ZQUtilsLayout, EdgesCentresAndNeighbours) {
+    testsupport::resetEngine();
+    engine::RefPtr<YWNode> parent(YWNode::create());
+    engine::RefPtr<YWNode> a(YWNode::create());
+    engine::RefPtr<YWNode> b(YWNode::create());
+    ZQUtils::setSize(parent.get(), 400, 300);
+    ZQUtils::setSize(a.get(), 100, 50);
+    ZQUtils::setSize(b.get(), 20, 10);
+    a->setScale(3);  // scale is ignored by every helper
+    ZQUtils::setPosition(a.get(), 30, 40);
+
+    EXPECT_EQ(ZQUtils::getMaxX(a.get()), 130);
+    EXPECT_EQ(ZQUtils::getMaxY(a.get()), 90);
+    EXPECT_EQ(ZQUtils::getCenter(a.get()), Vec2(80, 65));
+    EXPECT_EQ(ZQUtils::getRect(a.get()), engine::Rect(30, 40, 100, 50));
+
+    ZQUtils::setHCenter(parent.get(), b.get());
+    ZQUtils::setVCenter(parent.get(), b.get());
+    EXPECT_EQ(b->getPosition(), Vec2(190, 145));
+    ZQUtils::setPaddingTop(parent.get(), b.get(), 5);
+    ZQUtils::setPaddingRight(parent.get(), b.get(), -5);
+    EXPECT_EQ(b->getPosition(), Vec2(385, 285));
+    ZQUtils::setNodeToTheRightOfNode(a.get(), b.get(), 4);
+    ZQUtils::setNodeUnderNode(a.get(), b.get(), 6);
+    EXPECT_EQ(b->getPosition(), Vec2(134, 24));
+    ZQUtils::setNodeToTheLeftOfNode(a.get(), b.get(), 4);
+    ZQUtils::setNodeAboveNode(a.get(), b.get(), -2);
+    EXPECT_EQ(b->getPosition(), Vec2(6, 88));
+    ZQUtils::setHCenterSameWithNode(a.get(), b.get());
+    ZQUtils::setVCenterSameWithNode(a.get(), b.get());
+    EXPECT_EQ(b->getPosition(), Vec2(70, 60));
+    ZQUtils::setPositionFromCenter(parent.get(), b.get(), Vec2(-10, 5));
+    EXPECT_EQ(b->getPosition(), Vec2(190, 155));
+    ZQUtils::setXCenter(b.get(), 0);
+    ZQUtils::setYCenter(b.get(), 0);
+    EXPECT_EQ(b->getPosition(), Vec2(-10, -5));
+    EXPECT_EQ(ZQUtils::sizeBiggerThanSize(Size(10, 20), -2), Size(6, 16));
+}
+
+TEST(ZQUtilsLayout, PointsBetweenAncestorAndDescendant) {
+    testsupport::resetEngine();
+    engine::RefPtr<YWNode> root(YWNode::create());
+    YWNode* middle = YWNode::create();
+    YWNode* leaf = YWNode::create();
+    root->setPosition(1000, 1000);
+    middle->setPosition(10, 20);
+    leaf->setPosition(1, 2);
+    root->addChild(middle);
+    middle->addChild(leaf);
+    EXPECT_EQ(ZQUtils::translatePointToPointOfTarget(root.get(), leaf, Vec2(5, 5)), Vec2(16, 27));
+    EXPECT_EQ(ZQUtils::translatePointToPointOfSubTarget(leaf, root.get(), Vec2(16, 27)), Vec2(5, 5));
+
+    engine::RefPtr<YWNode> node(YWNode::create());
+    ZQUtils::setScaleToFitSize(node.get(), engine::Rect(0, 0, 50, 20), Size(100, 10));
+    EXPECT_FLOAT_EQ(node->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 0.5f);
+}
+
+}  // namespace
