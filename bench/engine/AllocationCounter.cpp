@@ -1,0 +1,34 @@
+#include "AllocationCounter.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<uint64_t>& counter() {
+    static std::atomic<uint64_t> allocations{0};
+    return allocations;
+}
+
+}  // namespace
+
+uint64_t allocationCount() {
+    return counter().load(std::memory_order_relaxed);
+}
+
+void* operator new(std::size_t size) {
+    counter().fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
