@@ -1,20 +1,26 @@
 #include "games/maubinh/ZQMauBinhCardGroups.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kStraightLength = 5;
 constexpr size_t kFlushLength = 5;
 
-// The values of a straight starting at `value`, or an empty list when it would run past the ace.
-std::vector<std::string> straightValuesFrom(const std::string& value) {
-    if (value == "a") return {"a", "2", "3", "4", "5"};
-    std::vector<std::string> values{value};
-    while (values.size() < kStraightLength) {
-        std::string next = ZQMauBinhLogic::nextValue(values.back());
-        if (next.empty()) return {};
-        values.push_back(std::move(next));
+// The values of a straight that a card of this value begins, or none when it would run past the
+// ace (the ace begins A-2-3-4-5 only): the chain of nextValue from the card's value.
+std::vector<const std::string*> straightValuesFrom(const std::string& value) {
+    const auto& values = ZQMauBinhLogic::valuesInOrder();
+    const int rank = static_cast<int>(std::find(values.begin(), values.end(), value) - values.begin());
+    const int ace = static_cast<int>(values.size()) - 1;
+    std::vector<const std::string*> straight;
+    if (rank == ace) {
+        straight.push_back(&values[static_cast<size_t>(ace)]);
+        for (size_t r = 0; r + 1 < kStraightLength; ++r) straight.push_back(&values[r]);
+    } else if (rank + static_cast<int>(kStraightLength) - 1 <= ace) {
+        for (size_t i = 0; i < kStraightLength; ++i) straight.push_back(&values[static_cast<size_t>(rank) + i]);
     }
-    return values;
+    return straight;
 }
 
 }  // namespace
@@ -74,11 +80,11 @@ ZQMauBinhGroupList ZQMauBinhCardGroups::getBiggestFlushGroups() const {
 ZQMauBinhGroupList ZQMauBinhCardGroups::getStraightGroups() const {
     ZQMauBinhGroupList result;
     for (ZQCard* start : cards_) {
-        const std::vector<std::string> values = straightValuesFrom(start->getValue());
+        const std::vector<const std::string*> values = straightValuesFrom(start->getValue());
         if (values.empty()) continue;
         ZQCardList base{start};
         for (size_t position = 1; position < kStraightLength; ++position) {
-            const auto it = groupsOfSameValue_.find(values[position]);
+            const auto it = groupsOfSameValue_.find(*values[position]);
             if (it == groupsOfSameValue_.end()) break;
             base.push_back(it->second.front());
         }
@@ -86,7 +92,7 @@ ZQMauBinhGroupList ZQMauBinhCardGroups::getStraightGroups() const {
 
         ZQMauBinhGroupList running{base};
         for (size_t position = 1; position < kStraightLength; ++position) {
-            const ZQCardList& choices = groupsOfSameValue_.at(values[position]);
+            const ZQCardList& choices = groupsOfSameValue_.at(*values[position]);
             const size_t snapshot = running.size();
             for (size_t i = 0; i < snapshot; ++i) {
                 for (ZQCard* choice : choices) {
@@ -103,14 +109,17 @@ ZQMauBinhGroupList ZQMauBinhCardGroups::getStraightGroups() const {
 }
 
 ZQMauBinhGroupList ZQMauBinhCardGroups::groupsWithAnotherPair(const ZQMauBinhGroupList& heads) const {
+    // The pairs that the cards left beside a head can form, of another value than the head's, are
+    // exactly the pairs of the whole hand of those values, in the same order: the head holds cards
+    // of its own value only. So they are taken from pairGroups rather than rebuilt per head.
     ZQMauBinhGroupList result;
     for (const ZQCardList& head : heads) {
-        const ZQCardList others = ZQMauBinhLogic::removeCardsFromCards(cards_, head);
-        const ZQMauBinhGroupList pairs =
-            getGroupsOfSameCardsWithSpecificLength(getGroupsOfSameValueCards(others), 2);
-        for (const ZQCardList& pair : pairs) {
-            if (pair.front()->getValue() == head.front()->getValue()) continue;
-            ZQCardList group = head;
+        const std::string& headValue = head.front()->getValue();
+        for (const ZQCardList& pair : pairGroups_) {
+            if (pair.front()->getValue() == headValue) continue;
+            ZQCardList group;
+            group.reserve(head.size() + pair.size());
+            group.insert(group.end(), head.begin(), head.end());
             group.insert(group.end(), pair.begin(), pair.end());
             result.push_back(std::move(group));
         }

@@ -435,11 +435,13 @@ ZQCardList ZQMauBinhLogic::getBiggestGroupInGroup(const ZQMauBinhGroupList& grou
     if (multiplierTableFor(part) == nullptr) return groups.front();
     size_t kept = 0;
     ZQCardList keptSorted = sort(groups.front());
+    ZQCardList candidate;
     for (size_t i = 1; i < groups.size(); ++i) {
-        ZQCardList candidate = sort(groups[i]);
+        candidate.assign(groups[i].begin(), groups[i].end());
+        sortInPlace(candidate);
         if (compareSorted(candidate, keptSorted) > 0) {
             kept = i;
-            keptSorted = std::move(candidate);
+            keptSorted.swap(candidate);
         }
     }
     return groups[kept];
@@ -555,24 +557,26 @@ ZQMauBinhCalculateResult* ZQMauBinhLogic::putBiggestGroupToCorrectPartBigToSmall
     ZQCardList& middle = cardsData[MiddlePart];
     ZQCardList& bottom = cardsData[BottomPart];
 
-    ZQMauBinhCardGroups groups(remaining);
-    const ZQMauBinhGroupList* firstKind = groups.getAllGroups().empty() ? nullptr : groups.getAllGroups().front();
-
     ZQCardList placed;
     ZQCardList* target = nullptr;
-    if (bottom.empty() && firstKind != nullptr) {
-        placed = getBiggestGroupInGroup(*firstKind, BottomPart);
-        target = &bottom;
-    } else if (middle.empty() && firstKind != nullptr) {
-        placed = getBiggestGroupInGroup(*firstKind, MiddlePart);
-        target = &middle;
-    } else if (top.empty() && !groups.getThreeOfAKindGroups().empty()) {
-        placed = getBiggestGroupInGroup(groups.getThreeOfAKindGroups(), TopPart);
-        target = &top;
-    } else if (top.empty() && !groups.getPairGroups().empty()) {
-        placed = getBiggestGroupInGroup(groups.getPairGroups(), TopPart);
-        target = &top;
-    } else if (!remaining.empty()) {
+    if (bottom.empty() || middle.empty()) {
+        const ZQMauBinhCardGroups groups(remaining);
+        if (!groups.getAllGroups().empty()) {
+            // The first kind is the strongest kind of group that the remaining cards form.
+            target = bottom.empty() ? &bottom : &middle;
+            placed = getBiggestGroupInGroup(*groups.getAllGroups().front(), bottom.empty() ? BottomPart : MiddlePart);
+        }
+    } else if (top.empty()) {
+        // Only the threes and pairs can place cards now: the other groups need not be built.
+        const auto values = ZQMauBinhCardGroups::getGroupsOfSameValueCards(remaining);
+        ZQMauBinhGroupList groups = ZQMauBinhCardGroups::getGroupsOfSameCardsWithSpecificLength(values, 3);
+        if (groups.empty()) groups = ZQMauBinhCardGroups::getGroupsOfSameCardsWithSpecificLength(values, 2);
+        if (!groups.empty()) {
+            target = &top;
+            placed = getBiggestGroupInGroup(groups, TopPart);
+        }
+    }
+    if (target == nullptr && !remaining.empty()) {
         if (bottom.size() < kLowerPartSize) target = &bottom;
         else if (middle.size() < kLowerPartSize) target = &middle;
         else if (top.size() < kTopSize) target = &top;
