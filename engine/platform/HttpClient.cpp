@@ -72,12 +72,6 @@ const char* methodName(HttpRequest::Type type) {
 
 }  // namespace
 
-HttpRequest* HttpRequest::create() {
-    auto* request = new HttpRequest();
-    request->autorelease();
-    return request;
-}
-
 HttpClient* HttpClient::getInstance() {
     HttpClient*& instance = instanceSlot();
     if (!instance) instance = new HttpClient();

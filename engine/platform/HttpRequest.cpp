@@ -1,0 +1,11 @@
+#include "engine/platform/HttpRequest.h"
+
+namespace engine {
+
+HttpRequest* HttpRequest::create() {
+    auto* request = new HttpRequest();
+    request->autorelease();
+    return request;
+}
+
+}  // namespace engine
