@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
@@ -57,6 +58,7 @@ void Node::addChild(Node* child) {
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!child || child->parent_ || child == this) {
+        log("addChild ignored: %s", !child ? "no child" : child == this ? "a node cannot hold itself" : "the child already has a parent");
         return;
     }
     insertChild(child, localZOrder);

@@ -1,3 +1,4 @@
+#include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
@@ -191,5 +192,34 @@ TEST_F(TouchDispatchTest, TouchReportsScreenLocationsAndStartPoint) {
     dispatcher()->dispatchTouchEnded(3, Vec2(110, 190));
     EXPECT_EQ(seen, (std::vector<Vec2>{Vec2(100, 200), Vec2(10, -10), Vec2(100, 200)}));
 }
+
+struct ScreenCase {
+    const char* name;
+    float width;
+    float height;
+    Vec2 expectedScreenPoint;
+};
+
+class DesignPoints : public TouchDispatchTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(DesignPoints, TapAtTheDesignCentreLandsAtTheScreenCentre) {
+    const ScreenCase& c = GetParam();
+    engine::Director::getInstance()->setOpenGLView(engine::GLView::createWithRect("test", engine::Rect(0, 0, c.width, c.height)));
+    EXPECT_EQ(engine::Director::getInstance()->getVisibleSize(), engine::Size(c.width, c.height));
+    Vec2 seen;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch* touch, engine::Event*) {
+        seen = touch->getLocation();
+        return false;
+    };
+    dispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    testsupport::tap(568, 320);
+    EXPECT_EQ(seen, c.expectedScreenPoint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DesignPoints,
+                         ::testing::Values(ScreenCase{"design", 1136, 640, Vec2(568, 320)},
+                                           ScreenCase{"wide", 2340, 1080, Vec2(1170, 540)}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/scene/actions/CallFunc.h"
 
 #include "engine/scene/Creation.h"
-#include "engine/scene/Node.h"
 
 namespace engine {
 

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "engine/scene/actions/ActionEase.h"
+#include "engine/scene/actions/EaseRateAction.h"
 
 namespace engine {
 
 // Power easing (In) of an inner action: the rate is the exponent.
-class EaseIn : public ActionEase {
+class EaseIn : public EaseRateAction {
 public:
     static EaseIn* create(ActionInterval* action, float rate);
-    float getRate() const { return rate_; }
 
 protected:
     float ease(float t) const override;
-
-private:
-    float rate_ = 1;
 };
 
 }  // namespace engine

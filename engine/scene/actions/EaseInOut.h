@@ -1,20 +1,16 @@
 #pragma once
 
-#include "engine/scene/actions/ActionEase.h"
+#include "engine/scene/actions/EaseRateAction.h"
 
 namespace engine {
 
 // Power easing (InOut) of an inner action: the rate is the exponent.
-class EaseInOut : public ActionEase {
+class EaseInOut : public EaseRateAction {
 public:
     static EaseInOut* create(ActionInterval* action, float rate);
-    float getRate() const { return rate_; }
 
 protected:
     float ease(float t) const override;
-
-private:
-    float rate_ = 1;
 };
 
 }  // namespace engine

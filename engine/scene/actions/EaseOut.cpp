@@ -1,7 +1,6 @@
 #include "engine/scene/actions/EaseOut.h"
 
 #include "engine/scene/Creation.h"
-#include "engine/scene/Node.h"
 
 #include <cmath>
 
@@ -9,8 +8,7 @@ namespace engine {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     auto* ease = new EaseOut();
-    ease->rate_ = rate;
-    return autoreleasedIf(ease, ease->initWithAction(action));
+    return autoreleasedIf(ease, ease->initWithAction(action, rate));
 }
 
 float EaseOut::ease(float t) const {
