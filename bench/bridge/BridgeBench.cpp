@@ -1,0 +1,123 @@
+// What the bridge costs on top of the JSON work the client has to do anyway: a large socket answer
+// from the platform thread's entry to the request callback, against a bare parse of the same text;
+// and pushes fanned out to many observers.
+#include "bridge/NDKHelper.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/scene/Director.h"
+#include "net/ZQSocketClient.h"
+#include "net/ZQSocketClientObserver.h"
+#include "util/ZQJson.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using json = nlohmann::json;
+
+namespace {
+
+void prepare() {
+    static const bool prepared = [] {
+        engine::setLogCapture([](const std::string&) {});
+        NDKHelper::setPlatformSink([](const std::string&) {});
+        ZQSocketClient::getInstance();
+        return true;
+    }();
+    (void)prepared;
+}
+
+std::string dump(const json& value) {
+    return ZQJson::dump(value);
+}
+
+// A room list of about 100 KB, the largest answers the server sends.
+std::string largeAnswerText() {
+    json rooms = json::array();
+    for (int i = 0; dump(rooms).size() < 100 * 1024; ++i) {
+        rooms.push_back({{"room_id", i},
+                         {"requirement", 1000 * (i % 50)},
+                         {"owner", {{"id", 100000 + i}, {"username", "player_" + std::to_string(i)}, {"money", 123456789}}},
+                         {"players", {{{"id", i}, {"seat", 1}}, {{"id", i + 1}, {"seat", 2}}}},
+                         {"has_password", i % 3 == 0},
+                         {"name", "Phòng chơi số " + std::to_string(i)}});
+    }
+    return ZQJson::dump(json{{"rooms", rooms}});
+}
+
+void enter(const std::string& envelope) {
+    Java_com_gameclient_bridge_AndroidNDKHelper_CPPNativeCallHandler(nullptr, nullptr, envelope.c_str());
+}
+
+void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
+    prepare();
+    const std::string answer = largeAnswerText();
+    const std::string envelope =
+        dump(json{{"calling_method_name", "responseReceiveResponseSocket"},
+                  {"calling_method_params", {{"requestId", "bench_request"}, {"response", answer}}}});
+    ZQSocketClient* client = ZQSocketClient::getInstance();
+    engine::Director* director = engine::Director::getInstance();
+    std::size_t rooms = 0;
+    double bridgeSeconds = 0;
+    double parseSeconds = 0;
+    for (auto _ : state) {
+        client->addCallback(engine::Value("bench_request"), nullptr,
+                            [&](ZQJsonResponse* r) { rooms = ZQJson::getArray(r->getResponse(), "rooms").size(); });
+        auto start = std::chrono::steady_clock::now();
+        enter(envelope);
+        director->mainLoop(1.0f / 60);
+        auto middle = std::chrono::steady_clock::now();
+        json bare = json::parse(answer);
+        benchmark::DoNotOptimize(bare);
+        auto end = std::chrono::steady_clock::now();
+        bridgeSeconds += std::chrono::duration<double>(middle - start).count();
+        parseSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    if (rooms == 0) state.SkipWithError("the callback never ran");
+    const double n = static_cast<double>(state.iterations());
+    state.counters["answer_kb"] = static_cast<double>(answer.size()) / 1024;
+    state.counters["bridge_us"] = bridgeSeconds / n * 1e6;
+    state.counters["bare_parse_us"] = parseSeconds / n * 1e6;
+    state.counters["ratio"] = parseSeconds > 0 ? bridgeSeconds / parseSeconds : 0;
+}
+BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Unit(benchmark::kMillisecond);
+
+class CountingObserver : public ZQSocketClientObserver {
+public:
+    void socketClientDidReceiveRequest(json message) override {
+        if (ZQJson::getString(message, "method") == "jackpot_change") ++count;
+    }
+    long count = 0;
+};
+
+void BM_PushesFannedOutToObservers(benchmark::State& state) {
+    prepare();
+    constexpr int kPushes = 10000;
+    constexpr int kObservers = 40;
+    std::vector<CountingObserver> observers(kObservers);
+    ZQSocketClient* client = ZQSocketClient::getInstance();
+    for (CountingObserver& o : observers) client->addObserver(&o);
+    const std::string push = ZQJson::dump(json{
+        {"calling_method_name", "responseReceiveResponseSocketDidReceiveMessage"},
+        {"calling_method_params",
+         {{"message", ZQJson::dump(json{{"method", "jackpot_change"},
+                                        {"data", {{"game_code", "sicbo"}, {"currency_type", "money"}, {"value", 123456789}}}})}}}});
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        for (int i = 0; i < kPushes; ++i) enter(push);
+        director->mainLoop(1.0f / 60);
+    }
+    for (CountingObserver& o : observers) client->removeObserver(&o);
+    if (observers.front().count != static_cast<long>(state.iterations()) * kPushes) state.SkipWithError("pushes lost");
+    state.SetItemsProcessed(state.iterations() * kPushes);
+    state.counters["observer_calls"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPushes * kObservers,
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PushesFannedOutToObservers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
