@@ -1,5 +1,6 @@
 #include "engine/scene/ActionManager.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 
@@ -32,6 +33,10 @@ ActionManager::TargetActions* ActionManager::find(const Node* target) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
+        return;
+    }
+    if (action->getTarget()) {
+        log("action not added: it is already running (run a new action on each node)");
         return;
     }
     TargetActions* actions = find(target);

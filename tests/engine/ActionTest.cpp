@@ -248,6 +248,20 @@ TEST_F(ActionTest, CallbackMayStopAllActionsOfItsNode) {
     EXPECT_EQ(node_->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, AnActionAlreadyRunningIsNotRunAgain) {
+    node_->setPosition(0, 0);
+    auto* move = engine::MoveBy::create(1.0f, Vec2(60, 0));
+    node_->runAction(move);
+    node_->runAction(move);
+    auto* other = engine::Node::create();
+    scene_->addChild(other);
+    other->runAction(move);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    testsupport::advanceFrames(30);
+    EXPECT_FLOAT_EQ(node_->getPositionX(), 30);
+}
+
 // A user action: shakes the node around where it started and puts it back at the end.
 class Shake : public engine::ActionInterval {
 public:
