@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneRenderer.h"
+#include "engine/ui/Label.h"
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
 #include "support/NodeQueries.h"
@@ -170,6 +171,34 @@ TEST_F(NodeTest, LookupsByTagNameAndSceneAndUserObject) {
     EXPECT_EQ(held->getReferenceCount(), 2u);
     leaf->setUserObject(nullptr);
     EXPECT_EQ(held->getReferenceCount(), 1u);
+}
+
+TEST_F(NodeTest, TextQueriesFindLabelsAndRegisteredWidgets) {
+    struct Badge : Node {
+        std::string caption;
+    };
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        testsupport::registerTextExtractor([](const Node& node) -> std::optional<std::string> {
+            if (auto* badge = dynamic_cast<const Badge*>(&node)) {
+                return badge->caption;
+            }
+            return std::nullopt;
+        });
+    }
+    auto* root = Node::create();
+    auto* label = engine::Label::createWithSystemFont("Tiến Lên", "Arial", 20);
+    root->addChild(label);
+    auto* badge = new Badge();
+    badge->caption = "12 GEM";
+    badge->autorelease();
+    root->addChild(badge);
+
+    EXPECT_EQ(testsupport::findByText(root, "Tiến Lên"), label);
+    EXPECT_EQ(testsupport::findContainingText(root, "GEM"), badge);
+    EXPECT_EQ(testsupport::findByText(root, "absent"), nullptr);
+    EXPECT_EQ(testsupport::allTexts(root), (std::vector<std::string>{"Tiến Lên", "12 GEM"}));
 }
 
 TEST_F(NodeTest, LayerColorFillsTheVisibleSizeAndAllowsZeroOpacity) {

@@ -2,13 +2,15 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/NodeText.h"
 
 namespace testsupport {
 
 namespace {
 
+// The engine's own widgets first; client widgets with text of their own register more.
 std::vector<TextExtractor>& extractors() {
-    static std::vector<TextExtractor> registered;
+    static std::vector<TextExtractor> registered{[](const engine::Node& node) { return engine::NodeText::textOf(node); }};
     return registered;
 }
 

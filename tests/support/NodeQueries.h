@@ -32,8 +32,8 @@ T* findFirst(engine::Node* root) {
 engine::Node* findByName(engine::Node* root, const std::string& name);
 engine::Node* findByTag(engine::Node* root, int tag);
 
-// Text of a node, as told by the registered extractors (a label's string, an edit box's text).
-// An extractor returns nullopt for nodes it does not know.
+// Text of a node, as told by the extractors: the engine's (a label's string, an edit box's text) and
+// any registered. An extractor returns nullopt for nodes it does not know.
 using TextExtractor = std::function<std::optional<std::string>(const engine::Node&)>;
 void registerTextExtractor(TextExtractor extractor);
 std::optional<std::string> textOf(const engine::Node* node);
