@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Utf8.h"
+#include "engine_ui/UiTestFiles.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ TEST(FontMetricsTest, MissingFontMeasuresLikeTheFallback) {
     EXPECT_EQ(metrics.resolveFontPath("fonts/not-there.otf"), FONT);
     EXPECT_FLOAT_EQ(metrics.lineWidth("fonts/not-there.ttf", 24, "Tiến Lên"), metrics.lineWidth(FONT, 24, "Tiến Lên"));
     EXPECT_FLOAT_EQ(metrics.lineHeight("fonts/not-there.ttf", 24), metrics.lineHeight(FONT, 24));
+
+    uitest::TempFolder folder;
+    const std::string corrupt = folder.write("broken.otf", "OTTO and nothing else");
+    EXPECT_EQ(metrics.resolveFontPath(corrupt), FONT);
+    EXPECT_FLOAT_EQ(metrics.lineWidth(corrupt, 24, "Bầu Cua"), metrics.lineWidth(FONT, 24, "Bầu Cua"));
 }
 
 TEST(FontMetricsTest, WidthIsTheSumOfAdvancesAndScalesWithSize) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine_ui/UiTestFiles.h"
 #include "support/EngineFixture.h"
+#include "support/NodeQueries.h"
 
 namespace {
 
@@ -141,6 +142,11 @@ TEST_F(LabelTest, EffectsAndTextQueries) {
     EXPECT_EQ(background->getLocalZOrder(), -1);
     EXPECT_EQ(engine::NodeText::textOf(*label), "Mậu Binh");
     EXPECT_EQ(engine::NodeText::textOf(*background), std::nullopt);
+
+    testsupport::registerTextExtractor(engine::NodeText::textOf);
+    engine::Node* root = engine::Node::create();
+    root->addChild(label);
+    EXPECT_EQ(testsupport::findByText(root, "Mậu Binh"), label);
     EXPECT_EQ(Label::create()->getContentSize(), Size::ZERO);
 }
 

@@ -130,6 +130,22 @@ TEST_F(TableViewTest, ReloadKeepsTheOffsetInRangeAndUpdateReplacesOneCell) {
     EXPECT_EQ(table->getContainer()->getChildrenCount(), 0u);
 }
 
+TEST_F(TableViewTest, InsertAndRemoveShiftTheCellsAfter) {
+    rows.count = 10;
+    TableView* table = makeTable();
+    TableViewCell* oldFirst = table->cellAtIndex(0);
+    rows.count = 11;
+    table->insertCellAtIndex(0);
+    EXPECT_EQ(oldFirst->getIdx(), 1);
+    EXPECT_NE(table->cellAtIndex(0), oldFirst);
+    expectVisibleCellsPlaced(table);
+
+    rows.count = 10;
+    table->removeCellAtIndex(0);
+    EXPECT_EQ(table->cellAtIndex(0), oldFirst);
+    expectVisibleCellsPlaced(table);
+}
+
 TEST_F(TableViewTest, BottomUpPutsTheFirstCellAtTheBottom) {
     TableView* table = TableView::create(&rows, Size(320, 200));
     table->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
