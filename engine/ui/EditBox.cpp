@@ -1,5 +1,9 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/scene/Touch.h"
 #include "engine/ui/CreateWith.h"
 #include "engine/ui/EditBoxDelegate.h"
 #include "engine/ui/Label.h"
@@ -36,7 +40,27 @@ bool EditBox::initWithSizeAndBackground(const Size& size, Scale9Sprite* backgrou
     }
     setContentSize(size);
     refreshLabels();
+    listenForTaps();
     return true;
+}
+
+void EditBox::listenForTaps() {
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* touch, Event*) {
+        for (const Node* node = this; node; node = node->getParent()) {
+            if (!node->isVisible()) return false;
+        }
+        return contains(touch->getLocation());
+    };
+    listener->onTouchEnded = [this](Touch* touch, Event*) {
+        if (contains(touch->getLocation())) openKeyboard();
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+bool EditBox::contains(const Vec2& worldPoint) const {
+    return Rect(Vec2::ZERO, getContentSize()).containsPoint(convertToNodeSpace(worldPoint));
 }
 
 void EditBox::setContentSize(const Size& size) {

@@ -13,7 +13,8 @@ class Scale9Sprite;
 
 // A text field. There is no keyboard here: the host and tests play the keyboard with injectText()
 // and injectReturn(), which apply the max length and tell the delegate as a keyboard session would.
-// The shown text (bullets for passwords) and the placeholder are Label children.
+// The shown text (bullets for passwords) and the placeholder are Label children. A tap on a visible
+// box opens the keyboard.
 class EditBox : public Node {
 public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
@@ -90,6 +91,8 @@ public:
     void onExit() override;
 
 private:
+    void listenForTaps();
+    bool contains(const Vec2& worldPoint) const;
     std::string displayedText() const;
     void refreshLabels();
 

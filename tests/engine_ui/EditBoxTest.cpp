@@ -9,7 +9,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/NodeText.h"
 #include "engine/ui/WebView.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/FrameStepping.h"
+#include "support/TouchInjection.h"
 
 namespace {
 
@@ -79,6 +83,25 @@ TEST_F(EditBoxTest, PasswordsShowBulletsAndPlaceholderShowsWhenEmpty) {
     EXPECT_FALSE(box->getPlaceholderLabel()->isVisible());
     box->setFont("fonts/none.ttf", 26);
     EXPECT_FLOAT_EQ(box->getTextLabel()->getFontSize(), 26);
+}
+
+TEST_F(EditBoxTest, ATapOpensTheKeyboardOfAVisibleBox) {
+    engine::Scene* scene = engine::Scene::create();
+    EditBox* box = makeBox();
+    box->setPosition(engine::Vec2(300, 300));  // centred: spans 150..450 x 275..325
+    scene->addChild(box);
+    engine::Director::getInstance()->runWithScene(scene);
+    testsupport::nextFrame();
+
+    testsupport::tap(100, 300);
+    EXPECT_FALSE(box->isEditing());
+    box->setVisible(false);
+    testsupport::tap(300, 300);
+    EXPECT_FALSE(box->isEditing());
+    box->setVisible(true);
+    testsupport::tap(300, 300);
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"began"}));
 }
 
 TEST(WebViewTest, KeepsTheLastAddress) {
