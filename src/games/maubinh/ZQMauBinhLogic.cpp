@@ -341,7 +341,8 @@ ZQCardList ZQMauBinhLogic::removeCardsFromCards(ZQCardList cards, const ZQCardLi
 // ---- Classification -----------------------------------------------------------------------------
 
 bool ZQMauBinhLogic::isStraightFlushTop(const ZQCardList& cards) {
-    return isStraightFlush(cards) && countValues(cards).has(kRankAce) && countValues(cards).has(kRankKing);
+    const ValueCounts counts = countValues(cards);
+    return isStraightFlush(cards) && counts.has(kRankAce) && counts.has(kRankKing);
 }
 
 bool ZQMauBinhLogic::isStraightFlushBottom(const ZQCardList& cards) {

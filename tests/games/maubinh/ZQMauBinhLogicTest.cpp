@@ -85,6 +85,28 @@ TEST(ZQMauBinhLogicTest, Classification) {
     for (const auto& [cards, type] : cases) EXPECT_EQ(typeOf(cards), type) << cards;
 }
 
+TEST(ZQMauBinhLogicTest, ClassificationTests) {
+    auto sorted = [](const char* text) { return L::sort(cardsFromText(text)); };
+    EXPECT_TRUE(L::isStraightFlushTop(sorted("10h jh qh kh ah")));
+    EXPECT_FALSE(L::isStraightFlushTop(sorted("9h 10h jh qh kh")));
+    EXPECT_TRUE(L::isStraightFlushBottom(sorted("ah 2h 3h 4h 5h")));
+    EXPECT_FALSE(L::isStraightFlushBottom(sorted("ah 2h 3h 4h 5c")));
+    EXPECT_TRUE(L::isStraightFlush(sorted("5h 6h 7h 8h 9h")));
+    EXPECT_TRUE(L::isStraight(sorted("as 2c 3d 4h 5s")));
+    EXPECT_FALSE(L::isStraight(L::copy(cardsFromText("5s 4c 3d 2h 6s"))));
+    EXPECT_TRUE(L::isFourAces(sorted("as ac ad ah 5c")));
+    EXPECT_FALSE(L::isFourAces(sorted("as ac ad 5h 5c")));
+    EXPECT_TRUE(L::isFullHouse(sorted("3s 3c 3d 5h 5c")));
+    EXPECT_FALSE(L::isFullHouse(sorted("3s 3c 3d 5h 5c 9d")));
+    EXPECT_TRUE(L::isFlush(sorted("2h 5h 7h 9h")));
+    EXPECT_FALSE(L::isFlush(sorted("2h 5h 7h")));
+    EXPECT_TRUE(L::isTwoPair(sorted("3s 3c 5d 5h 9c")));
+    EXPECT_FALSE(L::isTwoPair(sorted("3s 3c 3d 5h 5c")));
+    EXPECT_TRUE(L::isSameCards(sorted("3s 3c 3d 5h 5c"), 3));
+    EXPECT_TRUE(L::isSameCards(sorted("3s 3c 3d 5h 5c"), 2));
+    EXPECT_FALSE(L::isSameCards(sorted("3s 3c 3d 5h 5c"), 4));
+}
+
 TEST(ZQMauBinhLogicTest, TypeOrderAndTexts) {
     const std::tuple<const char*, int, const char*> cases[] = {
         {"high_card", 0, "MẬU THẦU"}, {"pair", 1, "ĐÔI"}, {"two_pair", 2, "THÚ"},
