@@ -2,6 +2,7 @@
 
 #include "kit/YWImageLoader.h"
 
+#include "engine/base/Value.h"
 #include "engine/ui/Sprite.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@ public:
     void setImageUrlWithPath(const std::string& path);
     // The same for a full address.
     void setImageUrl(const std::string& url);
+    void setImageUrl(const engine::Value& url) { setImageUrl(url.asString()); }
     const std::string& getImageUrl() const { return imageUrl_; }
     void cancelImageLoading();
 

@@ -65,6 +65,16 @@ protected:
         return button;
     }
 
+    // A listener under every node that counts the touches that reach it.
+    void countTouchesBelow(int& count) {
+        auto* underneath = ZQEventListenerTouchOneByOne::create();
+        underneath->onTouchBegan = [&count](engine::Touch*, engine::Event*) {
+            ++count;
+            return true;
+        };
+        dispatcher_->addEventListenerWithFixedPriority(underneath, 1);
+    }
+
     void touch(const Vec2& down, const Vec2& up) {
         dispatcher_->dispatchTouchBegan(1, down);
         dispatcher_->dispatchTouchMoved(1, up);
@@ -108,12 +118,7 @@ TEST_F(ZQUtilsTap, FeedbackRunsOnTouchDownAndTheHandlerOnlyOnAShortTouch) {
 TEST_F(ZQUtilsTap, HiddenOrDisabledNodesTakeNoTouchAndLetItThrough) {
     FeedbackNode* button = addButton();
     int below = 0;
-    auto* underneath = ZQEventListenerTouchOneByOne::create();
-    underneath->onTouchBegan = [&](engine::Touch*, engine::Event*) {
-        ++below;
-        return true;
-    };
-    dispatcher_->addEventListenerWithFixedPriority(underneath, 1);
+    countTouchesBelow(below);
 
     touch(Vec2(1020, 520), Vec2(1020, 520));
     EXPECT_EQ(taps_, 1);
@@ -132,12 +137,7 @@ TEST_F(ZQUtilsTap, HiddenOrDisabledNodesTakeNoTouchAndLetItThrough) {
 TEST_F(ZQUtilsTap, ScrollViewTapsDoNotSwallowNorRunFeedback) {
     FeedbackNode* button = addButton(true);
     int below = 0;
-    auto* list = ZQEventListenerTouchOneByOne::create();
-    list->onTouchBegan = [&](engine::Touch*, engine::Event*) {
-        ++below;
-        return true;
-    };
-    dispatcher_->addEventListenerWithFixedPriority(list, 1);
+    countTouchesBelow(below);
 
     touch(Vec2(1020, 520), Vec2(1025, 530));
     touch(Vec2(1020, 520), Vec2(1020, 560));  // a drag of the list
@@ -153,12 +153,7 @@ TEST_F(ZQUtilsTap, SwallowingCoversTheRectangleOnlyWhileVisible) {
     scene_->addChild(panel);
     ZQUtils::enableSwallowTouches(panel, dispatcher_);
     int below = 0;
-    auto* underneath = ZQEventListenerTouchOneByOne::create();
-    underneath->onTouchBegan = [&](engine::Touch*, engine::Event*) {
-        ++below;
-        return true;
-    };
-    dispatcher_->addEventListenerWithFixedPriority(underneath, 1);
+    countTouchesBelow(below);
 
     touch(Vec2(150, 150), Vec2(150, 150));
     touch(Vec2(450, 150), Vec2(450, 150));
@@ -167,8 +162,9 @@ TEST_F(ZQUtilsTap, SwallowingCoversTheRectangleOnlyWhileVisible) {
     EXPECT_EQ(below, 2);
 }
 
-TEST(ZQUtilsLayout, EdgesCentresAndNeighbours) {
-    testsupport::resetEngine();
+using ZQUtilsLayout = testsupport::EngineFixture;
+
+TEST_F(ZQUtilsLayout, EdgesCentresAndNeighbours) {
     engine::RefPtr<YWNode> parent(YWNode::create());
     engine::RefPtr<YWNode> a(YWNode::create());
     engine::RefPtr<YWNode> b(YWNode::create());
@@ -206,8 +202,7 @@ TEST(ZQUtilsLayout, EdgesCentresAndNeighbours) {
     EXPECT_EQ(ZQUtils::sizeBiggerThanSize(Size(10, 20), -2), Size(6, 16));
 }
 
-TEST(ZQUtilsLayout, PointsBetweenAncestorAndDescendant) {
-    testsupport::resetEngine();
+TEST_F(ZQUtilsLayout, PointsBetweenAncestorAndDescendant) {
     engine::RefPtr<YWNode> root(YWNode::create());
     YWNode* middle = YWNode::create();
     YWNode* leaf = YWNode::create();
