@@ -1,6 +1,7 @@
 #include "model/ZQPlayerManager.h"
 
 #include "engine/base/Log.h"
+#include "bridge/NativeHelper.h"
 #include "engine/platform/UserDefault.h"
 #include "model/ZQTokenVault.h"
 #include "model/ZQVipBlackDiamond.h"
@@ -10,6 +11,7 @@
 #include "model/ZQVipPlatinum.h"
 #include "model/ZQVipRedDiamond.h"
 #include "model/ZQVipSilver.h"
+#include "net/ZQSocketClient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +37,9 @@ void ZQPlayerManager::destroyInstance() {
     ZQPlayerManager*& instance = instanceSlot();
     ZQPlayerManager* old = instance;
     instance = nullptr;
-    if (old) old->release();
+    if (!old) return;
+    ZQSocketClient::getInstance()->removeObserver(old);
+    old->release();
 }
 
 ZQPlayerManager::~ZQPlayerManager() {
@@ -58,6 +62,12 @@ void ZQPlayerManager::initInstance() {
     player_ = nullptr;
     setIsMantenance(false);
     setTimeBonus(ZQTimeBonus::create());
+    // The answers arrive later through the bridge and fill DeviceIdentifier, AppVersion, DeviceCode
+    // and DeviceType.
+    NativeHelper* platform = NativeHelper::getInstance();
+    platform->getDeviceIdentifier();
+    platform->getAppVersion();
+    platform->getDeviceCodeAndType();
     setShouldShowPopUp(true);
     setPopUpContent(empty);
     setPopUpTitle(empty);
@@ -66,6 +76,7 @@ void ZQPlayerManager::initInstance() {
     numberOfEvents_ = 0;
     setShouldRefreshEventNumber(true);
     setShouldShowMiniGame(false);
+    ZQSocketClient::getInstance()->addObserver(this);
 }
 
 void ZQPlayerManager::createVipLevels() {

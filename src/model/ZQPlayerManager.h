@@ -9,6 +9,7 @@
 #include "model/ZQPlayerManagerObserver.h"
 #include "model/ZQTimeBonus.h"
 #include "model/ZQVipData.h"
+#include "net/ZQSocketClientObserver.h"
 
 #include <cstdint>
 #include <map>
@@ -26,8 +27,8 @@ constexpr const char kFriendsNumberIncreaseCounter[] = "player_friends_num_incre
 
 // Everything about the signed-in player: who he is, the saved login, the one shared ZQPlayer record
 // per player id, the lobby's counters and lists, the flags of the sign-in and the platform's
-// sign-in data. Main thread only.
-class ZQPlayerManager : public engine::Ref {
+// sign-in data. Main thread only. It sees the server as an observer of ZQSocketClient.
+class ZQPlayerManager : public engine::Ref, public ZQSocketClientObserver {
 public:
     static ZQPlayerManager* getInstance();
     // Tests: drops the manager and every record it keeps.

@@ -1,8 +1,10 @@
 #include "ModelFixture.h"
 
+#include "bridge/NDKHelper.h"
 #include "engine/platform/FileUtils.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQTokenVault.h"
+#include "net/ZQSocketClient.h"
 
 #include <sys/stat.h>
 
@@ -164,4 +166,24 @@ TEST_F(PlayerManagerTest, StartsWithItsDocumentedState) {
     engine::AutoreleasePool::getInstance()->clear();
     EXPECT_EQ(manager()->getTimeBonus(), bonus);
     EXPECT_EQ(bonus->getReferenceCount(), 1u);
+}
+
+TEST_F(PlayerManagerTest, CreationAsksThePlatformForTheDeviceAndObservesTheSocketClient) {
+    std::vector<std::string> envelopes;
+    NDKHelper::setPlatformSink([&](const std::string& envelope) { envelopes.push_back(envelope); });
+    restart();
+    ZQPlayerManager* created = manager();
+    NDKHelper::setPlatformSink(nullptr);
+    std::vector<std::string> methods;
+    for (const std::string& envelope : envelopes) {
+        methods.push_back(json::parse(envelope).value("calling_method_name", ""));
+    }
+    for (const char* method : {"getDeviceIdentifier", "getAppVersion", "getDeviceCodeAndType"}) {
+        EXPECT_NE(std::find(methods.begin(), methods.end(), method), methods.end()) << method;
+    }
+    std::vector<ZQSocketClientObserver*> observers = ZQSocketClient::getInstance()->getObservers();
+    EXPECT_NE(std::find(observers.begin(), observers.end(), created), observers.end());
+    restart();
+    observers = ZQSocketClient::getInstance()->getObservers();
+    EXPECT_EQ(std::find(observers.begin(), observers.end(), created), observers.end());
 }
