@@ -430,9 +430,11 @@ void ZQUtils::displayError(const json& error) {
         return;
     }
     ErrorPresenter presenter = errorPresenter();
-    if (presenter) {
-        presenter(message, error);
+    if (!presenter) {
+        engine::log("displayError: no presenter for \"%s\"", message.title.c_str());
+        return;
     }
+    presenter(message, error);
 }
 
 void ZQUtils::setErrorPresenter(ErrorPresenter presenter) {

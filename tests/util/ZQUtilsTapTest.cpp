@@ -134,6 +134,21 @@ TEST_F(ZQUtilsTap, HiddenOrDisabledNodesTakeNoTouchAndLetItThrough) {
     EXPECT_EQ(below, 2);
 }
 
+TEST_F(ZQUtilsTap, HandlerMayRemoveItsOwnNode) {
+    FeedbackNode* button = FeedbackNode::create();
+    button->setContentSize(Size(40, 40));
+    scene_->addChild(button);
+    ZQUtils::addTapForNode(button, dispatcher_, [&](engine::Touch*, engine::Event*) {
+        ++taps_;
+        button->removeFromParent();
+        return true;
+    });
+    touch(Vec2(20, 20), Vec2(20, 20));
+    testsupport::nextFrame();
+    touch(Vec2(20, 20), Vec2(20, 20));
+    EXPECT_EQ(taps_, 1);
+}
+
 TEST_F(ZQUtilsTap, ScrollViewTapsDoNotSwallowNorRunFeedback) {
     FeedbackNode* button = addButton(true);
     int below = 0;
