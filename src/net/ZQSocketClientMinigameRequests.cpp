@@ -12,15 +12,12 @@ using engine::Value;
 
 namespace {
 
-// The three slot skins are separate model classes with the same members.
-template <typename SlotGame>
-json slotSpinParams(const SlotGame* game) {
+json slotSpinParams(const ZQSlotGame* game) {
     return ZQRequestParams::minigame(game, {{"betline", game->getBetLineCode()}, {"bet", game->bet}});
 }
 
 // Test play keeps its balance, jackpot and free spins on the client and hands them back with every spin.
-template <typename SlotGame>
-json slotSpinTestParams(const SlotGame* game) {
+json slotSpinTestParams(const ZQSlotGame* game) {
     json params = slotSpinParams(game);
     params["player_money"] = game->testPlayerMoney;
     params["jackpot_value"] = game->testJackpotValue;

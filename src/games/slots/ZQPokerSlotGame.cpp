@@ -1,0 +1,5 @@
+#include "games/slots/ZQPokerSlotGame.h"
+
+ZQPokerSlotGame* ZQPokerSlotGame::create() {
+    return createSkin<ZQPokerSlotGame>("poker_slot");
+}
