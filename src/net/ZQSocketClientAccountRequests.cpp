@@ -1,7 +1,6 @@
 #include "net/ZQSocketClient.h"
 
 #include "model/ZQPlayerManager.h"
-#include "net/ZQRequestParams.h"
 
 using json = nlohmann::json;
 using engine::Ref;
