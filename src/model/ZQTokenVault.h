@@ -4,8 +4,8 @@
 #include <string>
 
 // Keeps the saved session token encrypted at rest: an authenticated secret box under a random
-// device key. On the desktop the key is the file "device_key" in the writable path, created readable
-// by the owner only; the platform key store holds it on a device.
+// device key: the file "device_key" in the writable path, created readable by the owner only. On a
+// device the key belongs in the platform key store; only readDeviceKey and createDeviceKey change.
 class ZQTokenVault {
 public:
     static constexpr const char* kDeviceKeyFileName = "device_key";
