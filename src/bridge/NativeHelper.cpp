@@ -40,25 +40,8 @@ engine::Dictionary* asDictionary(void* data) {
     return dynamic_cast<engine::Dictionary*>(static_cast<engine::Ref*>(data));
 }
 
-bool hasText(engine::Dictionary* answer, const char* key) {
-    return answer && dynamic_cast<engine::String*>(answer->objectForKey(key)) != nullptr;
-}
-
 std::string readText(engine::Dictionary* answer, const char* key) {
     return answer ? answer->valueForKey(key) : std::string();
-}
-
-// The platform sends JSON values as text; one that does not parse counts as absent.
-json readJsonText(engine::Dictionary* answer, const char* key, const char* messageName) {
-    if (!hasText(answer, key)) {
-        return json();
-    }
-    json value = ZQJson::parse(answer->valueForKey(key));
-    if (value.is_discarded()) {
-        engine::log("NativeHelper: \"%s\" of %s is not JSON; treated as absent", key, messageName);
-        return json();
-    }
-    return value;
 }
 
 bool readBool(engine::Dictionary* answer, const char* key) {
@@ -66,8 +49,40 @@ bool readBool(engine::Dictionary* answer, const char* key) {
     return !(text.empty() || text == "0" || text == "false");
 }
 
-void logNoReceiver(const char* messageName) {
-    engine::log("NativeHelper: %s dropped, no proxy is registered for it", messageName);
+// The parameters of one transport answer: texts, some of them JSON values as text.
+class Answer {
+public:
+    Answer(void* data, const char* messageName) : answer_(asDictionary(data)), messageName_(messageName) {}
+
+    const char* name() const { return messageName_; }
+    std::string text(const char* key) const { return readText(answer_, key); }
+    engine::Value id() const { return engine::Value(text("requestId")); }
+
+    // Absent gives null; a text that does not parse counts as absent.
+    json jsonText(const char* key) const {
+        if (!answer_ || !dynamic_cast<engine::String*>(answer_->objectForKey(key))) {
+            return json();
+        }
+        json value = ZQJson::parse(answer_->valueForKey(key));
+        if (value.is_discarded()) {
+            engine::log("NativeHelper: \"%s\" of %s is not JSON; treated as absent", key, messageName_);
+            return json();
+        }
+        return value;
+    }
+
+private:
+    engine::Dictionary* answer_;
+    const char* messageName_;
+};
+
+// The proxy an answer goes to; an answer that arrives before its proxy is registered is dropped.
+template <typename Proxy>
+Proxy* receiver(Proxy* proxy, const Answer& answer) {
+    if (!proxy) {
+        engine::log("NativeHelper: %s dropped, no proxy is registered for it", answer.name());
+    }
+    return proxy;
 }
 
 std::string formatInt(int value) {
@@ -242,73 +257,60 @@ void NativeHelper::showAlertDialogWithTextField() {
 // --- transport answers --------------------------------------------------------------------------
 
 void NativeHelper::responseReceiveResponseHttp(engine::Node*, void* data) {
-    if (!httpClient_) {
-        return logNoReceiver("responseReceiveResponseHttp");
+    const Answer answer(data, "responseReceiveResponseHttp");
+    if (YWCCHttpClient* http = receiver(httpClient_, answer)) {
+        http->receiveResponse(answer.id(), answer.jsonText("response"), answer.jsonText("error"));
     }
-    engine::Dictionary* answer = asDictionary(data);
-    httpClient_->receiveResponse(engine::Value(readText(answer, "requestId")),
-                                 readJsonText(answer, "response", "responseReceiveResponseHttp"),
-                                 readJsonText(answer, "error", "responseReceiveResponseHttp"));
 }
 
 void NativeHelper::responseReceiveProgressHttp(engine::Node*, void* data) {
-    if (!httpClient_) {
-        return logNoReceiver("responseReceiveProgressHttp");
+    const Answer answer(data, "responseReceiveProgressHttp");
+    if (YWCCHttpClient* http = receiver(httpClient_, answer)) {
+        http->receiveProgress(answer.id(), std::strtof(answer.text("progress").c_str(), nullptr));
     }
-    engine::Dictionary* answer = asDictionary(data);
-    const std::string progress = readText(answer, "progress");
-    httpClient_->receiveProgress(engine::Value(readText(answer, "requestId")), std::strtof(progress.c_str(), nullptr));
 }
 
 void NativeHelper::responseReceiveResponseSocket(engine::Node*, void* data) {
-    if (!socketManager_) {
-        return logNoReceiver("responseReceiveResponseSocket");
+    const Answer answer(data, "responseReceiveResponseSocket");
+    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocket(answer.id(), answer.jsonText("response"), answer.jsonText("error"));
     }
-    engine::Dictionary* answer = asDictionary(data);
-    socketManager_->receiveResponseSocket(engine::Value(readText(answer, "requestId")),
-                                          readJsonText(answer, "response", "responseReceiveResponseSocket"),
-                                          readJsonText(answer, "error", "responseReceiveResponseSocket"));
 }
 
-void NativeHelper::responseReceiveResponseSocketDidOpen(engine::Node*, void*) {
-    if (!socketManager_) {
-        return logNoReceiver("responseReceiveResponseSocketDidOpen");
+void NativeHelper::responseReceiveResponseSocketDidOpen(engine::Node*, void* data) {
+    const Answer answer(data, "responseReceiveResponseSocketDidOpen");
+    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocketDidOpen();
     }
-    socketManager_->receiveResponseSocketDidOpen();
 }
 
 void NativeHelper::responseReceiveResponseSocketDidAuth(engine::Node*, void* data) {
-    if (!socketManager_) {
-        return logNoReceiver("responseReceiveResponseSocketDidAuth");
+    const Answer answer(data, "responseReceiveResponseSocketDidAuth");
+    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocketDidAuth(
+            ZQJsonResponse::create(answer.jsonText("response"), answer.jsonText("error")));
     }
-    engine::Dictionary* answer = asDictionary(data);
-    socketManager_->receiveResponseSocketDidAuth(
-        ZQJsonResponse::create(readJsonText(answer, "response", "responseReceiveResponseSocketDidAuth"),
-                               readJsonText(answer, "error", "responseReceiveResponseSocketDidAuth")));
 }
 
 void NativeHelper::responseReceiveResponseSocketDidClose(engine::Node*, void* data) {
-    if (!socketManager_) {
-        return logNoReceiver("responseReceiveResponseSocketDidClose");
+    const Answer answer(data, "responseReceiveResponseSocketDidClose");
+    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocketDidClose(answer.jsonText("close_data"));
     }
-    socketManager_->receiveResponseSocketDidClose(
-        readJsonText(asDictionary(data), "close_data", "responseReceiveResponseSocketDidClose"));
 }
 
 void NativeHelper::responseReceiveResponseSocketDidReceiveMessage(engine::Node*, void* data) {
-    if (!socketManager_) {
-        return logNoReceiver("responseReceiveResponseSocketDidReceiveMessage");
+    const Answer answer(data, "responseReceiveResponseSocketDidReceiveMessage");
+    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocketDidReceiveMessage(answer.jsonText("message"));
     }
-    socketManager_->receiveResponseSocketDidReceiveMessage(
-        readJsonText(asDictionary(data), "message", "responseReceiveResponseSocketDidReceiveMessage"));
 }
 
 void NativeHelper::responseReceiveResponseSocketDidReceiveException(engine::Node*, void* data) {
-    if (!socketManager_) {
-        return logNoReceiver("responseReceiveResponseSocketDidReceiveException");
+    const Answer answer(data, "responseReceiveResponseSocketDidReceiveException");
+    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocketDidReceiveException(answer.jsonText("error"));
     }
-    socketManager_->receiveResponseSocketDidReceiveException(
-        readJsonText(asDictionary(data), "error", "responseReceiveResponseSocketDidReceiveException"));
 }
 
 // --- device, sign-in, country-code and purchase answers -------------------------------------------
