@@ -65,6 +65,9 @@ PictureServer::PictureServer()
     server_.Get("/padded.png", [this](const httplib::Request& req, httplib::Response& res) {
         serve(req.path, res, 200, padded_);
     });
+    // Many downloads run at once; a worker held by an idle kept-alive connection would stall the rest.
+    server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
