@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -112,7 +113,7 @@ private:
     std::vector<ScheduledPush> scheduled_;
     double clock_ = 0;
     std::vector<nlohmann::json> outgoing_;
-    bool trace_ = false;
+    std::atomic<bool> trace_{false};
     bool attached_ = false;
     HostPlatformThread thread_;
 };
