@@ -1,0 +1,15 @@
+#include "games/sicbo/ZQMinigameScene.h"
+
+#include "model/ZQScene.h"
+
+ZQMinigameScene::~ZQMinigameScene() = default;
+
+bool ZQMinigameScene::init(ZQMinigame* minigame) {
+    if (!ZQLayer::init()) return false;
+    minigame_ = minigame;
+    return true;
+}
+
+ZQScene* ZQMinigameScene::sceneWithLayer(ZQLayer* layer) {
+    return ZQScene::createWithMainLayer(layer);
+}

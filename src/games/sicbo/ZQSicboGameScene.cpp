@@ -1,0 +1,5 @@
+#include "games/sicbo/ZQSicboGameScene.h"
+
+ZQScene* ZQSicboGameScene::createScene(ZQMinigame* minigame) {
+    return createBoardScene<ZQSicboGameScene>(minigame);
+}

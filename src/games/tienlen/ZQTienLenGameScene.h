@@ -1,0 +1,14 @@
+#pragma once
+
+#include "table/ZQGameScene.h"
+
+// The table of a room of this game; until it is built it shows the base table only.
+class ZQTienLenGameScene : public ZQGameScene {
+public:
+    static ZQTienLenGameScene* create(ZQGame* game, ZQRoom* room);
+    static ZQScene* createScene(ZQGame* game, ZQRoom* room);
+
+protected:
+    friend class ZQGameScene;
+    ZQTienLenGameScene() = default;
+};

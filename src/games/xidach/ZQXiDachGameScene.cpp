@@ -1,0 +1,9 @@
+#include "games/xidach/ZQXiDachGameScene.h"
+
+ZQXiDachGameScene* ZQXiDachGameScene::create(ZQGame* game, ZQRoom* room) {
+    return createTable<ZQXiDachGameScene>(game, room);
+}
+
+ZQScene* ZQXiDachGameScene::createScene(ZQGame* game, ZQRoom* room) {
+    return createTableScene<ZQXiDachGameScene>(game, room);
+}

@@ -1,0 +1,323 @@
+#include "model/ZQGameManager.h"
+
+#include "engine/base/Log.h"
+#include "games/bacay/ZQBaCayGame.h"
+#include "games/bacay/ZQBaCayGameScene.h"
+#include "games/baucua/ZQBauCuaGame.h"
+#include "games/baucua/ZQBauCuaGameScene.h"
+#include "games/maubinh/ZQMauBinhGame.h"
+#include "games/maubinh/ZQMauBinhGameScene.h"
+#include "games/roulette/ZQRouletteGame.h"
+#include "games/roulette/ZQRouletteGameScene.h"
+#include "games/sicbo/ZQSicboGame.h"
+#include "games/sicbo/ZQSicboGameScene.h"
+#include "games/slots/ZQMyNhanSlotGame.h"
+#include "games/slots/ZQPokerSlotGame.h"
+#include "games/slots/ZQQueenSlotGame.h"
+#include "games/taixiu/ZQTaixiuGame.h"
+#include "games/taixiu/ZQTaixiuGameScene.h"
+#include "games/tienlen/ZQTienLenGame.h"
+#include "games/tienlen/ZQTienLenGameScene.h"
+#include "games/xidach/ZQXiDachGame.h"
+#include "games/xidach/ZQXiDachGameScene.h"
+#include "games/xito/ZQBaiXiToGame.h"
+#include "games/xito/ZQBaiXiToGameScene.h"
+#include "games/xocdia/ZQXocdiaGame.h"
+#include "games/xocdia/ZQXocdiaGameScene.h"
+#include "model/ZQGame.h"
+#include "model/ZQJackpot.h"
+#include "model/ZQMinigame.h"
+#include "model/ZQRoom.h"
+#include "model/ZQScene.h"
+#include "net/ZQSocketClient.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using nlohmann::json;
+
+namespace {
+
+struct TableGameKind {
+    const char* code;
+    ZQGame* (*createGame)();
+    ZQScene* (*createScene)(ZQGame* game, ZQRoom* room);
+};
+
+struct MinigameKind {
+    const char* code;
+    ZQMinigame* (*createGame)();
+    ZQScene* (*createScene)(ZQMinigame* minigame);
+};
+
+// In the order in which the objects are made at start.
+const std::vector<TableGameKind>& tableGameKinds() {
+    static const std::vector<TableGameKind> kinds = {
+        {"tienlen", [] { return static_cast<ZQGame*>(ZQTienLenGame::create()); }, ZQTienLenGameScene::createScene},
+        {"tienlen_solo", [] { return static_cast<ZQGame*>(ZQTienLenGame::createSolo()); },
+         ZQTienLenGameScene::createScene},
+        {"baicao", [] { return static_cast<ZQGame*>(ZQBaCayGame::createBaiCao()); }, ZQBaCayGameScene::createScene},
+        {"xidach", [] { return static_cast<ZQGame*>(ZQXiDachGame::create()); }, ZQXiDachGameScene::createScene},
+        {"maubinh", [] { return static_cast<ZQGame*>(ZQMauBinhGame::create()); }, ZQMauBinhGameScene::createScene},
+        {"roulette", [] { return static_cast<ZQGame*>(ZQRouletteGame::create()); },
+         ZQRouletteGameScene::createScene},
+        {"xocdia", [] { return static_cast<ZQGame*>(ZQXocdiaGame::create()); }, ZQXocdiaGameScene::createScene},
+        {"bacay", [] { return static_cast<ZQGame*>(ZQBaCayGame::create()); }, ZQBaCayGameScene::createScene},
+        {"baucua", [] { return static_cast<ZQGame*>(ZQBauCuaGame::create()); }, ZQBauCuaGameScene::createScene},
+        {"taixiu", [] { return static_cast<ZQGame*>(ZQTaixiuGame::create()); }, ZQTaixiuGameScene::createScene},
+        {"baixito", [] { return static_cast<ZQGame*>(ZQBaiXiToGame::create()); },
+         ZQBaiXiToGameScene::createScene},
+    };
+    return kinds;
+}
+
+// The slot boards arrive with the slot machines' own screens; until then they have no scene.
+const std::vector<MinigameKind>& minigameKinds() {
+    static const std::vector<MinigameKind> kinds = {
+        {"sicbo", [] { return static_cast<ZQMinigame*>(ZQSicboGame::create()); }, ZQSicboGameScene::createScene},
+        {"poker_slot", [] { return static_cast<ZQMinigame*>(ZQPokerSlotGame::create()); }, nullptr},
+        {"queen_slot", [] { return static_cast<ZQMinigame*>(ZQQueenSlotGame::create()); }, nullptr},
+        {"mntq_slot", [] { return static_cast<ZQMinigame*>(ZQMyNhanSlotGame::create()); }, nullptr},
+    };
+    return kinds;
+}
+
+template <typename Kind>
+const Kind* findKind(const std::vector<Kind>& kinds, const std::string& code) {
+    for (const Kind& kind : kinds) {
+        if (code == kind.code) return &kind;
+    }
+    return nullptr;
+}
+
+std::string codeOf(const engine::Value& code) {
+    return code.getType() == engine::Value::Type::STRING ? code.asString() : std::string();
+}
+
+template <typename Model>
+Model* findModel(const engine::Vector<Model*>& models, const std::string& code, const std::string& currencyType) {
+    for (Model* model : models) {
+        if (codeOf(model->getGameCode()) == code && model->getCurrencyType() == currencyType) return model;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ZQGameManager*& ZQGameManager::instanceSlot() {
+    static ZQGameManager* instance = nullptr;
+    return instance;
+}
+
+ZQGameManager* ZQGameManager::getInstance() {
+    ZQGameManager*& instance = instanceSlot();
+    if (!instance) {
+        instance = new ZQGameManager();
+        instance->initInstance();
+    }
+    return instance;
+}
+
+void ZQGameManager::destroyInstance() {
+    ZQGameManager*& instance = instanceSlot();
+    if (!instance) return;
+    ZQGameManager* doomed = instance;
+    instance = nullptr;
+    ZQSocketClient::getInstance()->removeObserver(doomed);
+    doomed->release();
+}
+
+ZQGameManager::ZQGameManager() : presenter_(std::make_unique<ZQGameManagerPresenter>()) {}
+
+ZQGameManager::~ZQGameManager() {
+    setCurrentRoom(nullptr);
+    setTaixiuRoom(nullptr);
+}
+
+void ZQGameManager::initInstance() {
+    for (const char* currencyType : {"money", "test_money"}) {
+        for (const TableGameKind& kind : tableGameKinds()) getGame(kind.code, currencyType);
+    }
+    for (const char* currencyType : {"money", "test_money"}) {
+        for (const MinigameKind& kind : minigameKinds()) getMinigame(kind.code, currencyType);
+    }
+    ZQSocketClient::getInstance()->addObserver(this);
+}
+
+void ZQGameManager::setPresenter(std::unique_ptr<ZQGameManagerPresenter> presenter) {
+    presenter_ = presenter ? std::move(presenter) : std::make_unique<ZQGameManagerPresenter>();
+}
+
+// --- Game objects ---
+
+ZQGame* ZQGameManager::getGame(const std::string& gameCode, const std::string& currencyType) {
+    if (ZQGame* game = findModel(games_, gameCode, currencyType)) return game;
+    const TableGameKind* kind = findKind(tableGameKinds(), gameCode);
+    if (!kind) return nullptr;
+    ZQGame* game = kind->createGame();
+    if (!game) return nullptr;
+    game->setCurrencyType(currencyType);
+    games_.pushBack(game);
+    return game;
+}
+
+ZQMinigame* ZQGameManager::getMinigame(const std::string& gameCode, const std::string& currencyType) {
+    if (ZQMinigame* minigame = findModel(minigames_, gameCode, currencyType)) return minigame;
+    const MinigameKind* kind = findKind(minigameKinds(), gameCode);
+    if (!kind) return nullptr;
+    ZQMinigame* minigame = kind->createGame();
+    if (!minigame) return nullptr;
+    minigame->setCurrencyType(currencyType);
+    minigames_.pushBack(minigame);
+    return minigame;
+}
+
+ZQGame* ZQGameManager::getGameFromRoom(ZQRoom* room) {
+    if (!room) return nullptr;
+    return getGame(codeOf(room->getGameCode()), room->getCurrencyType());
+}
+
+bool ZQGameManager::isRoomOf(const ZQRoom* room, const ZQGame* game, int32_t roomId) {
+    if (!room || !game || room->getId() != roomId) return false;
+    const ZQGame* own = room->getGame();
+    return own == game || (own && codeOf(own->getGameCode()) == codeOf(game->getGameCode()) &&
+                           own->getCurrencyType() == game->getCurrencyType());
+}
+
+ZQScene* ZQGameManager::getGameScene(ZQGame* game, ZQRoom* room) {
+    if (!game) return nullptr;
+    const TableGameKind* kind = findKind(tableGameKinds(), codeOf(game->getGameCode()));
+    return kind ? kind->createScene(game, room) : nullptr;
+}
+
+ZQScene* ZQGameManager::getMinigameScene(ZQMinigame* minigame) {
+    if (!minigame) return nullptr;
+    const MinigameKind* kind = findKind(minigameKinds(), codeOf(minigame->getGameCode()));
+    return kind && kind->createScene ? kind->createScene(minigame) : nullptr;
+}
+
+// --- Game data ---
+
+void ZQGameManager::fetchGames() {
+    ZQSocketClient* client = ZQSocketClient::getInstance();
+    auto callback = [this](ZQJsonResponse* response) { getGameCallback(response); };
+    for (ZQGame* game : games_) {
+        client->getGame(codeOf(game->getGameCode()), game->getCurrencyType(), this, callback);
+    }
+    for (ZQMinigame* minigame : minigames_) {
+        client->getGame(codeOf(minigame->getGameCode()), minigame->getCurrencyType(), this, callback);
+    }
+}
+
+void ZQGameManager::getGameCallback(ZQJsonResponse* answer) {
+    if (!answer) return;
+    if (!answer->isSuccess()) {
+        ZQUtils::displayError(answer->getError());
+        return;
+    }
+    const json& response = answer->getResponse();
+    if (!ZQJson::has(response, "game_code")) return;
+    const std::string code = ZQJson::getString(response, "game_code");
+    const std::string currencyType = ZQJson::getString(response, "currency_type");
+    if (ZQGame* game = getGame(code, currencyType)) {
+        game->updateData(response);
+    } else if (ZQMinigame* minigame = getMinigame(code, currencyType)) {
+        minigame->updateData(response);
+    }
+}
+
+void ZQGameManager::getJackpotData() {
+    jackpotDataRequestId_ = ZQSocketClient::getInstance()->getJackpotData(nullptr, nullptr);
+}
+
+void ZQGameManager::handleJackpotAnswer(const json& response, const json& error) {
+    if (isErrorPresent(error)) {
+        ZQUtils::displayError(error);
+        return;
+    }
+    jackpotList.clear();
+    for (const json& entry : ZQJson::getArray(response, "results")) jackpotList.push_back(entry);
+    notifyJackpotChange(jackpotList);
+}
+
+// --- Observers ---
+
+bool ZQGameManager::addObserver(ZQGameManagerObserver* observer) {
+    if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) return false;
+    observers_.push_back(observer);
+    return true;
+}
+
+bool ZQGameManager::removeObserver(ZQGameManagerObserver* observer) {
+    auto it = std::find(observers_.begin(), observers_.end(), observer);
+    if (it == observers_.end()) return false;
+    observers_.erase(it);
+    return true;
+}
+
+template <typename Callback>
+void ZQGameManager::notifyObservers(Callback callback) {
+    const std::vector<ZQGameManagerObserver*> snapshot = getObservers();
+    for (ZQGameManagerObserver* observer : snapshot) {
+        // One removed by an earlier callback of this walk is not called any more.
+        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) continue;
+        callback(observer);
+    }
+}
+
+void ZQGameManager::notifyRoomsChange(ZQGame* game) {
+    notifyObservers([game](ZQGameManagerObserver* o) { o->gameManagerRoomListDidChange(game, &game->rooms); });
+}
+
+void ZQGameManager::notifyRoomsListRequestEnd() {
+    notifyObservers([](ZQGameManagerObserver* o) { o->gameManagerRoomListRequestEnd(); });
+}
+
+void ZQGameManager::notifyJoinRoom(ZQGame* game, ZQRoom* room) {
+    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerDidJoinRoom(game, room); });
+}
+
+void ZQGameManager::notifyRoomStateChange(ZQGame* game, ZQRoom* room) {
+    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerRoomStateChange(game, room); });
+}
+
+void ZQGameManager::notifyLeaveRoom(ZQGame* game, ZQRoom* room) {
+    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerDidLeaveRoom(game, room); });
+}
+
+void ZQGameManager::notifyDidReceiveMessage(ZQGame* game, ZQRoom* room) {
+    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidReceiveMessage(game, room); });
+}
+
+void ZQGameManager::notifyDidUpdateLogs(ZQGame* game, ZQRoom* room) {
+    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidUpdateLogs(game, room); });
+}
+
+void ZQGameManager::notifyMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+                                         const std::string& reason, const json& data) {
+    notifyObservers([&](ZQGameManagerObserver* o) {
+        o->gameManagerRoomMoneyDidChange(game, room, playerId, change, reason, data);
+    });
+}
+
+void ZQGameManager::notifyFinishUpdateBet(ZQGame* game, ZQRoom* room) {
+    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerDidUpdateBet(game, room); });
+}
+
+void ZQGameManager::notifyJackpotChange(const std::vector<json>& jackpots) {
+    const std::vector<json> entries = jackpots;
+    notifyObservers([&entries](ZQGameManagerObserver* o) {
+        for (const json& entry : entries) {
+            engine::RefPtr<ZQJackpot> jackpot = ZQJackpot::create();
+            jackpot->updateData(entry);
+            o->gameManagerJackpotDidChange(jackpot.get());
+        }
+    });
+}
+
+void ZQGameManager::notifySingleJackpotChange(ZQJackpot* jackpot) {
+    notifyObservers([jackpot](ZQGameManagerObserver* o) { o->gameManagerJackpotDidChange(jackpot); });
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQJackpot.h"
+#include "model/ZQLayer.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQRoom.h"
+#include "model/ZQScene.h"
+#include "net/ZQSocketClient.h"
+#include "support/EngineFixture.h"
+#include "support/FakePlatformPeer.h"
+#include "table/ZQGameScene.h"
+#include "util/ZQSoundUtils.h"
+#include "util/ZQUtils.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+// Writes what the manager asks the screens to show as lines of a journal.
+class RecordingPresenter : public ZQGameManagerPresenter {
+public:
+    explicit RecordingPresenter(std::vector<std::string>* journal) : journal_(journal) {}
+
+    void showMessage(const std::string& title, const std::string& subtitle) override {
+        journal_->push_back("banner " + title + (subtitle.empty() ? "" : " / " + subtitle));
+    }
+    void showErrorMessage(const std::string& text) override { journal_->push_back("error banner " + text); }
+    void showInviteToRoomMessage(ZQRoom* room, ZQPlayer* inviter, BannerCallback callback) override {
+        journal_->push_back("invitation room " + std::to_string(room->getId()) + " from " +
+                            inviter->getUsername().asString());
+        inviteCallback = std::move(callback);
+    }
+    void showProgressHUD() override { journal_->push_back("hud shown"); }
+    void hideProgressHUD() override { journal_->push_back("hud hidden"); }
+    void showConfirmation(const Confirmation& c) override {
+        journal_->push_back("dialog " + c.title + " | " + c.message + " | " + c.cancelText + " | " + c.okText);
+    }
+    engine::Scene* createRoomListScene(ZQGame* game, bool quickList) override {
+        journal_->push_back(std::string(quickList ? "quick list " : "room list ") + game->getGameCode().asString());
+        ZQLayer* layer = ZQLayer::create();
+        layer->setName("room list");
+        return ZQScene::createWithMainLayer(layer);
+    }
+
+    BannerCallback inviteCallback;
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+// Writes every callback as a line "<name> <callback> <game code>/<currency> room <id>".
+class RecordingObserver : public ZQGameManagerObserver {
+public:
+    RecordingObserver(std::string name, std::vector<std::string>* journal) : name_(std::move(name)), journal_(journal) {}
+
+    void gameManagerRoomListDidChange(ZQGame* game, engine::Vector<ZQRoom*>* rooms) override {
+        write("rooms", game, nullptr, " count " + std::to_string(rooms->size()));
+    }
+    void gameManagerRoomListRequestEnd() override { write("rooms end", nullptr, nullptr); }
+    void gameManagerDidJoinRoom(ZQGame* game, ZQRoom* room) override { write("join", game, room); }
+    void gameManagerRoomStateChange(ZQGame* game, ZQRoom* room) override { write("state", game, room); }
+    void gameManagerDidLeaveRoom(ZQGame* game, ZQRoom* room) override { write("leave", game, room); }
+    void gameManagerRoomDidReceiveMessage(ZQGame* game, ZQRoom* room) override { write("message", game, room); }
+    void gameManagerRoomDidUpdateLogs(ZQGame* game, ZQRoom* room) override { write("logs", game, room); }
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+                                       std::string reason, json data) override {
+        write("money", game, room,
+              " player " + std::to_string(playerId) + " change " + std::to_string(change) + " " + reason + " " +
+                  data.dump());
+    }
+    void gameManagerDidUpdateBet(ZQGame* game, ZQRoom* room) override { write("bet", game, room); }
+    void gameManagerJackpotDidChange(ZQJackpot* jackpot) override {
+        jackpots.push_back(jackpot);
+        journal_->push_back(name_ + " jackpot " + jackpot->getCode() + " " + std::to_string(jackpot->getValue()));
+    }
+
+    std::function<void()> onCallback;
+    std::vector<ZQJackpot*> jackpots;
+
+private:
+    void write(const char* what, ZQGame* game, ZQRoom* room, const std::string& extra = "") {
+        std::string line = name_ + " " + what;
+        if (game) line += " " + game->getGameCode().asString() + "/" + game->getCurrencyType();
+        if (room) line += " room " + std::to_string(room->getId());
+        journal_->push_back(line + extra);
+        if (onCallback) onCallback();
+    }
+
+    std::string name_;
+    std::vector<std::string>* journal_;
+};
+
+// A fresh engine, settings store, player manager, socket client and game manager for every test,
+// with the scriptable peer as the platform layer and a presenter that records.
+class GameManagerTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zq-gamemanager-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern + "/";
+        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
+        ZQUtils::setErrorPresenter([this](const ZQErrorMessage& message, const json&) {
+            journal.push_back("displayError " + message.title);
+        });
+        ZQPlayerManager::getInstance();
+        manager = ZQGameManager::getInstance();
+        manager->setPresenter(std::unique_ptr<ZQGameManagerPresenter>(presenter = new RecordingPresenter(&journal)));
+    }
+
+    void TearDown() override {
+        peer.waitIdle();
+        observers.clear();
+        ZQGameManager::destroyInstance();
+        ZQSocketClient::destroyInstance();
+        ZQPlayerManager::destroyInstance();
+        ZQSoundUtils::destroyInstance();
+        ZQUtils::setErrorPresenter(nullptr);
+        engine::setLogCapture(previousLog_);
+        engine::Director::getInstance()->reset();
+        engine::UserDefault::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
+        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        EngineFixture::TearDown();
+    }
+
+    RecordingObserver* observe(const std::string& name) {
+        observers.push_back(std::make_unique<RecordingObserver>(name, &journal));
+        manager->addObserver(observers.back().get());
+        return observers.back().get();
+    }
+
+    // The id of the last request of that name that went to the platform layer.
+    std::string lastRequestId(const std::string& requestName) const {
+        std::vector<json> sent = peer.getSentRequests(requestName);
+        return sent.empty() ? std::string() : sent.back().value("requestId", "");
+    }
+
+    // The platform's answer to a socket request, its JSON values sent as texts.
+    void answer(const std::string& requestId, const json& response, const json& error = json()) {
+        json params = {{"requestId", requestId}};
+        if (!response.is_null()) params["response"] = response.dump();
+        if (!error.is_null()) params["error"] = error.dump();
+        peer.deliverNow("responseReceiveResponseSocket", params);
+    }
+
+    void push(const std::string& method, const json& data) {
+        peer.push(method, data);
+        peer.flush();
+    }
+
+    // A scene whose main layer is a plain screen layer, run and entered.
+    ZQScene* runLobby() {
+        ZQLayer* layer = ZQLayer::create();
+        layer->setName("lobby");
+        ZQScene* scene = ZQScene::createWithMainLayer(layer);
+        engine::Director::getInstance()->runWithScene(scene);
+        step();
+        return scene;
+    }
+
+    void step() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
+
+    ZQPlayer* signIn(int32_t playerId) {
+        ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer(playerId);
+        ZQPlayerManager::getInstance()->setPlayer(player);
+        return player;
+    }
+
+    bool logged(const std::string& text) const {
+        for (const std::string& line : log) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    FakePlatformPeer peer;
+    ZQGameManager* manager = nullptr;
+    RecordingPresenter* presenter = nullptr;
+    std::vector<std::string> journal;
+    std::vector<std::string> log;
+    std::vector<std::unique_ptr<RecordingObserver>> observers;
+
+private:
+    std::string folder_;
+    std::string previousWritablePath_;
+    engine::LogCapture previousLog_;
+};
+
+// The table layer of a scene, or null.
+inline ZQGameScene* tableOf(engine::Scene* scene) {
+    auto* zqScene = dynamic_cast<ZQScene*>(scene);
+    return zqScene ? dynamic_cast<ZQGameScene*>(zqScene->getMainLayer()) : nullptr;
+}
