@@ -11,7 +11,7 @@ namespace {
 class LineBreaker {
 public:
     LineBreaker(const std::vector<char32_t>& text, float maxWidth, const TextLayout::Advance& advance)
-        : text_(text), maxWidth_(maxWidth), advance_(advance) {
+        : text_(text), maxWidth_(maxWidth) {
         advances_.reserve(text.size());
         for (char32_t cp : text) advances_.push_back(cp == U'\n' ? 0.f : advance(cp));
     }
@@ -97,7 +97,6 @@ private:
 
     const std::vector<char32_t>& text_;
     float maxWidth_;
-    const TextLayout::Advance& advance_;
     std::vector<float> advances_;
     std::vector<TextLayout::Line> lines_;
 };
