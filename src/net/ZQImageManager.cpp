@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -296,13 +297,24 @@ engine::Texture2D* ZQImageManager::textureFromResponse(engine::HttpResponse* res
     }
     std::string key = keyOf(url);
     engine::Texture2D* texture = addToMemoryCache(image, key);
-    if (texture) writeCacheFile(image, key);
+    if (texture) writeCacheFile(*body, key);
     return texture;
 }
 
-void ZQImageManager::writeCacheFile(engine::Image* image, const std::string& key) {
+// The downloaded bytes are kept as they came: they decoded within the limits just now, so they
+// decode again, and re-encoding them would cost the main thread more than the decode did. A cache
+// file needs no durability (one lost to a power cut is fetched again, a damaged one reads as a
+// miss), so the engine writer's fsyncs, which stalled frames for seconds when hundreds of pictures
+// arrived together, are skipped; the rename still keeps a half-written file from being seen.
+void ZQImageManager::writeCacheFile(const std::vector<char>& bytes, const std::string& key) {
     if (!isStorableCacheName(key)) return;
-    if (!image->saveToFile(cacheFilePath(key), false)) engine::log("cannot write the picture cache file %s", key.c_str());
+    std::string temporary = engine::FileUtils::getInstance()->getWritablePath() + ".picture-cache.tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file) written = std::fclose(file) == 0 && written;
+    if (written && std::rename(temporary.c_str(), cacheFilePath(key).c_str()) == 0) return;
+    std::remove(temporary.c_str());
+    engine::log("cannot write the picture cache file %s", key.c_str());
 }
 
 void ZQImageManager::onHttpRequestCompleted(engine::HttpClient*, engine::HttpResponse* response,

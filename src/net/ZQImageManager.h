@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class HttpClient;
@@ -83,7 +84,7 @@ private:
     engine::Texture2D* memoryTexture(const std::string& key) const;
     engine::Texture2D* addToMemoryCache(engine::Image* image, const std::string& key);
     engine::Texture2D* textureFromResponse(engine::HttpResponse* response, const engine::Value& url);
-    void writeCacheFile(engine::Image* image, const std::string& key);
+    void writeCacheFile(const std::vector<char>& bytes, const std::string& key);
     bool isDownloading(const engine::Value& url, const ZQImageDownloadOp* besides) const;
     void sendRequest(const engine::Value& url);
     engine::Vector<ZQImageDownloadOp*> takeWaitingOps(const engine::Value& url);

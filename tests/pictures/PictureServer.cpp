@@ -40,12 +40,15 @@ std::vector<char> PictureServer::jpegBytes(int width, int height) {
 }
 
 PictureServer::PictureServer()
-    : png_(pngBytes(4, 3)), jpeg_(jpegBytes(4, 3)), wide_(pngBytes(4097, 1)), padded_(png_) {
+    : png_(pngBytes(4, 3)), jpeg_(jpegBytes(4, 3)), wide_(pngBytes(4097, 1)), avatar_(pngBytes(128, 128)), padded_(png_) {
     padded_.resize(padded_.size() + 8 * 1024 * 1024, '\0');
     const std::vector<char>& huge = hugePng();
     server_.Get(R"(/pic/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         bool jpeg = req.path.size() > 4 && req.path.compare(req.path.size() - 4, 4, ".jpg") == 0;
         serve(req.path, res, 200, jpeg ? jpeg_ : png_);
+    });
+    server_.Get(R"(/avatar/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        serve(req.path, res, 200, avatar_);
     });
     server_.Get("/missing.png", [this](const httplib::Request& req, httplib::Response& res) {
         serve(req.path, res, 404, png_);
@@ -65,9 +68,9 @@ PictureServer::PictureServer()
     server_.Get("/padded.png", [this](const httplib::Request& req, httplib::Response& res) {
         serve(req.path, res, 200, padded_);
     });
-    // Many downloads run at once; a worker held by an idle kept-alive connection would stall the rest.
+    // More workers than the HTTP client's connections: a worker held by an idle kept-alive
+    // connection must not stall the others.
     server_.new_task_queue = [] { return new httplib::ThreadPool(32); };
-    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

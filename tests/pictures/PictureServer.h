@@ -10,6 +10,7 @@
 
 // A loopback HTTP server of pictures, on 127.0.0.1 and a free port:
 //   /pic/<anything>      a 4x3 PNG (a JPEG when the path ends ".jpg"), 200
+//   /avatar/<anything>   a 128x128 PNG, 200
 //   /missing.png         404 with a good picture as its body
 //   /corrupt.png         200, bytes that are no picture
 //   /empty.png           200, no body
@@ -40,5 +41,6 @@ private:
     std::vector<char> png_;
     std::vector<char> jpeg_;
     std::vector<char> wide_;
+    std::vector<char> avatar_;
     std::vector<char> padded_;
 };
