@@ -1,58 +1,134 @@
-// Placeholder program: runs a small scene on simulated time until the client's start-up replaces it.
-#include "engine/base/Log.h"
-#include "engine/platform/GLView.h"
-#include "engine/scene/Actions.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/Scene.h"
+// zqclient: the client on the desktop, headless, on simulated time, against a scripted peer.
+#include "ZQClientOptions.h"
 
-#include <cinttypes>
+#include "app/ZQApplication.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "host/scenario/Scenario.h"
+#include "host/scenario/ScenarioError.h"
+#include "host/scenario/ScenarioRunner.h"
+#include "host/scenario/ScenarioTrace.h"
+#include "host/snapshot/SnapshotWriter.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
-constexpr float kFrameTime = 1.0f / 60;
-constexpr int kFrames = 180;
+constexpr int kExitScenarioFailed = 1;
+constexpr int kExitUsage = 2;
 
-engine::Node* buildScene(engine::Director* director, int* ticks) {
-    auto* scene = engine::Scene::create();
-    scene->setName("demo");
-    scene->addChild(engine::LayerColor::create(engine::Color4B(0, 60, 30, 255)));
-    auto* card = engine::Node::create();
-    card->setName("card");
-    card->setContentSize(engine::Size(80, 120));
-    card->setPosition(100, 260);
-    scene->addChild(card, 1);
-    card->runAction(engine::Sequence::create(
-        engine::EaseOut::create(engine::MoveTo::create(1.5f, engine::Vec2(528, 260)), 2),
-        engine::ScaleTo::create(0.25f, 0, 1), engine::ScaleTo::create(0.25f, 1, 1),
-        engine::CallFunc::create([] { engine::log("card: flipped"); }), nullptr));
-    scene->schedule([ticks](float) { ++*ticks; }, 1.0f, "seconds");
-    director->runWithScene(scene);
-    return card;
+// The client's files for one run: the given folder, or a fresh one that is removed afterwards so
+// that every run starts from the device state its scenario describes.
+class WritableFolder {
+public:
+    explicit WritableFolder(const std::string& given) {
+        if (!given.empty()) {
+            path_ = given;
+            std::error_code ignored;
+            std::filesystem::create_directories(path_, ignored);
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "zqclient-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data())) {
+            path_ = buffer.data();
+            owned_ = true;
+        }
+    }
+    ~WritableFolder() {
+        if (!owned_) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    WritableFolder(const WritableFolder&) = delete;
+    WritableFolder& operator=(const WritableFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    bool owned_ = false;
+};
+
+std::string defaultScenario() {
+    return std::string(ZQ_SOURCE_DIR) + "/scenarios/vietnam-saved-login.json";
+}
+
+void writeSnapshot(zqhost::SnapshotWriter& snapshots, zqhost::ScenarioTrace& trace, engine::Scene* scene,
+                   const std::string& what) {
+    const std::string path = snapshots.write(scene, what);
+    trace.line(path.empty() ? "snapshot not written: " + snapshots.getError() : "snapshot: " + path);
+}
+
+int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
+    zqhost::Scenario scenario =
+        zqhost::Scenario::load(options.scenarioFile.empty() ? defaultScenario() : options.scenarioFile);
+    if (!options.country.empty()) scenario.setCountry(options.country);
+
+    std::optional<zqhost::SnapshotWriter> snapshots;
+    if (!options.snapshotDirectory.empty()) snapshots.emplace(options.snapshotDirectory);
+
+    zqhost::ScenarioRunner runner(scenario, trace);
+    runner.setFrameLimit(options.frames);
+    runner.setTimeLimit(options.seconds);
+    runner.setServerHost(options.serverHost);
+    if (snapshots) {
+        runner.setSceneHandler([&](engine::Scene* scene, const std::string& description) {
+            writeSnapshot(*snapshots, trace, scene, description);
+        });
+    }
+    ZQApplication application;
+    const bool ranToEnd = runner.run(application);
+    if (snapshots) {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        writeSnapshot(*snapshots, trace, running, "end");
+    }
+    engine::Director::getInstance()->reset();
+    return ranToEnd ? 0 : kExitScenarioFailed;
 }
 
 }  // namespace
 
-int main() {
-    engine::Director* director = engine::Director::getInstance();
-    auto* view = engine::GLView::createWithRect("zqclient", engine::Rect(0, 0, 1136, 640));
-    director->setOpenGLView(view);
-    director->setAnimationInterval(kFrameTime);
-
-    int ticks = 0;
-    engine::Node* card = buildScene(director, &ticks);
-    card->retain();
-    for (int frame = 0; frame < kFrames; ++frame) {
-        director->mainLoop(kFrameTime);
+int main(int argc, char** argv) {
+    ZQClientOptions options;
+    std::string error;
+    if (!options.parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::fprintf(stderr, "zqclient: %s\n%s", error.c_str(), ZQClientOptions::usage());
+        return kExitUsage;
     }
+    if (options.help) {
+        std::fputs(ZQClientOptions::usage(), stdout);
+        return 0;
+    }
+    WritableFolder writable(options.writablePath);
+    if (writable.path().empty()) {
+        std::fprintf(stderr, "zqclient: cannot make a folder for the client's files\n");
+        return kExitScenarioFailed;
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(writable.path());
+    files->addSearchPath(std::string(ZQ_SOURCE_DIR) + "/assets");
 
-    engine::Scene* running = director->getRunningScene();
-    engine::log("zqclient: %" PRIu64 " frames on a %.0fx%.0f view, scene \"%s\", %d timer ticks",
-                director->getTotalFrames(), director->getVisibleSize().width, director->getVisibleSize().height,
-                running ? running->getName().c_str() : "none", ticks);
-    engine::log("zqclient: card at (%.1f, %.1f), %zu actions left", card->getPositionX(), card->getPositionY(),
-                card->getNumberOfRunningActions());
-    card->release();
-    director->reset();
-    return 0;
+    zqhost::ScenarioTrace trace(stdout, options.quiet);
+    trace.install();
+    int status = 0;
+    try {
+        status = runScenario(options, trace);
+    } catch (const zqhost::ScenarioError& failure) {
+        trace.uninstall();
+        std::fprintf(stderr, "zqclient: %s\n", failure.what());
+        status = kExitScenarioFailed;
+    }
+    engine::HttpClient::destroyInstance();
+    trace.uninstall();
+    return status;
 }

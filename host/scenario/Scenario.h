@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/base/Types.h"
+#include "host/scenario/ScenarioStep.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zqhost {
+
+// A device configuration and a script for one run of the client against the scripted peer.
+// The file is one JSON object:
+// {
+//   "name": "...", "description": "...",
+//   "device": {"country": "VN", "device_identifier", "app_version", "device_code", "device_type",
+//              "facebook": null | {"access_token", "user_id", "username", "avatar"}},
+//   "saved_login": null | {"player_id": int, "token": text, "username": text, "identifier": text},
+//   "frame": {"width": 1136, "height": 640},
+//   "seconds": the least simulated time the run lasts (default 1),
+//   "socket", "requests", "http", "pushes", "store": the peer's answers (see ScriptedPeer),
+//   "pictures": {"<path under the server's HTTP base>": "<file beside the scenario>" | null},
+//   "steps": [step, ...] (see ScenarioStep)
+// }
+// Pictures are put in the client's picture cache before launch; null makes a labelled stand-in.
+class Scenario {
+public:
+    static constexpr double kDefaultSeconds = 1;
+
+    // Throws ScenarioError naming the file and the member at fault.
+    static Scenario load(const std::string& path);
+    // `source` names the text in errors; relative picture files are found beside `source`.
+    static Scenario fromJson(const nlohmann::json& root, const std::string& source);
+
+    const std::string& getName() const { return name_; }
+    const std::string& getSource() const { return source_; }
+    const std::string& getDescription() const { return description_; }
+    // What the peer is loaded with (device, socket, requests, http, pushes, store).
+    const nlohmann::json& getPeerScript() const { return peerScript_; }
+    const std::optional<nlohmann::json>& getSavedLogin() const { return savedLogin_; }
+    const engine::Size& getFrameSize() const { return frameSize_; }
+    double getSeconds() const { return seconds_; }
+    const std::vector<ScenarioStep>& getSteps() const { return steps_; }
+    // Path under the HTTP base -> picture file ("" for a stand-in).
+    const std::map<std::string, std::string>& getPictures() const { return pictures_; }
+
+    bool answersRequest(const std::string& requestName) const;
+    bool answersHttp(const std::string& path) const;
+    bool answersAuthentication() const;
+
+    // The country code the device reports (overrides the file's).
+    void setCountry(const std::string& country);
+
+private:
+    void readDevice(const nlohmann::json& root);
+    void readSavedLogin(const nlohmann::json& root);
+    void readFrame(const nlohmann::json& root);
+    void readPictures(const nlohmann::json& root);
+    void readSteps(const nlohmann::json& root);
+    void checkPeerMembers(const nlohmann::json& root) const;
+    std::string where(const std::string& member) const { return source_ + ": " + member; }
+
+    std::string name_;
+    std::string source_;
+    std::string description_;
+    nlohmann::json peerScript_ = nlohmann::json::object();
+    std::optional<nlohmann::json> savedLogin_;
+    engine::Size frameSize_{1136, 640};
+    double seconds_ = kDefaultSeconds;
+    std::vector<ScenarioStep> steps_;
+    std::map<std::string, std::string> pictures_;
+};
+
+}  // namespace zqhost

@@ -1,0 +1,237 @@
+#include "host/scenario/ScenarioRunner.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/GLView.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "host/scenario/SceneIdentity.h"
+#include "host/scenario/ScenarioDeviceSetup.h"
+#include "host/scenario/ScenarioTrace.h"
+#include "util/ZQJson.h"
+#include "util/ZQLogMask.h"
+
+#include <cstdio>
+
+namespace zqhost {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", value);
+    return text;
+}
+
+const json& paramsOf(const json& envelope) {
+    return ZQJson::getObject(envelope, "calling_method_params");
+}
+
+std::string nameOf(const json& envelope) {
+    return ZQJson::getString(envelope, "calling_method_name");
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace) : scenario_(scenario), trace_(trace) {}
+
+ScenarioRunner::~ScenarioRunner() {
+    peer_.waitIdle();
+    peer_.detach();
+}
+
+bool ScenarioRunner::run(engine::Application& application) {
+    trace_.setClock(0);
+    trace_.line("scenario \"" + scenario_.getName() + "\" (" + scenario_.getSource() + ")" +
+                (scenario_.getDescription().empty() ? "" : ": " + scenario_.getDescription()));
+    ScenarioDeviceSetup::apply(scenario_, serverHost_);
+    peer_.loadScenario(scenario_.getPeerScript());
+    peer_.setTrace(true);
+    peer_.attach();
+    if (!launch(application)) return false;
+    while (failure_.empty() && !isFinished() && !reachedLimit()) {
+        stepFrame();
+        if (!advanceSteps()) break;
+    }
+    finish();
+    return failure_.empty();
+}
+
+bool ScenarioRunner::launch(engine::Application& application) {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size& frame = scenario_.getFrameSize();
+    director->setOpenGLView(engine::GLView::createWithRect("zqclient", engine::Rect(0, 0, frame.width, frame.height)));
+    if (application.run() != 0) {
+        fail("the application did not finish launching");
+        return false;
+    }
+    peer_.waitIdle();
+    noteOutgoing();
+    return advanceSteps();
+}
+
+void ScenarioRunner::stepFrame() {
+    ++frames_;
+    elapsed_ = frames_ * static_cast<double>(kFrameSeconds);
+    trace_.setClock(elapsed_);
+    peer_.advance(kFrameSeconds);
+    // Everything the peer sent is in the engine's queue before the frame, so each run is the same.
+    peer_.waitIdle();
+    engine::Director::getInstance()->mainLoop(kFrameSeconds);
+    peer_.waitIdle();
+    noteOutgoing();
+    noteSceneChange();
+}
+
+void ScenarioRunner::noteOutgoing() {
+    std::vector<json> all = peer_.getOutgoing();
+    for (std::size_t i = seenOutgoing_; i < all.size(); ++i) {
+        checkUnanswered(all[i]);
+        outgoing_.push_back(all[i]);
+        consumed_.push_back(false);
+    }
+    seenOutgoing_ = all.size();
+}
+
+void ScenarioRunner::checkUnanswered(const json& envelope) {
+    const std::string name = nameOf(envelope);
+    const json& params = paramsOf(envelope);
+    std::string what;
+    if (name == "sendRequestBySocket" && !scenario_.answersRequest(ZQJson::getString(params, "method"))) {
+        what = "the request \"" + ZQJson::getString(params, "method") + "\"";
+    } else if (name == "requestHttp" && !scenario_.answersHttp(ZQJson::getString(params, "urlString"))) {
+        what = "the HTTP post to \"" + ZQJson::getString(params, "urlString") + "\"";
+    } else if (name == "authSocket" && !scenario_.answersAuthentication()) {
+        what = "the socket authentication (\"socket\": {\"auth\": ...})";
+    }
+    if (what.empty() || !reported_.insert(what).second) return;
+    unanswered_.push_back(what);
+    trace_.report("scenario: the client sent " + what + ", which this scenario does not answer");
+}
+
+void ScenarioRunner::noteSceneChange() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene == lastScene_) return;
+    lastScene_ = scene;
+    const std::string description = SceneIdentity::describe(scene);
+    trace_.line("scene: " + description);
+    if (sceneHandler_ && scene) sceneHandler_(scene, description);
+}
+
+bool ScenarioRunner::advanceSteps() {
+    const std::vector<ScenarioStep>& steps = scenario_.getSteps();
+    while (stepIndex_ < steps.size()) {
+        const ScenarioStep& step = steps[stepIndex_];
+        if (!stepStarted_ && !startStep()) continue;
+        if (isStepSatisfied(step)) {
+            trace_.line("step " + std::to_string(stepIndex_ + 1) + " done: " + step.describe());
+            ++completed_;
+            ++stepIndex_;
+            stepStarted_ = false;
+            continue;
+        }
+        if (step.isExpectation() && elapsed_ - stepStartedAt_ > step.seconds) {
+            fail("step " + std::to_string(stepIndex_ + 1) + " failed: " + step.describe() + " did not come within " +
+                 seconds(step.seconds) + (step.kind == ScenarioStep::Kind::EXPECT_SCENE
+                                              ? " (running: " + SceneIdentity::describe(lastScene_) + ")"
+                                              : ""));
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+// False when the step was skipped (the caller moves on).
+bool ScenarioRunner::startStep() {
+    const ScenarioStep& step = scenario_.getSteps()[stepIndex_];
+    const std::string number = "step " + std::to_string(stepIndex_ + 1);
+    if (step.isPending()) {
+        trace_.report(number + " skipped: " + step.describe() + " (pending: " + step.pending + ")");
+        ++skipped_;
+        ++stepIndex_;
+        return false;
+    }
+    stepStarted_ = true;
+    stepStartedAt_ = elapsed_;
+    if (!step.note.empty()) trace_.line(number + ": " + step.note);
+    if (step.kind == ScenarioStep::Kind::PUSH) {
+        peer_.push(step.target, step.pushData);
+    }
+    return true;
+}
+
+bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
+    switch (step.kind) {
+        case ScenarioStep::Kind::EXPECT_SCENE:
+            return SceneIdentity::matches(lastScene_, step.target);
+        case ScenarioStep::Kind::WAIT:
+            return elapsed_ - stepStartedAt_ >= step.seconds - kFrameSeconds / 2;
+        case ScenarioStep::Kind::PUSH:
+            return true;
+        default:
+            return takeOutgoing(step);
+    }
+}
+
+// Each outgoing message satisfies one expectation, so a step that expects a second request of a
+// name needs a second request.
+bool ScenarioRunner::takeOutgoing(const ScenarioStep& step) {
+    for (std::size_t i = 0; i < outgoing_.size(); ++i) {
+        if (consumed_[i]) continue;
+        const std::string name = nameOf(outgoing_[i]);
+        const json& params = paramsOf(outgoing_[i]);
+        bool matches = false;
+        switch (step.kind) {
+            case ScenarioStep::Kind::EXPECT_MESSAGE:
+                matches = name == step.target;
+                break;
+            case ScenarioStep::Kind::EXPECT_REQUEST:
+                matches = name == "sendRequestBySocket" && ZQJson::getString(params, "method") == step.target;
+                break;
+            case ScenarioStep::Kind::EXPECT_HTTP:
+                matches = name == "requestHttp" && ZQJson::getString(params, "urlString") == step.target;
+                break;
+            default:
+                break;
+        }
+        if (matches) {
+            consumed_[i] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ScenarioRunner::reachedLimit() const {
+    if (frameLimit_ > 0) return frames_ >= frameLimit_;
+    if (timeLimit_ > 0) return elapsed_ >= timeLimit_ - kFrameSeconds / 2;
+    return false;
+}
+
+bool ScenarioRunner::isFinished() const {
+    if (frameLimit_ > 0 || timeLimit_ > 0) return false;
+    return stepIndex_ >= scenario_.getSteps().size() && elapsed_ >= scenario_.getSeconds() - kFrameSeconds / 2;
+}
+
+void ScenarioRunner::fail(const std::string& reason) {
+    if (failure_.empty()) failure_ = reason;
+    trace_.report("FAILED: " + reason);
+}
+
+void ScenarioRunner::finish() {
+    peer_.waitIdle();
+    if (failure_.empty() && stepIndex_ < scenario_.getSteps().size()) {
+        fail("the run ended at " + seconds(elapsed_) + " while step " + std::to_string(stepIndex_ + 1) + " (" +
+             scenario_.getSteps()[stepIndex_].describe() + ") was still waiting");
+    }
+    char summary[256];
+    std::snprintf(summary, sizeof summary,
+                  "%s: %ld frames, %.2f s simulated; %zu of %zu steps done, %zu skipped as pending; %zu unanswered",
+                  failure_.empty() ? "scenario ran to its end" : "scenario failed", frames_, elapsed_, completed_,
+                  scenario_.getSteps().size(), skipped_, unanswered_.size());
+    trace_.report(summary);
+}
+
+}  // namespace zqhost

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "host/platform/ScriptedPeer.h"
+#include "host/scenario/Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class Scene;
+}  // namespace engine
+
+namespace zqhost {
+
+class ScenarioTrace;
+
+// Runs the client against the scripted peer on simulated time, 1/60 s a frame, as fast as it can:
+// loads the peer from the scenario, prepares the device, launches the application, steps frames,
+// follows the scenario's steps and traces scene changes. The run ends when every step is done and
+// the scenario's least duration has passed, when a frame or time limit is reached, or when a step
+// fails (an expectation that does not come within its time). Requests that the scenario does not
+// answer are reported once each; they do not stop the run.
+//
+// One run per object; the engine's singletons are the process's own, so one runner at a time.
+class ScenarioRunner {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    using SceneHandler = std::function<void(engine::Scene* scene, const std::string& description)>;
+
+    ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace);
+    ~ScenarioRunner();
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    // 0: no limit. With a limit the run lasts exactly that long unless a step fails first.
+    void setFrameLimit(long frames) { frameLimit_ = frames; }
+    void setTimeLimit(double seconds) { timeLimit_ = seconds; }
+    void setServerHost(const std::string& host) { serverHost_ = host; }
+    // Called after the frame in which a new scene started running.
+    void setSceneHandler(SceneHandler handler) { sceneHandler_ = std::move(handler); }
+
+    // True when the scenario ran to its end. Throws ScenarioError when the device cannot be prepared.
+    bool run(engine::Application& application);
+
+    const std::string& getFailure() const { return failure_; }
+    const std::vector<std::string>& getUnanswered() const { return unanswered_; }
+    std::size_t getSkippedSteps() const { return skipped_; }
+    std::size_t getCompletedSteps() const { return completed_; }
+    long getFrames() const { return frames_; }
+    double getElapsed() const { return elapsed_; }
+    ScriptedPeer& getPeer() { return peer_; }
+
+private:
+    bool launch(engine::Application& application);
+    void stepFrame();
+    void noteOutgoing();
+    void checkUnanswered(const nlohmann::json& envelope);
+    void noteSceneChange();
+    // Moves through the steps that can complete now; false when the current one has failed.
+    bool advanceSteps();
+    bool startStep();
+    bool isStepSatisfied(const ScenarioStep& step);
+    bool takeOutgoing(const ScenarioStep& step);
+    bool reachedLimit() const;
+    bool isFinished() const;
+    void fail(const std::string& reason);
+    void finish();
+
+    const Scenario& scenario_;
+    ScenarioTrace& trace_;
+    ScriptedPeer peer_;
+    long frameLimit_ = 0;
+    double timeLimit_ = 0;
+    std::string serverHost_;
+    SceneHandler sceneHandler_;
+
+    std::vector<nlohmann::json> outgoing_;
+    std::vector<bool> consumed_;
+    std::size_t seenOutgoing_ = 0;
+    std::set<std::string> reported_;
+    std::vector<std::string> unanswered_;
+    engine::Scene* lastScene_ = nullptr;
+
+    std::size_t stepIndex_ = 0;
+    bool stepStarted_ = false;
+    double stepStartedAt_ = 0;
+    std::size_t skipped_ = 0;
+    std::size_t completed_ = 0;
+    std::string failure_;
+    long frames_ = 0;
+    double elapsed_ = 0;
+};
+
+}  // namespace zqhost

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace zqhost {
+
+// One step of a scenario's script, run in order. Exactly one of the kind members is given:
+//   {"expect": "<platform message>"}          an outgoing bridge message, e.g. "getDeviceIdentifier"
+//   {"expect_request": "<request name>"}      a socket request ("sendRequestBySocket" with that method)
+//   {"expect_http": "<path>"}                 an HTTP API post to that path
+//   {"expect_scene": "<class name>"}          the running scene, or its main layer, is of that class
+//   {"wait": seconds}                         lets simulated time run
+//   {"push": {"method": "...", "data": ...}}  the server pushes a message now
+// Optional: "within" (seconds an expectation may take, default 10), "note" (printed when the step
+// starts), "pending" (the step is skipped, with this text as the reason: for screens not built yet).
+struct ScenarioStep {
+    enum class Kind { EXPECT_MESSAGE, EXPECT_REQUEST, EXPECT_HTTP, EXPECT_SCENE, WAIT, PUSH };
+
+    static constexpr double kDefaultWithin = 10;
+
+    Kind kind = Kind::WAIT;
+    std::string target;
+    double seconds = 0;
+    nlohmann::json pushData;
+    std::string note;
+    std::string pending;
+
+    // Throws ScenarioError naming `where` (e.g. "scenarios/x.json: steps[2]").
+    static ScenarioStep fromJson(const nlohmann::json& spec, const std::string& where);
+
+    bool isExpectation() const;
+    bool isPending() const { return !pending.empty(); }
+    std::string describe() const;
+};
+
+}  // namespace zqhost

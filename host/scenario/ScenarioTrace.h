@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zqhost {
+
+// The readable trace of a run: every engine log line (bridge traffic both ways, already masked by
+// the peer; the client's own diagnostics; errors shown to the player) and the runner's own lines,
+// each stamped with the simulated time. Quiet keeps only the reports (failures and the summary).
+// Log lines may come from any thread.
+class ScenarioTrace {
+public:
+    ScenarioTrace(std::FILE* out, bool quiet);
+    ~ScenarioTrace();
+    ScenarioTrace(const ScenarioTrace&) = delete;
+    ScenarioTrace& operator=(const ScenarioTrace&) = delete;
+
+    // Becomes (stops being) the engine's log capture.
+    void install();
+    void uninstall();
+
+    void setClock(double seconds);
+    // A trace line (left out when quiet).
+    void line(const std::string& text);
+    // Always printed.
+    void report(const std::string& text);
+
+    // Every line so far, printed or not (tests).
+    std::vector<std::string> getLines() const;
+
+private:
+    void write(const std::string& text, bool always);
+    std::string stamp(const std::string& text) const;
+
+    std::FILE* out_;
+    bool quiet_;
+    bool installed_ = false;
+    double clock_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace zqhost

@@ -1,0 +1,398 @@
+#include "host/snapshot/CairoSceneRenderer.h"
+
+#include "engine/platform/Image.h"
+#include "engine/platform/Texture2D.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/DrawNode.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "kit/YWSprite.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zqhost {
+
+namespace {
+
+constexpr double kBackground = 0.12;
+constexpr double kMinFontSize = 6;
+constexpr double kBoxFontSize = 12;
+
+bool isInvertible(const engine::AffineTransform& t) {
+    const double determinant = static_cast<double>(t.a) * t.d - static_cast<double>(t.b) * t.c;
+    return std::isfinite(determinant) && std::fabs(determinant) > 1e-12 && std::isfinite(t.tx) && std::isfinite(t.ty);
+}
+
+double opacityOf(const engine::Node& node) {
+    return node.getDisplayedOpacity() / 255.0;
+}
+
+void setColor(cairo_t* cr, const engine::Color4F& color, double opacity) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a * opacity);
+}
+
+void addPolygon(cairo_t* cr, const std::vector<engine::Vec2>& points) {
+    if (points.empty()) return;
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+}
+
+// One device pixel in the current user space (at least a hairline whatever the node's scale).
+double hairline(cairo_t* cr) {
+    double dx = 1, dy = 1;
+    cairo_device_to_user_distance(cr, &dx, &dy);
+    return std::max(std::fabs(dx), std::fabs(dy));
+}
+
+void addShapeOf(cairo_t* cr, const engine::Node& node) {
+    if (const auto* drawNode = dynamic_cast<const engine::DrawNode*>(&node)) {
+        for (const engine::DrawNode::Primitive& primitive : drawNode->getPrimitives()) {
+            if (primitive.kind == engine::DrawNode::Kind::DOT && !primitive.points.empty()) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, primitive.points[0].x, primitive.points[0].y, primitive.radius, 0, 2 * M_PI);
+            } else if (primitive.points.size() > 2) {
+                addPolygon(cr, primitive.points);
+            }
+        }
+        return;
+    }
+    const engine::Size& size = node.getContentSize();
+    if (size.width > 0 && size.height > 0) cairo_rectangle(cr, 0, 0, size.width, size.height);
+}
+
+}  // namespace
+
+CairoSceneRenderer::CairoSceneRenderer() = default;
+
+CairoSceneRenderer::~CairoSceneRenderer() {
+    releaseFrame();
+}
+
+void CairoSceneRenderer::releaseFrame() {
+    for (auto& entry : pictures_) cairo_surface_destroy(entry.second.second);
+    pictures_.clear();
+    if (cr_) cairo_destroy(cr_);
+    if (surface_) cairo_surface_destroy(surface_);
+    cr_ = nullptr;
+    surface_ = nullptr;
+}
+
+void CairoSceneRenderer::beginFrame(const engine::Size& winSize) {
+    releaseFrame();
+    width_ = std::clamp(static_cast<int>(std::lround(winSize.width)), 1, 8192);
+    height_ = std::clamp(static_cast<int>(std::lround(winSize.height)), 1, 8192);
+    drawn_ = 0;
+    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    cr_ = cairo_create(surface_);
+    cairo_set_source_rgb(cr_, kBackground, kBackground, kBackground);
+    cairo_paint(cr_);
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+void CairoSceneRenderer::endFrame() {
+    for (auto& entry : pictures_) cairo_surface_destroy(entry.second.second);
+    pictures_.clear();
+    if (surface_) cairo_surface_flush(surface_);
+}
+
+void CairoSceneRenderer::drawNode(engine::Node& node, const engine::AffineTransform& nodeToWorld) {
+    if (!cr_ || !isInvertible(nodeToWorld)) return;
+    cairo_save(cr_);
+    clipToAncestors(node);
+    useNodeSpace(node, nodeToWorld);
+    bool drew = false;
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        drew = drawLabel(*label);
+    } else if (const auto* layer = dynamic_cast<const engine::LayerColor*>(&node)) {
+        drew = drawLayerColor(*layer);
+    } else if (const auto* drawNode = dynamic_cast<const engine::DrawNode*>(&node)) {
+        drew = drawPrimitives(*drawNode);
+    } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        drew = drawSprite(*sprite);
+    }
+    cairo_restore(cr_);
+    if (drew) ++drawn_;
+}
+
+// Engine space has its origin at the bottom left, y up; the picture's is the top left, y down.
+void CairoSceneRenderer::useNodeSpace(const engine::Node&, const engine::AffineTransform& t) {
+    cairo_matrix_t node;
+    cairo_matrix_init(&node, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_matrix_t flip;
+    cairo_matrix_init(&flip, 1, 0, 0, -1, 0, height_);
+    cairo_matrix_t both;
+    cairo_matrix_multiply(&both, &node, &flip);
+    cairo_set_matrix(cr_, &both);
+}
+
+// Node space with the origin at the top left of a content box of that height, y down (text, pictures).
+void CairoSceneRenderer::topDown(float height) {
+    cairo_translate(cr_, 0, height);
+    cairo_scale(cr_, 1, -1);
+}
+
+void CairoSceneRenderer::clipToAncestors(const engine::Node& node) {
+    std::vector<const engine::Node*> ancestors;
+    for (const engine::Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        ancestors.push_back(parent);
+    }
+    for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+        const engine::Node* ancestor = *it;
+        if (const auto* clipper = dynamic_cast<const engine::ClippingNode*>(ancestor)) {
+            clipToStencil(*clipper);
+        } else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(ancestor)) {
+            if (!isInvertible(scroll->getLastWorldTransform())) continue;
+            useNodeSpace(*scroll, scroll->getLastWorldTransform());
+            cairo_new_path(cr_);
+            cairo_rectangle(cr_, 0, 0, scroll->getViewSize().width, scroll->getViewSize().height);
+            cairo_identity_matrix(cr_);
+            cairo_clip(cr_);
+        }
+    }
+}
+
+void CairoSceneRenderer::clipToStencil(const engine::ClippingNode& clipper) {
+    const engine::Node* stencil = clipper.getStencil();
+    if (!stencil) return;
+    cairo_new_path(cr_);
+    // The stencil and its visible children, each in its own space under the clipping node.
+    std::vector<std::pair<const engine::Node*, engine::AffineTransform>> pending = {
+        {stencil, stencil->getNodeToParentTransform().then(clipper.getLastWorldTransform())}};
+    while (!pending.empty()) {
+        auto [shape, toWorld] = pending.back();
+        pending.pop_back();
+        if (!shape->isVisible() || !isInvertible(toWorld)) continue;
+        useNodeSpace(*shape, toWorld);
+        addShapeOf(cr_, *shape);
+        for (const engine::Node* child : shape->getChildren()) {
+            pending.emplace_back(child, child->getNodeToParentTransform().then(toWorld));
+        }
+    }
+    cairo_identity_matrix(cr_);
+    if (clipper.isInverted()) {
+        cairo_rectangle(cr_, 0, 0, width_, height_);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+    cairo_clip(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+}
+
+bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
+    // A label's letters are part of its text, which the label draws itself.
+    if (const auto* label = dynamic_cast<const engine::Label*>(sprite.getParent())) {
+        if (label->getBackgroundSprite() != &sprite) return false;
+    }
+    const engine::Size& size = sprite.getContentSize();
+    if (size.width <= 0 || size.height <= 0 || sprite.getDisplayedOpacity() == 0) return false;
+    engine::Texture2D* texture = sprite.getTexture();
+    engine::Image* image = texture ? texture->getImage() : nullptr;
+    if (image && image->getWidth() > 0 && image->getHeight() > 0) {
+        drawPicture(sprite, image);
+        return true;
+    }
+    std::string name = sprite.getFileName();
+    if (const auto* remote = dynamic_cast<const YWSprite*>(&sprite); remote && name.empty()) {
+        name = remote->getImageUrl();
+    }
+    if (name.empty()) name = sprite.getName();
+    drawNamedBox(sprite, name.empty() ? "sprite" : name);
+    return true;
+}
+
+void CairoSceneRenderer::drawPicture(const engine::Sprite& sprite, engine::Image* image) {
+    const engine::Size& size = sprite.getContentSize();
+    engine::Rect rect = sprite.getTextureRect();
+    if (rect.size.width <= 0 || rect.size.height <= 0) {
+        rect = engine::Rect(0, 0, static_cast<float>(image->getWidth()), static_cast<float>(image->getHeight()));
+    }
+    topDown(size.height);
+    if (sprite.isFlippedX()) {
+        cairo_translate(cr_, size.width, 0);
+        cairo_scale(cr_, -1, 1);
+    }
+    if (sprite.isFlippedY()) {
+        cairo_translate(cr_, 0, size.height);
+        cairo_scale(cr_, 1, -1);
+    }
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_clip(cr_);
+    cairo_scale(cr_, size.width / rect.size.width, size.height / rect.size.height);
+    cairo_translate(cr_, -rect.origin.x, -rect.origin.y);
+    cairo_set_source_surface(cr_, surfaceFor(image), 0, 0);
+    cairo_paint_with_alpha(cr_, opacityOf(sprite));
+}
+
+cairo_surface_t* CairoSceneRenderer::surfaceFor(engine::Image* image) {
+    auto found = pictures_.find(image);
+    if (found != pictures_.end()) return found->second.second;
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_flush(surface);
+    unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* rgba = image->getData();
+    if (rows && image->getDataLen() >= static_cast<std::size_t>(width) * height * 4) {
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* p = rgba + (static_cast<std::size_t>(y) * width + x) * 4;
+                const uint32_t a = p[3];
+                row[x] = a << 24 | (p[0] * a / 255) << 16 | (p[1] * a / 255) << 8 | (p[2] * a / 255);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    pictures_[image] = {engine::RefPtr<engine::Image>(image), surface};
+    return surface;
+}
+
+void CairoSceneRenderer::drawNamedBox(const engine::Node& node, const std::string& name) {
+    const engine::Size& size = node.getContentSize();
+    const double opacity = opacityOf(node);
+    topDown(size.height);
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_set_source_rgba(cr_, 0.35, 0.35, 0.42, 0.35 * opacity);
+    cairo_fill_preserve(cr_);
+    cairo_set_source_rgba(cr_, 0.75, 0.75, 0.85, opacity);
+    cairo_set_line_width(cr_, hairline(cr_));
+    cairo_stroke(cr_);
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_clip(cr_);
+    double fontSize = std::clamp(size.height * 0.4, kMinFontSize, kBoxFontSize);
+    cairo_set_font_size(cr_, fontSize);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr_, name.c_str(), &extents);
+    if (extents.x_advance > size.width - 4 && extents.x_advance > 0) {
+        fontSize = std::max(kMinFontSize, fontSize * (size.width - 4) / extents.x_advance);
+        cairo_set_font_size(cr_, fontSize);
+        cairo_text_extents(cr_, name.c_str(), &extents);
+    }
+    cairo_move_to(cr_, (size.width - extents.x_advance) / 2, (size.height + fontSize * 0.7) / 2);
+    cairo_show_text(cr_, name.c_str());
+}
+
+bool CairoSceneRenderer::drawLabel(const engine::Label& label) {
+    const std::vector<std::string> lines = label.getLines();
+    const engine::Color4B& color = label.getTextColor();
+    const double alpha = color.a / 255.0 * opacityOf(label);
+    if (lines.empty() || alpha <= 0) return false;
+    const engine::Size& size = label.getContentSize();
+    const double fontSize = label.getRenderingFontSize() > 0 ? label.getRenderingFontSize() : label.getFontSize();
+    const double lineHeight = label.getLineHeight() > 0 ? label.getLineHeight() : fontSize * 1.2;
+    topDown(size.height);
+    if (label.isClipMarginEnabled()) {
+        cairo_rectangle(cr_, 0, 0, size.width, size.height);
+        cairo_clip(cr_);
+    }
+    cairo_set_font_size(cr_, fontSize);
+    cairo_font_extents_t font;
+    cairo_font_extents(cr_, &font);
+    const double blockHeight = lineHeight * static_cast<double>(lines.size());
+    double top = 0;
+    if (label.getVerticalAlignment() == engine::TextVAlignment::CENTER) top = (size.height - blockHeight) / 2;
+    if (label.getVerticalAlignment() == engine::TextVAlignment::BOTTOM) top = size.height - blockHeight;
+    const double baselineInLine = (lineHeight - (font.ascent + font.descent)) / 2 + font.ascent;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        cairo_text_extents_t extents;
+        cairo_text_extents(cr_, lines[i].c_str(), &extents);
+        double x = 0;
+        if (label.getHorizontalAlignment() == engine::TextHAlignment::CENTER) x = (size.width - extents.x_advance) / 2;
+        if (label.getHorizontalAlignment() == engine::TextHAlignment::RIGHT) x = size.width - extents.x_advance;
+        const double y = top + lineHeight * static_cast<double>(i) + baselineInLine;
+        if (label.isShadowEnabled()) {
+            const engine::Color4B& shadow = label.getShadowColor();
+            cairo_set_source_rgba(cr_, shadow.r / 255.0, shadow.g / 255.0, shadow.b / 255.0,
+                                  shadow.a / 255.0 * opacityOf(label));
+            cairo_move_to(cr_, x + label.getShadowOffset().width, y - label.getShadowOffset().height);
+            cairo_show_text(cr_, lines[i].c_str());
+        }
+        cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, alpha);
+        cairo_move_to(cr_, x, y);
+        cairo_show_text(cr_, lines[i].c_str());
+    }
+    return true;
+}
+
+bool CairoSceneRenderer::drawLayerColor(const engine::LayerColor& layer) {
+    const engine::Size& size = layer.getContentSize();
+    const double opacity = opacityOf(layer);
+    if (opacity <= 0 || size.width <= 0 || size.height <= 0) return false;
+    const engine::Color3B& color = layer.getDisplayedColor();
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, opacity);
+    cairo_fill(cr_);
+    return true;
+}
+
+bool CairoSceneRenderer::drawPrimitives(const engine::DrawNode& drawNode) {
+    const double opacity = opacityOf(drawNode);
+    const double pixel = hairline(cr_);
+    bool drew = false;
+    for (const engine::DrawNode::Primitive& primitive : drawNode.getPrimitives()) {
+        if (primitive.points.empty()) continue;
+        cairo_new_path(cr_);
+        switch (primitive.kind) {
+            case engine::DrawNode::Kind::RECT:
+            case engine::DrawNode::Kind::LINE:
+                addPolygon(cr_, primitive.points);
+                setColor(cr_, primitive.fillColor, opacity);
+                cairo_set_line_width(cr_, pixel);
+                cairo_stroke(cr_);
+                break;
+            case engine::DrawNode::Kind::SOLID_RECT:
+                addPolygon(cr_, primitive.points);
+                setColor(cr_, primitive.fillColor, opacity);
+                cairo_fill(cr_);
+                break;
+            case engine::DrawNode::Kind::SEGMENT:
+                if (primitive.points.size() < 2) continue;
+                cairo_move_to(cr_, primitive.points[0].x, primitive.points[0].y);
+                cairo_line_to(cr_, primitive.points[1].x, primitive.points[1].y);
+                setColor(cr_, primitive.fillColor, opacity);
+                cairo_set_line_width(cr_, std::max(2.0 * primitive.radius, pixel));
+                cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+                cairo_stroke(cr_);
+                break;
+            case engine::DrawNode::Kind::DOT:
+                cairo_arc(cr_, primitive.points[0].x, primitive.points[0].y, primitive.radius, 0, 2 * M_PI);
+                setColor(cr_, primitive.fillColor, opacity);
+                cairo_fill(cr_);
+                break;
+            case engine::DrawNode::Kind::POLYGON:
+                addPolygon(cr_, primitive.points);
+                setColor(cr_, primitive.fillColor, opacity);
+                cairo_fill_preserve(cr_);
+                if (primitive.borderWidth > 0) {
+                    setColor(cr_, primitive.borderColor, opacity);
+                    cairo_set_line_width(cr_, std::max(static_cast<double>(primitive.borderWidth), pixel));
+                    cairo_stroke(cr_);
+                }
+                cairo_new_path(cr_);
+                break;
+        }
+        drew = true;
+    }
+    return drew;
+}
+
+bool CairoSceneRenderer::writePng(const std::string& path) const {
+    return surface_ && cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+uint32_t CairoSceneRenderer::pixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    cairo_surface_flush(surface_);
+    const unsigned char* rows = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    return reinterpret_cast<const uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride)[x];
+}
+
+}  // namespace zqhost

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/SceneRenderer.h"
+
+#include <map>
+#include <string>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace engine {
+class ClippingNode;
+class DrawNode;
+class Image;
+class Label;
+class LayerColor;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace zqhost {
+
+// A wireframe picture of the scene on cairo: sprites as their picture when they have one, otherwise
+// a box labelled with the picture's name; labels as text in their colour; colour layers filled;
+// draw nodes' primitives drawn; clipping nodes (by their stencil's shape), scroll views and
+// clipping labels cut what they hold. Everything else draws nothing. One frame per begin/end.
+class CairoSceneRenderer : public engine::SceneRenderer {
+public:
+    CairoSceneRenderer();
+    ~CairoSceneRenderer() override;
+    CairoSceneRenderer(const CairoSceneRenderer&) = delete;
+    CairoSceneRenderer& operator=(const CairoSceneRenderer&) = delete;
+
+    void beginFrame(const engine::Size& winSize) override;
+    void drawNode(engine::Node& node, const engine::AffineTransform& nodeToWorld) override;
+    void endFrame() override;
+
+    // The last frame as PNG; false when there is none or the file cannot be written.
+    bool writePng(const std::string& path) const;
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    // Nodes that put something on the picture in the last frame.
+    int getDrawnCount() const { return drawn_; }
+    // The last frame's pixel at (x, y) from the top left, as 0xAARRGGBB (premultiplied); 0 outside.
+    uint32_t pixelAt(int x, int y) const;
+
+private:
+    void releaseFrame();
+    void useNodeSpace(const engine::Node& node, const engine::AffineTransform& nodeToWorld);
+    void clipToAncestors(const engine::Node& node);
+    void clipToStencil(const engine::ClippingNode& clipper);
+    bool drawSprite(const engine::Sprite& sprite);
+    void drawPicture(const engine::Sprite& sprite, engine::Image* image);
+    void drawNamedBox(const engine::Node& node, const std::string& name);
+    bool drawLabel(const engine::Label& label);
+    bool drawLayerColor(const engine::LayerColor& layer);
+    bool drawPrimitives(const engine::DrawNode& drawNode);
+    void topDown(float height);
+    cairo_surface_t* surfaceFor(engine::Image* image);
+
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int drawn_ = 0;
+    // Pictures converted for this frame, keyed by the image they came from (held until the end).
+    std::map<engine::Image*, std::pair<engine::RefPtr<engine::Image>, cairo_surface_t*>> pictures_;
+};
+
+}  // namespace zqhost

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/snapshot/CairoSceneRenderer.h"
+
+#include <string>
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+namespace zqhost {
+
+// Writes numbered PNG pictures of a scene into one folder: "<NNN>-<what>.png" (what: the scene's
+// class names, letters, digits, "-" and "_" only), at the director's window size.
+class SnapshotWriter {
+public:
+    // The folder is created when missing.
+    explicit SnapshotWriter(std::string directory);
+
+    // The written file's path, or "" (with the reason in getError) when it could not be written.
+    std::string write(engine::Scene* scene, const std::string& what);
+    const std::string& getError() const { return error_; }
+    int getCount() const { return count_; }
+
+    static std::string fileNameFor(int number, const std::string& what);
+
+private:
+    std::string directory_;
+    CairoSceneRenderer renderer_;
+    int count_ = 0;
+    std::string error_;
+};
+
+}  // namespace zqhost
