@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kit/YWNode.h"
+
+class ZQPartialNavigationView;
+
+// The base of the side panels: it absorbs every touch that begins inside its rectangle and knows the
+// navigation container that holds it (none when it was added directly).
+class ZQPartialView : public YWNode {
+public:
+    static ZQPartialView* create();
+    bool init() override;
+
+    // Removes the container from its parent, or the panel itself when it has no container.
+    void closeAll();
+    // Pops the top panel when the container holds two or more; otherwise closeAll.
+    void goBackOrCloseAll();
+
+    ZQPartialNavigationView* getNavigationView() const { return navigationView_; }
+    // Set by the container.
+    void setNavigationView(ZQPartialNavigationView* navigationView) { navigationView_ = navigationView; }
+
+private:
+    ZQPartialNavigationView* navigationView_ = nullptr;
+};
