@@ -12,8 +12,11 @@
 #include "games/sicbo/ZQSicboGame.h"
 #include "games/sicbo/ZQSicboGameScene.h"
 #include "games/slots/ZQMyNhanSlotGame.h"
+#include "games/slots/ZQMyNhanSlotGameScene.h"
 #include "games/slots/ZQPokerSlotGame.h"
+#include "games/slots/ZQPokerSlotGameScene.h"
 #include "games/slots/ZQQueenSlotGame.h"
+#include "games/slots/ZQQueenSlotGameScene.h"
 #include "games/taixiu/ZQTaixiuGame.h"
 #include "games/taixiu/ZQTaixiuGameScene.h"
 #include "games/tienlen/ZQTienLenGame.h"
@@ -74,13 +77,15 @@ const std::vector<TableGameKind>& tableGameKinds() {
     return kinds;
 }
 
-// The slot boards arrive with the slot machines' own screens; until then they have no scene.
 const std::vector<MinigameKind>& minigameKinds() {
     static const std::vector<MinigameKind> kinds = {
         {"sicbo", [] { return static_cast<ZQMinigame*>(ZQSicboGame::create()); }, ZQSicboGameScene::createScene},
-        {"poker_slot", [] { return static_cast<ZQMinigame*>(ZQPokerSlotGame::create()); }, nullptr},
-        {"queen_slot", [] { return static_cast<ZQMinigame*>(ZQQueenSlotGame::create()); }, nullptr},
-        {"mntq_slot", [] { return static_cast<ZQMinigame*>(ZQMyNhanSlotGame::create()); }, nullptr},
+        {"poker_slot", [] { return static_cast<ZQMinigame*>(ZQPokerSlotGame::create()); },
+         ZQPokerSlotGameScene::createScene},
+        {"queen_slot", [] { return static_cast<ZQMinigame*>(ZQQueenSlotGame::create()); },
+         ZQQueenSlotGameScene::createScene},
+        {"mntq_slot", [] { return static_cast<ZQMinigame*>(ZQMyNhanSlotGame::create()); },
+         ZQMyNhanSlotGameScene::createScene},
     };
     return kinds;
 }
@@ -196,7 +201,7 @@ ZQScene* ZQGameManager::getGameScene(ZQGame* game, ZQRoom* room) {
 ZQScene* ZQGameManager::getMinigameScene(ZQMinigame* minigame) {
     if (!minigame) return nullptr;
     const MinigameKind* kind = findKind(minigameKinds(), codeOf(minigame->getGameCode()));
-    return kind && kind->createScene ? kind->createScene(minigame) : nullptr;
+    return kind ? kind->createScene(minigame) : nullptr;
 }
 
 // --- Game data ---

@@ -244,7 +244,7 @@ void ZQGameManager::onOwnerOffer(const json& data) {
 }
 
 void ZQGameManager::didPressOk(ZQDialogView* /*dialog*/) {
-    if (!currentRoom_) return;
+    if (!currentRoom_ || !currentRoom_->getGame()) return;
     ZQSocketClient::getInstance()->acceptToBeOwnerOtherRoom(
         currentRoom_->getGame(), currentRoom_, offeredOwnerRoomId_, this,
         [this](ZQJsonResponse* response) { acceptOwnerOtherRoomCallback(response); });

@@ -105,8 +105,10 @@ void ZQGameManager::sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::
 
 void ZQGameManager::updateBet(int32_t bet, engine::Ref* target, const ZQRequestCallback& callback) {
     if (!currentRoom_) return;
-    updateBetRequestId_ = ZQSocketClient::getInstance()->updateBet(getGameFromRoom(currentRoom_), currentRoom_, bet,
-                                                                   target, callback);
+    ZQGame* game = getGameFromRoom(currentRoom_);
+    if (!game) game = currentRoom_->getGame();
+    if (!game) return;
+    updateBetRequestId_ = ZQSocketClient::getInstance()->updateBet(game, currentRoom_, bet, target, callback);
 }
 
 void ZQGameManager::registerOwner(ZQGame* game, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {

@@ -2,7 +2,10 @@
 
 #include "model/ZQAchievement.h"
 #include "model/ZQCurrency.h"
+#include "model/ZQCurrentActivity.h"
+#include "model/ZQGame.h"
 #include "model/ZQModelRead.h"
+#include "model/ZQRoom.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
@@ -29,6 +32,22 @@ ZQPlayer::ZQPlayer() : currency_(ZQCurrency::create()) {
 
 ZQPlayer::~ZQPlayer() {
     if (currency_) currency_->release();
+    setCurrentActivity(nullptr);
+}
+
+void ZQPlayer::setCurrentActivity(ZQCurrentActivity* activity) {
+    if (activity == currentActivity_) return;
+    if (activity) activity->retain();
+    if (currentActivity_) currentActivity_->release();
+    currentActivity_ = activity;
+}
+
+std::string ZQPlayer::getCurrentActivityString() const {
+    if (!isOnline_) return "Offline";
+    ZQRoom* room = currentActivity_ ? currentActivity_->getRoom() : nullptr;
+    if (!room || !room->getGame()) return "Sảnh chờ";
+    return room->getGame()->getUppercaseFirstCharName().asString() + " " +
+           ZQUtils::formatMoney(room->getRequirement());
 }
 
 void ZQPlayer::setCurrency(ZQCurrency* currency) {
@@ -83,6 +102,7 @@ void ZQPlayer::updateData(const json& player) {
     applyAchievements(ZQJson::getArray(player, "achievements"));
     setAlreadyReceiveFirstPurchaseReward(optBool(player, "fpr").value_or(true));
     setValidForFPR(optBool(player, "valid_for_fpr").value_or(false));
+    applyCurrentActivity(player);
     applyRelationship(player);
     applyPaymentRequirementText(player);
 }
@@ -93,6 +113,19 @@ void ZQPlayer::applyAchievements(const json& list) {
         if (!gameCode) continue;
         getAchievement(engine::Value(*gameCode))->setData(element);
     }
+}
+
+// A non-empty object replaces the activity, an empty one clears it, absent or null keeps it.
+void ZQPlayer::applyCurrentActivity(const json& player) {
+    if (!ZQJson::isObjectMember(player, "current_activity")) return;
+    const json& activity = ZQJson::getObject(player, "current_activity");
+    if (activity.empty()) {
+        setCurrentActivity(nullptr);
+        return;
+    }
+    ZQCurrentActivity* current = ZQCurrentActivity::create();
+    setCurrentActivity(current);
+    current->updateData(activity);
 }
 
 void ZQPlayer::applyRelationship(const json& player) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 
+class ZQCurrentActivity;
+
 // The player's relationship to the signed-in player.
 enum ZQPlayerRelationshipType : int32_t {
     ZQPlayerRelationshipFriend = 0,
@@ -72,6 +74,9 @@ public:
     // The signed-in player's session token; a secret, never logged.
     virtual const engine::Value& getToken() const { return token_; }
     virtual void setToken(const engine::Value& value) { token_ = value; }
+    // Where the player is playing, or null; retained.
+    virtual ZQCurrentActivity* getCurrentActivity() const { return currentActivity_; }
+    virtual void setCurrentActivity(ZQCurrentActivity* activity);
     virtual void takeReference() { retain(); }
     virtual void dropReference() { release(); }
 
@@ -79,6 +84,9 @@ public:
     // property unchanged, except "fpr" and "valid_for_fpr", whose absence means "already received"
     // and "not valid".
     void updateData(const nlohmann::json& player);
+
+    // "Offline", the lobby, or the game and bet level of the player's table.
+    std::string getCurrentActivityString() const;
 
     int64_t getMoney(const std::string& currencyType) const;
     void setMoney(int64_t amount, const std::string& currencyType);
@@ -93,6 +101,7 @@ protected:
 
 private:
     void applyAchievements(const nlohmann::json& list);
+    void applyCurrentActivity(const nlohmann::json& player);
     void applyRelationship(const nlohmann::json& player);
     void applyPaymentRequirementText(const nlohmann::json& player);
 
@@ -117,4 +126,5 @@ private:
     bool alreadyReceiveFirstPurchaseReward_ = false;
     bool validForFPR_ = false;
     engine::Value token_;
+    ZQCurrentActivity* currentActivity_ = nullptr;
 };

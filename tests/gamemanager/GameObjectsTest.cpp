@@ -4,6 +4,7 @@
 #include "games/baucua/ZQBauCuaGameScene.h"
 #include "games/maubinh/ZQMauBinhGameScene.h"
 #include "games/roulette/ZQRouletteGameScene.h"
+#include "games/slots/ZQPokerSlotGameScene.h"
 #include "games/sicbo/ZQSicboGameScene.h"
 #include "games/taixiu/ZQTaixiuGameScene.h"
 #include "games/tienlen/ZQTienLenGameScene.h"
@@ -215,4 +216,23 @@ TEST_F(GameManagerTest, ObserversAreListedOnceAndOneRemovedDuringAWalkIsNotCalle
     EXPECT_EQ(journal, (std::vector<std::string>{"A leave tienlen/money", "B leave tienlen/money",
                                                  "B leave tienlen/money"}));
     EXPECT_FALSE(manager->removeObserver(third));
+}
+
+TEST_F(GameManagerTest, EachSlotSkinHasItsOwnScreenWithBothMarks) {
+    for (const char* code : {"poker_slot", "queen_slot", "mntq_slot"}) {
+        SCOPED_TRACE(code);
+        ZQMinigame* slot = manager->getMinigame(code, "test_money");
+        auto* scene = dynamic_cast<ZQScene*>(manager->getMinigameScene(slot));
+        ASSERT_NE(scene, nullptr);
+        auto* layer = dynamic_cast<ZQSlotGameScene*>(scene->getMainLayer());
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getMinigame(), slot);
+        EXPECT_NE(dynamic_cast<ZQDragBtnNotShowScene*>(layer), nullptr);
+        EXPECT_NE(dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(layer), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<ZQPokerSlotGameScene*>(
+                  dynamic_cast<ZQScene*>(manager->getMinigameScene(manager->getMinigame("poker_slot", "money")))
+                      ->getMainLayer()),
+              nullptr);
+    EXPECT_EQ(manager->getMinigameScene(nullptr), nullptr);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "games/slots/ZQSlotGameScene.h"
+
+// The screen of this slot skin; until it is built it shows the base slot layer only.
+class ZQMyNhanSlotGameScene : public ZQSlotGameScene {
+public:
+    static ZQScene* createScene(ZQMinigame* minigame);
+
+protected:
+    friend class ZQSlotGameScene;
+    ZQMyNhanSlotGameScene() = default;
+};
