@@ -9,6 +9,7 @@
 #include "model/ZQMinigame.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientObserver.h"
+#include "widgets/ZQDialogViewDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,7 +22,6 @@ namespace engine {
 class Scene;
 }  // namespace engine
 
-class ZQDialogView;
 class ZQJackpot;
 class ZQLog;
 class ZQPlayer;
@@ -32,7 +32,7 @@ class ZQScene;
 // minigame object per minigame code and currency type, the current room and the Tài Xỉu room, every
 // room request, the answers to them and the pushed room events, told to the screens through
 // ZQGameManagerObserver. Main thread only.
-class ZQGameManager : public engine::Ref, public ZQSocketClientObserver {
+class ZQGameManager : public engine::Ref, public ZQSocketClientObserver, public ZQDialogViewDelegate {
 public:
     static constexpr int kTaixiuOverlayTag = 22222;
 
@@ -54,9 +54,9 @@ public:
 
     virtual std::vector<ZQGameManagerObserver*> getObservers() const { return observers_; }
 
-    // The owner-offer dialog's buttons.
-    virtual void didPressOk(ZQDialogView* dialog);
-    virtual void didPressCancel(ZQDialogView* dialog);
+    // --- ZQDialogViewDelegate: the owner-offer dialog ---
+    void didPressOk(ZQDialogView* dialog) override;
+    void didPressCancel(ZQDialogView* dialog) override;
 
     // --- Game objects ---
     // The object of that code and currency, created for a known code on first request; null for a

@@ -1,6 +1,9 @@
 #include "model/ZQGameManagerPresenter.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "widgets/ZQDialogView.h"
+#include "widgets/ZQProgressHUDView.h"
 
 void ZQGameManagerPresenter::showMessage(const std::string& title, const std::string& subtitle) {
     engine::log("banner: %s %s", title.c_str(), subtitle.c_str());
@@ -15,12 +18,21 @@ void ZQGameManagerPresenter::showInviteToRoomMessage(ZQRoom* /*room*/, ZQPlayer*
     engine::log("invitation banner not shown: no banner presenter");
 }
 
-void ZQGameManagerPresenter::showProgressHUD() {}
+void ZQGameManagerPresenter::showProgressHUD() {
+    ZQProgressHUDView::show();
+}
 
-void ZQGameManagerPresenter::hideProgressHUD() {}
+void ZQGameManagerPresenter::hideProgressHUD() {
+    ZQProgressHUDView::hide();
+}
 
-void ZQGameManagerPresenter::showConfirmation(const Confirmation& confirmation) {
-    engine::log("dialog: %s", confirmation.title.c_str());
+void ZQGameManagerPresenter::showConfirmation(const Confirmation& confirmation, ZQDialogViewDelegate* delegate) {
+    ZQDialogView* dialog = ZQDialogView::createAsConfirmation(
+        engine::Director::getInstance()->getVisibleSize(), engine::Value(confirmation.title),
+        engine::Value(confirmation.message), engine::Value(confirmation.cancelText), engine::Value(confirmation.okText));
+    if (!dialog) return;
+    dialog->setDelegate(delegate);
+    dialog->display();
 }
 
 engine::Scene* ZQGameManagerPresenter::createRoomListScene(ZQGame* /*game*/, bool /*quickList*/) {

@@ -7,13 +7,15 @@ namespace engine {
 class Scene;
 }  // namespace engine
 
+class ZQDialogViewDelegate;
 class ZQGame;
 class ZQPlayer;
 class ZQRoom;
 
 // What the game manager shows that is not a table: the message banners, the progress overlay, the
-// owner-offer dialog, and the room-list screens. The screens' layers install the real one
-// (ZQGameManager::setPresenter); this default only writes to the log and builds no room list.
+// owner-offer dialog, and the room-list screens. The default shows the progress overlay and the
+// dialog with the client's widgets; the banners only go to the log and no room list is built until
+// their screens install a presenter of their own (ZQGameManager::setPresenter).
 class ZQGameManagerPresenter {
 public:
     // The invitation banner's action for a press of its button; every other action declines.
@@ -36,8 +38,8 @@ public:
     virtual void showInviteToRoomMessage(ZQRoom* room, ZQPlayer* inviter, BannerCallback callback);
     virtual void showProgressHUD();
     virtual void hideProgressHUD();
-    // A confirmation dialog whose buttons end in the game manager's didPressOk / didPressCancel.
-    virtual void showConfirmation(const Confirmation& confirmation);
+    // A confirmation dialog of the visible screen size whose buttons reach the delegate.
+    virtual void showConfirmation(const Confirmation& confirmation, ZQDialogViewDelegate* delegate);
     // The room list of a game ("quick" room type: the bet-level list); null when none can be made.
     virtual engine::Scene* createRoomListScene(ZQGame* game, bool quickList);
 };

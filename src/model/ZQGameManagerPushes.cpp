@@ -240,7 +240,7 @@ void ZQGameManager::onOwnerOffer(const json& data) {
     const int32_t players = ZQJson::getInt(data, "number_of_players");
     const int32_t requirement = ZQJson::getInt(data, "requirement");
     presenter_->showConfirmation(
-        {"Sang phòng khác làm cái", formatOwnerOffer(requirement, players), "Không", "Đồng ý"});
+        {"Sang phòng khác làm cái", formatOwnerOffer(requirement, players), "Không", "Đồng ý"}, this);
 }
 
 void ZQGameManager::didPressOk(ZQDialogView* /*dialog*/) {

@@ -48,7 +48,8 @@ public:
     }
     void showProgressHUD() override { journal_->push_back("hud shown"); }
     void hideProgressHUD() override { journal_->push_back("hud hidden"); }
-    void showConfirmation(const Confirmation& c) override {
+    void showConfirmation(const Confirmation& c, ZQDialogViewDelegate* delegate) override {
+        dialogDelegate = delegate;
         journal_->push_back("dialog " + c.title + " | " + c.message + " | " + c.cancelText + " | " + c.okText);
     }
     engine::Scene* createRoomListScene(ZQGame* game, bool quickList) override {
@@ -59,6 +60,7 @@ public:
     }
 
     BannerCallback inviteCallback;
+    ZQDialogViewDelegate* dialogDelegate = nullptr;
 
 private:
     std::vector<std::string>* journal_;

@@ -2,6 +2,7 @@
 
 #include "games/tienlen/ZQTienLenGameScene.h"
 #include "model/ZQMessage.h"
+#include "widgets/ZQDialogView.h"
 
 namespace {
 
@@ -215,10 +216,11 @@ TEST_F(RoomPushesTest, TheOwnerOfferAsksAndConfirmsTheNewestOffer) {
               "dialog Sang phòng khác làm cái | Hiện phòng mức cược 1000 với 3 người chơi đang chưa có nhà cái. "
               "Bạn có muốn sang phòng đó làm cái? | Không | Đồng ý");
 
+    ASSERT_EQ(presenter->dialogDelegate, manager);
     peer.clearOutgoing();
-    manager->didPressCancel(nullptr);
+    presenter->dialogDelegate->didPressCancel(nullptr);
     EXPECT_TRUE(peer.getSentRequests("accept_owner_other_room").empty());
-    manager->didPressOk(nullptr);
+    presenter->dialogDelegate->didPressOk(nullptr);
     std::vector<json> sent = peer.getSentRequests("accept_owner_other_room");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("params", json()).value("to_room_id", 0), 32);
@@ -284,4 +286,23 @@ TEST_F(RoomPushesTest, MalformedPushesChangeNothing) {
     }
     EXPECT_EQ(table->getPlayer(kMe), me);
     EXPECT_EQ(manager->getCurrentRoom(), table.get());
+}
+
+TEST_F(RoomPushesTest, TheDefaultOwnerOfferDialogReachesTheManager) {
+    manager->setPresenter(nullptr);
+    ZQScene* lobby = runLobby();
+    push("ask_join_as_owner", {{"room_id", 33}, {"number_of_players", 1}, {"requirement", 200}});
+    ZQDialogView* dialog = nullptr;
+    for (engine::Node* child : lobby->getChildren()) {
+        if (auto* found = dynamic_cast<ZQDialogView*>(child)) dialog = found;
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getType(), ZQDialogViewType::Confirmation);
+    EXPECT_EQ(dialog->getDelegate(), manager);
+
+    peer.clearOutgoing();
+    dialog->okPressed();
+    std::vector<json> sent = peer.getSentRequests("accept_owner_other_room");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("params", json()).value("to_room_id", 0), 33);
 }
