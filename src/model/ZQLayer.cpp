@@ -1,6 +1,12 @@
 #include "model/ZQLayer.h"
 
+#include "model/ZQDragBtnManager.h"
+#include "model/ZQMessageManager.h"
+
 #include "engine/scene/Creation.h"
+#include "engine/scene/Director.h"
+
+// Before its manager exists neither overlay is on any screen, so there is nothing to carry.
 
 ZQLayer* ZQLayer::create() {
     return engine::createInitialised<ZQLayer>();
@@ -12,22 +18,26 @@ bool ZQLayer::init() {
     return engine::Layer::init();
 }
 
-ZQLayer::Hooks& ZQLayer::hooks() {
-    static Hooks shared;
-    return shared;
-}
-
 void ZQLayer::onEnter() {
     engine::Layer::onEnter();
-    if (hooks().onEnter) hooks().onEnter(this);
+    if (ZQDragBtnManager::hasInstance()) {
+        ZQDragBtnManager::getInstance()->handleOnEnter(this, engine::Director::getInstance()->getEventDispatcher());
+    }
 }
 
 void ZQLayer::onEnterTransitionDidFinish() {
     engine::Layer::onEnterTransitionDidFinish();
-    if (hooks().onEnterTransitionDidFinish) hooks().onEnterTransitionDidFinish(this);
+    if (ZQMessageManager::hasInstance()) {
+        ZQMessageManager::getInstance()->handleOnEnter(this);
+    }
 }
 
 void ZQLayer::onExit() {
     engine::Layer::onExit();
-    if (hooks().onExit) hooks().onExit(this);
+    if (ZQMessageManager::hasInstance()) {
+        ZQMessageManager::getInstance()->handleOnExit(this);
+    }
+    if (ZQDragBtnManager::hasInstance()) {
+        ZQDragBtnManager::getInstance()->handleOnExit(this);
+    }
 }

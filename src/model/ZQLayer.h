@@ -2,20 +2,10 @@
 
 #include "engine/scene/Layer.h"
 
-#include <functional>
-
-// The base layer of every screen. Its enter and exit hooks are where the overlays that travel from
-// screen to screen (the top message banner, the floating minigame button) follow the player: their
-// owners install a hook that runs for every ZQLayer after the engine's own handling.
+// The base layer of every screen (and of the overlays that are layers themselves). Its enter and exit
+// hooks carry the top message banner and the floating minigame button from screen to screen.
 class ZQLayer : public engine::Layer {
 public:
-    using Hook = std::function<void(ZQLayer* layer)>;
-    struct Hooks {
-        Hook onEnter;
-        Hook onEnterTransitionDidFinish;
-        Hook onExit;
-    };
-
     static ZQLayer* create();
     ~ZQLayer() override;
     bool init() override;
@@ -23,7 +13,4 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-
-    // The hooks shared by every layer; empty until the overlays' owners set them.
-    static Hooks& hooks();
 };
