@@ -3,7 +3,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "host/scenario/NodeFinder.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
 #include "host/scenario/ScenarioTrace.h"
@@ -114,6 +116,7 @@ void ScenarioRunner::noteSceneChange() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == lastScene_) return;
     lastScene_ = scene;
+    seenScenes_.push_back(SceneIdentity::namesOf(scene));
     const std::string description = SceneIdentity::describe(scene);
     trace_.line("scene: " + description);
     if (sceneHandler_ && scene) sceneHandler_(scene, description);
@@ -148,7 +151,7 @@ bool ScenarioRunner::startStep() {
     const ScenarioStep& step = scenario_.getSteps()[stepIndex_];
     const std::string number = "step " + std::to_string(stepIndex_ + 1);
     if (step.isPending()) {
-        trace_.report(number + " skipped: " + step.describe() + " (pending: " + step.pending + ")");
+        trace_.line(number + " skipped: " + step.describe() + " (pending: " + step.pending + ")");
         ++skipped_;
         ++stepIndex_;
         return false;
@@ -166,6 +169,8 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
     switch (step.kind) {
         case ScenarioStep::Kind::EXPECT_SCENE:
             return SceneIdentity::matches(lastScene_, step.target);
+        case ScenarioStep::Kind::TAP:
+            return tap(step.target);
         case ScenarioStep::Kind::WAIT:
             return elapsed_ - stepStartedAt_ >= step.seconds - kFrameSeconds / 2;
         case ScenarioStep::Kind::PUSH:
@@ -179,29 +184,65 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
 // name needs a second request.
 bool ScenarioRunner::takeOutgoing(const ScenarioStep& step) {
     for (std::size_t i = 0; i < outgoing_.size(); ++i) {
-        if (consumed_[i]) continue;
-        const std::string name = nameOf(outgoing_[i]);
-        const json& params = paramsOf(outgoing_[i]);
-        bool matches = false;
-        switch (step.kind) {
-            case ScenarioStep::Kind::EXPECT_MESSAGE:
-                matches = name == step.target;
-                break;
-            case ScenarioStep::Kind::EXPECT_REQUEST:
-                matches = name == "sendRequestBySocket" && ZQJson::getString(params, "method") == step.target;
-                break;
-            case ScenarioStep::Kind::EXPECT_HTTP:
-                matches = name == "requestHttp" && ZQJson::getString(params, "urlString") == step.target;
-                break;
-            default:
-                break;
-        }
-        if (matches) {
+        if (!consumed_[i] && isMessageExpected(step, outgoing_[i])) {
             consumed_[i] = true;
             return true;
         }
     }
     return false;
+}
+
+bool ScenarioRunner::isMessageExpected(const ScenarioStep& step, const json& envelope) {
+    const std::string name = nameOf(envelope);
+    const json& params = paramsOf(envelope);
+    switch (step.kind) {
+        case ScenarioStep::Kind::EXPECT_MESSAGE:
+            return name == step.target;
+        case ScenarioStep::Kind::EXPECT_REQUEST:
+            return name == "sendRequestBySocket" && ZQJson::getString(params, "method") == step.target;
+        case ScenarioStep::Kind::EXPECT_HTTP:
+            return name == "requestHttp" && ZQJson::getString(params, "urlString") == step.target;
+        default:
+            return false;
+    }
+}
+
+// A pending step whose expectation the client meets anyway is ready to be enabled.
+bool ScenarioRunner::happenedAnyway(const ScenarioStep& step) const {
+    if (step.kind == ScenarioStep::Kind::EXPECT_SCENE) {
+        for (const std::vector<std::string>& names : seenScenes_) {
+            if (SceneIdentity::isNamed(names, step.target)) return true;
+        }
+        return false;
+    }
+    for (const json& envelope : outgoing_) {
+        if (isMessageExpected(step, envelope)) return true;
+    }
+    return false;
+}
+
+void ScenarioRunner::notePendingStepsThatHappened() {
+    const std::vector<ScenarioStep>& steps = scenario_.getSteps();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].isPending() && happenedAnyway(steps[i])) {
+            trace_.report("note: pending step " + std::to_string(i + 1) + " (" + steps[i].describe() +
+                          ") happens now; its \"pending\" mark can go");
+        }
+    }
+}
+
+bool ScenarioRunner::tap(const std::string& nameOrText) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Node* node = NodeFinder::findShown(director->getRunningScene(), nameOrText);
+    if (!node) return false;
+    const engine::Vec2 point = NodeFinder::screenCentreOf(*node);
+    char where[64];
+    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", point.x, point.y);
+    trace_.line("tap \"" + nameOrText + "\"" + where);
+    const int touchId = nextTouchId_++;
+    director->getEventDispatcher()->dispatchTouchBegan(touchId, point);
+    director->getEventDispatcher()->dispatchTouchEnded(touchId, point);
+    return true;
 }
 
 bool ScenarioRunner::reachedLimit() const {
@@ -226,6 +267,7 @@ void ScenarioRunner::finish() {
         fail("the run ended at " + seconds(elapsed_) + " while step " + std::to_string(stepIndex_ + 1) + " (" +
              scenario_.getSteps()[stepIndex_].describe() + ") was still waiting");
     }
+    notePendingStepsThatHappened();
     char summary[256];
     std::snprintf(summary, sizeof summary,
                   "%s: %ld frames, %.2f s simulated; %zu of %zu steps done, %zu skipped as pending; %zu unanswered",

@@ -68,6 +68,11 @@ private:
     bool startStep();
     bool isStepSatisfied(const ScenarioStep& step);
     bool takeOutgoing(const ScenarioStep& step);
+    static bool isMessageExpected(const ScenarioStep& step, const nlohmann::json& envelope);
+    bool happenedAnyway(const ScenarioStep& step) const;
+    void notePendingStepsThatHappened();
+    // False while nothing of that name or text is on screen.
+    bool tap(const std::string& nameOrText);
     bool reachedLimit() const;
     bool isFinished() const;
     void fail(const std::string& reason);
@@ -87,6 +92,8 @@ private:
     std::set<std::string> reported_;
     std::vector<std::string> unanswered_;
     engine::Scene* lastScene_ = nullptr;
+    std::vector<std::vector<std::string>> seenScenes_;
+    int nextTouchId_ = 1;
 
     std::size_t stepIndex_ = 0;
     bool stepStarted_ = false;

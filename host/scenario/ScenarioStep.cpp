@@ -22,7 +22,8 @@ const std::vector<KindName>& kindNames() {
     static const std::vector<KindName> names = {
         {"expect", ScenarioStep::Kind::EXPECT_MESSAGE}, {"expect_request", ScenarioStep::Kind::EXPECT_REQUEST},
         {"expect_http", ScenarioStep::Kind::EXPECT_HTTP}, {"expect_scene", ScenarioStep::Kind::EXPECT_SCENE},
-        {"wait", ScenarioStep::Kind::WAIT},           {"push", ScenarioStep::Kind::PUSH},
+        {"tap", ScenarioStep::Kind::TAP},             {"wait", ScenarioStep::Kind::WAIT},
+        {"push", ScenarioStep::Kind::PUSH},
     };
     return names;
 }
@@ -100,7 +101,7 @@ ScenarioStep ScenarioStep::fromJson(const json& spec, const std::string& where) 
 
 bool ScenarioStep::isExpectation() const {
     return kind == Kind::EXPECT_MESSAGE || kind == Kind::EXPECT_REQUEST || kind == Kind::EXPECT_HTTP ||
-           kind == Kind::EXPECT_SCENE;
+           kind == Kind::EXPECT_SCENE || kind == Kind::TAP;
 }
 
 std::string ScenarioStep::describe() const {
@@ -113,8 +114,9 @@ std::string ScenarioStep::describe() const {
             return "expect the HTTP post to \"" + target + "\"";
         case Kind::EXPECT_SCENE:
             return "expect the scene " + target;
-        case Kind::WAIT:
-        {
+        case Kind::TAP:
+            return "tap \"" + target + "\"";
+        case Kind::WAIT: {
             char text[48];
             std::snprintf(text, sizeof text, "wait %.2f s", seconds);
             return text;

@@ -12,6 +12,13 @@ namespace zqhost {
 
 namespace {
 
+// "engine::Scene" and "Scene" both name engine::Scene.
+bool isClassNamed(const std::string& className, const std::string& name) {
+    if (className == name) return true;
+    const std::size_t scope = className.rfind("::");
+    return scope != std::string::npos && className.compare(scope + 2, std::string::npos, name) == 0;
+}
+
 bool isEngineClass(const std::string& name) {
     return name.compare(0, 8, "engine::") == 0;
 }
@@ -43,11 +50,18 @@ std::string SceneIdentity::describe(const engine::Scene* scene) {
     return text;
 }
 
-bool SceneIdentity::matches(const engine::Scene* scene, const std::string& name) {
-    if (!scene) return false;
-    if (classNameOf(*scene) == name || scene->getName() == name) return true;
-    for (const engine::Node* child : scene->getChildren()) {
-        if (classNameOf(*child) == name) return true;
+std::vector<std::string> SceneIdentity::namesOf(const engine::Scene* scene) {
+    std::vector<std::string> names;
+    if (!scene) return names;
+    names.push_back(classNameOf(*scene));
+    for (const engine::Node* child : scene->getChildren()) names.push_back(classNameOf(*child));
+    if (!scene->getName().empty()) names.push_back(scene->getName());
+    return names;
+}
+
+bool SceneIdentity::isNamed(const std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& candidate : names) {
+        if (isClassNamed(candidate, name)) return true;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -17,8 +18,11 @@ public:
     static std::string classNameOf(const engine::Node& node);
     // "none" for no scene.
     static std::string describe(const engine::Scene* scene);
-    // True when the scene's class, one of its direct children's classes or its name is `name`.
-    static bool matches(const engine::Scene* scene, const std::string& name);
+    // What an expectation may call the scene: its class, its direct children's classes and its name.
+    static std::vector<std::string> namesOf(const engine::Scene* scene);
+    // True when one of the names is `name`; classes also match without their namespace.
+    static bool isNamed(const std::vector<std::string>& names, const std::string& name);
+    static bool matches(const engine::Scene* scene, const std::string& name) { return isNamed(namesOf(scene), name); }
 };
 
 }  // namespace zqhost

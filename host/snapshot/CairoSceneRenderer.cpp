@@ -226,6 +226,8 @@ void CairoSceneRenderer::drawPicture(const engine::Sprite& sprite, engine::Image
     cairo_scale(cr_, size.width / rect.size.width, size.height / rect.size.height);
     cairo_translate(cr_, -rect.origin.x, -rect.origin.y);
     cairo_set_source_surface(cr_, surfaceFor(image), 0, 0);
+    // Scaled pictures would otherwise blend their edge with the transparent outside.
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr_, opacityOf(sprite));
 }
 

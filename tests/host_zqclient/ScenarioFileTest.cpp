@@ -1,0 +1,122 @@
+#include "host/scenario/Scenario.h"
+#include "host/scenario/ScenarioError.h"
+#include "host/scenario/ScenarioFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using zqhost::Scenario;
+using zqhost::ScenarioError;
+using zqhost::ScenarioFile;
+using json = nlohmann::json;
+
+namespace {
+
+std::string errorOf(const std::string& text) {
+    try {
+        Scenario::fromJson(ScenarioFile::parse(text, "x.json"), "x.json");
+    } catch (const ScenarioError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(ScenarioFileTest, TextThatIsNotJsonNamesTheFileLineAndColumn) {
+    struct Case {
+        std::string text;
+        std::string position;
+    };
+    const std::vector<Case> cases = {
+        {"{\"name\": \"a\",\n  \"steps\": [\n    {\"wait\": 1},\n  ]\n}", "x.json:4:3:"},  // trailing comma
+        {"{\"name\": tru}", "x.json:1:13:"},
+        {"{\"device\": {\"country\": \"VN\"}", "x.json:1:29:"},                  // truncated
+        {"{\"description\": \"Tiến Lên\" \"x\": 1}", "x.json:1:30:"},            // columns count letters
+        {"", "x.json:1:1:"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = errorOf(c.text);
+        EXPECT_EQ(error.rfind(c.position, 0), 0u) << c.text << " -> " << error;
+        EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+        EXPECT_EQ(error.find("[json.exception"), std::string::npos) << error;
+    }
+}
+
+TEST(ScenarioFileTest, MembersOfTheWrongShapeNameTheirPath) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"[]", "x.json: expected a JSON object at the top"},
+        {R"({"steps": {}})", "x.json: steps: expected an array"},
+        {R"({"steps": [{"wait": 1}, {"expect": "a", "within": "soon"}]})", "x.json: steps[1].within: expected a number"},
+        {R"({"steps": [{"expect": "a", "expect_request": "b"}]})", "x.json: steps[0]: both \"expect\" and"},
+        {R"({"steps": [{"expect_scenery": "a"}]})", "x.json: steps[0]: no step kind; expected one of"},
+        {R"({"steps": [{"expect": ""}]})", "x.json: steps[0].expect: expected a non-empty text"},
+        {R"({"steps": [{"push": {"data": 1}}]})", "x.json: steps[0].push: expected"},
+        {R"({"steps": [{"wait": -1}]})", "x.json: steps[0].wait: expected a number of seconds"},
+        {R"({"saved_login": {"player_id": 5}})", "x.json: saved_login.token: expected a non-empty text"},
+        {R"({"saved_login": {"player_id": "5", "token": "t"}})", "x.json: saved_login.player_id: expected"},
+        {R"({"requests": []})", "x.json: requests: expected an object"},
+        {R"({"pushes": [{"after": 1}]})", "x.json: pushes[0]: expected"},
+        {R"({"frame": {"width": 0}})", "x.json: frame.width: expected a number of points"},
+        {R"({"device": {"facebook": true}})", "x.json: device.facebook: expected null or an object"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = errorOf(c.text);
+        EXPECT_EQ(error.rfind(c.expected, 0), 0u) << c.text << " -> " << error;
+    }
+}
+
+TEST(ScenarioFileTest, AFileThatCannotBeReadSaysSo) {
+    try {
+        Scenario::load("/nonexistent/zqclient/x.json");
+        FAIL() << "no error";
+    } catch (const ScenarioError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("/nonexistent/zqclient/x.json: cannot be read", 0), 0u) << error.what();
+    }
+}
+
+TEST(ScenarioFileTest, AScenarioReadsItsDeviceLoginFrameStepsAndPictures) {
+    const json root = {
+        {"device", {{"country", "VN"}, {"device_identifier", "d-1"}}},
+        {"saved_login", {{"player_id", 7}, {"token", "t"}}},
+        {"frame", {{"width", 2340}, {"height", 1080}}},
+        {"seconds", 3},
+        {"requests", {{"get_player_data", {{"response", {{"id", 7}}}}}}},
+        {"socket", {{"auth", {{"response", {{"player_id", 7}}}}}}},
+        {"pictures", {{"icon/game/tienlen.png", nullptr}, {"icon/a.png", "pics/a.png"}}},
+        {"steps", json::array({{{"expect_request", "get_player_data"}, {"within", 2}},
+                               {{"tap", "play"}, {"pending", "not built"}},
+                               {{"push", {{"method", "session_timeout"}}}}})},
+    };
+    Scenario scenario = Scenario::fromJson(root, "dir/first.json");
+    EXPECT_EQ(scenario.getName(), "first");
+    EXPECT_EQ(scenario.getPeerScript().at("device").at("geo_target"), "VN");
+    ASSERT_TRUE(scenario.getSavedLogin());
+    EXPECT_EQ(scenario.getFrameSize().width, 2340);
+    EXPECT_EQ(scenario.getSeconds(), 3);
+    ASSERT_EQ(scenario.getSteps().size(), 3u);
+    EXPECT_EQ(scenario.getSteps()[0].kind, zqhost::ScenarioStep::Kind::EXPECT_REQUEST);
+    EXPECT_EQ(scenario.getSteps()[0].seconds, 2);
+    EXPECT_TRUE(scenario.getSteps()[1].isPending());
+    EXPECT_EQ(scenario.getSteps()[2].target, "session_timeout");
+    EXPECT_TRUE(scenario.getSteps()[2].pushData.is_null());
+    EXPECT_EQ(scenario.getPictures().at("icon/game/tienlen.png"), "");
+    EXPECT_EQ(scenario.getPictures().at("icon/a.png"), "dir/pics/a.png");
+    EXPECT_TRUE(scenario.answersRequest("get_player_data"));
+    EXPECT_FALSE(scenario.answersRequest("join_room"));
+    EXPECT_TRUE(scenario.answersAuthentication());
+    scenario.setCountry("US");
+    EXPECT_EQ(scenario.getPeerScript().at("device").at("geo_target"), "US");
+}
+
+TEST(ScenarioFileTest, TheShippedScenariosLoad) {
+    for (const char* name : {"vietnam-saved-login.json", "first-start-abroad.json"}) {
+        EXPECT_NO_THROW(Scenario::load(std::string(ZQ_SOURCE_DIR) + "/scenarios/" + name)) << name;
+    }
+}

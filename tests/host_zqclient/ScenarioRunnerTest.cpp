@@ -1,0 +1,243 @@
+#include "bridge/NDKHelper.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/EventListenerTouchOneByOne.h"
+#include "engine/scene/Scene.h"
+#include "host/scenario/Scenario.h"
+#include "host/scenario/ScenarioRunner.h"
+#include "host/scenario/ScenarioTrace.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQTokenVault.h"
+#include "net/ZQSocketClient.h"
+#include "support/EngineFixture.h"
+#include "util/ZQJson.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <functional>
+#include <string>
+#include <vector>
+
+using json = nlohmann::json;
+
+namespace {
+
+class LobbyForTest : public engine::Scene {
+public:
+    static LobbyForTest* create() {
+        auto* scene = new LobbyForTest();
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+};
+
+void send(const std::string& name) {
+    SendMessageWithParams(name, nullptr);
+}
+
+void sendSocketRequest(const std::string& requestId, const std::string& method) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(requestId), "requestId");
+    params->setObject(engine::String::create(method), "method");
+    SendMessageWithParams("sendRequestBySocket", params);
+}
+
+// Runs a start scene with a "play" node that reports a finished touch as the message "tapped";
+// what else it does is up to the test.
+class TestApplication : public engine::Application {
+public:
+    std::function<void(engine::Scene*)> onLaunch;
+
+    bool applicationDidFinishLaunching() override {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Node* play = engine::Node::create();
+        play->setName("play");
+        play->setContentSize(engine::Size(100, 50));
+        play->setPosition(engine::Vec2(10, 10));
+        scene->addChild(play);
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+        listener->onTouchEnded = [](engine::Touch*, engine::Event*) { send("tapped"); };
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, play);
+        engine::Director::getInstance()->runWithScene(scene);
+        if (onLaunch) onLaunch(scene);
+        return true;
+    }
+};
+
+class ScenarioRunnerTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        testsupport::EngineFixture::SetUp();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("zqclient-runner-" + std::to_string(getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(folder_.string());
+        trace_.install();
+    }
+    void TearDown() override {
+        trace_.uninstall();
+        engine::Director::getInstance()->reset();
+        engine::UserDefault::destroyInstance();
+        std::filesystem::remove_all(folder_);
+        testsupport::EngineFixture::TearDown();
+    }
+
+    bool run(const json& root, long frameLimit = 0) {
+        scenario_ = zqhost::Scenario::fromJson(root, "test.json");
+        zqhost::ScenarioRunner runner(scenario_, trace_);
+        runner.setFrameLimit(frameLimit);
+        runner.setSceneHandler([this](engine::Scene*, const std::string& description) { scenes_.push_back(description); });
+        const bool ranToEnd = runner.run(app_);
+        failure_ = runner.getFailure();
+        unanswered_ = runner.getUnanswered();
+        elapsed_ = runner.getElapsed();
+        outgoing_ = runner.getPeer().getOutgoing();
+        return ranToEnd;
+    }
+
+    bool traced(const std::string& text) const {
+        for (const std::string& line : trace_.getLines()) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::filesystem::path folder_;
+    TestApplication app_;
+    zqhost::Scenario scenario_ = zqhost::Scenario::fromJson(json::object(), "none.json");
+    zqhost::ScenarioTrace trace_{nullptr, true};
+    std::vector<std::string> scenes_;
+    std::string failure_;
+    std::vector<std::string> unanswered_;
+    std::vector<json> outgoing_;
+    double elapsed_ = 0;
+};
+
+}  // namespace
+
+TEST_F(ScenarioRunnerTest, ExpectationsAreMetInOrderAndTheRunLastsTheLeastDuration) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce([](float) { send("getAppVersion"); }, 0.5f, "first");
+        scene->scheduleOnce([](float) { send("getDeviceIdentifier"); }, 1.0f, "second");
+    };
+    ASSERT_TRUE(run({{"seconds", 2},
+                     {"steps", json::array({{{"expect", "getDeviceIdentifier"}, {"within", 2}},
+                                            {{"expect", "getAppVersion"}, {"within", 0}},
+                                            {{"wait", 0.5}}})}}))
+        << failure_;
+    EXPECT_NEAR(elapsed_, 2.0, 1e-6);
+    EXPECT_TRUE(traced("step 1 done: expect the platform message \"getDeviceIdentifier\""));
+    EXPECT_TRUE(traced("step 3 done: wait 0.50 s"));
+    EXPECT_TRUE(traced("scenario ran to its end: 120 frames"));
+    EXPECT_EQ(scenes_, std::vector<std::string>{"engine::Scene"});
+}
+
+TEST_F(ScenarioRunnerTest, AnExpectationThatNeverComesFailsAtItsTime) {
+    ASSERT_FALSE(run({{"steps", json::array({{{"expect_request", "get_player_data"}, {"within", 1.5}}})}}));
+    EXPECT_EQ(failure_, "step 1 failed: expect the request \"get_player_data\" did not come within 1.50 s");
+    EXPECT_NEAR(elapsed_, 1.5, 0.05);
+    EXPECT_TRUE(traced("FAILED: step 1 failed"));
+}
+
+TEST_F(ScenarioRunnerTest, AFrameLimitEndsTheRunAndAStepStillWaitingFailsIt) {
+    ASSERT_FALSE(run({{"steps", json::array({{{"expect", "getAppVersion"}}})}}, 30));
+    EXPECT_EQ(failure_.rfind("the run ended at 0.50 s while step 1", 0), 0u) << failure_;
+}
+
+TEST_F(ScenarioRunnerTest, PendingStepsAreSkippedWithTheirReasonAndTheOnesThatHappenAnywayAreNamed) {
+    app_.onLaunch = [](engine::Scene*) { send("getAppVersion"); };
+    ASSERT_TRUE(run({{"seconds", 0},
+                     {"steps", json::array({{{"expect_scene", "StartMenuScene"}, {"pending", "no lobby yet"}},
+                                            {{"expect", "getAppVersion"}, {"pending", "not asked yet"}},
+                                            {{"expect_scene", "engine::Scene"}, {"within", 1}}})}}))
+        << failure_;
+    EXPECT_TRUE(traced("step 1 skipped: expect the scene StartMenuScene (pending: no lobby yet)"));
+    EXPECT_TRUE(traced("2 skipped as pending"));
+    EXPECT_FALSE(traced("note: pending step 1"));
+    EXPECT_TRUE(traced("note: pending step 2 (expect the platform message \"getAppVersion\") happens now"));
+}
+
+TEST_F(ScenarioRunnerTest, RequestsTheScenarioDoesNotAnswerAreReportedOnceAndTheRunGoesOn) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce(
+            [](float) {
+                sendSocketRequest("request_1", "get_room_list");
+                sendSocketRequest("request_2", "get_room_list");
+                sendSocketRequest("request_3", "get_player_data");
+            },
+            0.1f, "ask");
+    };
+    ASSERT_TRUE(run({{"requests", {{"get_player_data", {{"response", {{"id", 1}}}}}}},
+                     {"steps", json::array({{{"expect_request", "get_room_list"}}, {{"expect_request", "get_room_list"}}})}}))
+        << failure_;
+    EXPECT_EQ(unanswered_, std::vector<std::string>{"the request \"get_room_list\""});
+    EXPECT_TRUE(traced("the client sent the request \"get_room_list\", which this scenario does not answer"));
+}
+
+TEST_F(ScenarioRunnerTest, ATapStepTapsTheNamedNodeOnceItIsShown) {
+    ASSERT_TRUE(run({{"steps", json::array({{{"tap", "play"}, {"within", 1}}, {{"expect", "tapped"}, {"within", 1}}})}}))
+        << failure_;
+    EXPECT_TRUE(traced("tap \"play\" at (60, 35)"));
+}
+
+TEST_F(ScenarioRunnerTest, ATapOnSomethingThatIsNotShownFails) {
+    app_.onLaunch = [](engine::Scene* scene) { scene->getChildByName("play")->setVisible(false); };
+    ASSERT_FALSE(run({{"steps", json::array({{{"tap", "play"}, {"within", 0.5}}})}}));
+    EXPECT_EQ(failure_.rfind("step 1 failed: tap \"play\" did not come within 0.50 s", 0), 0u) << failure_;
+}
+
+TEST_F(ScenarioRunnerTest, SceneChangesAreTracedAndHandedOn) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce([](float) { engine::Director::getInstance()->replaceScene(LobbyForTest::create()); }, 0.5f,
+                            "next");
+    };
+    ASSERT_TRUE(run({{"steps", json::array({{{"expect_scene", "LobbyForTest"}, {"within", 1}}})}})) << failure_;
+    ASSERT_EQ(scenes_.size(), 2u);
+    EXPECT_EQ(scenes_[1], "(anonymous namespace)::LobbyForTest");
+}
+
+TEST_F(ScenarioRunnerTest, APushStepReachesTheClientThroughTheBridge) {
+    ASSERT_TRUE(run({{"steps", json::array({{{"push", {{"method", "player_data_change"}, {"data", {{"level", 9}}}}}}})}}))
+        << failure_;
+    EXPECT_TRUE(traced("platform -> {\"calling_method_name\":\"responseReceiveResponseSocketDidReceiveMessage\""));
+    EXPECT_TRUE(traced("player_data_change"));
+}
+
+// The real socket client signs in with the saved login that the scenario put on the device.
+TEST_F(ScenarioRunnerTest, TheSavedLoginIsSealedOnTheDeviceAndItsTokenNeverReachesTheTrace) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce([](float) { ZQSocketClient::getInstance()->startConnection(); }, 0.1f, "connect");
+    };
+    const json login = {{"player_id", 42}, {"token", "secret-token-4242"}, {"username", "lan"}, {"identifier", "dev"}};
+    ASSERT_TRUE(run({{"saved_login", login},
+                     {"socket", {{"open", true}}},
+                     {"steps", json::array({{{"expect", "startSocketConnection"}, {"within", 1}},
+                                            {{"expect", "authSocket"}, {"within", 1}}})}}))
+        << failure_;
+    const std::string stored = engine::UserDefault::getInstance()->getStringForKey("player_token");
+    EXPECT_EQ(stored.find("secret-token-4242"), std::string::npos);
+    EXPECT_EQ(ZQTokenVault::open(stored).value_or(""), "secret-token-4242");
+    std::string sentAuth;
+    for (const json& envelope : outgoing_) {
+        if (ZQJson::getString(envelope, "calling_method_name") == "authSocket") sentAuth = envelope.dump();
+    }
+    EXPECT_NE(sentAuth.find("secret-token-4242"), std::string::npos) << sentAuth;
+    for (const std::string& line : trace_.getLines()) {
+        EXPECT_EQ(line.find("secret-token-4242"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(traced("the socket authentication"));
+    ZQPlayerManager::destroyInstance();
+    ZQSocketClient::destroyInstance();
+}

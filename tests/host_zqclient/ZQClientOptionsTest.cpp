@@ -1,0 +1,48 @@
+#include "ZQClientOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(ZQClientOptionsTest, ReadsEveryOption) {
+    ZQClientOptions options;
+    std::string error;
+    ASSERT_TRUE(options.parse({"--scenario", "s.json", "--country", "vn", "--seconds", "2.5", "--snapshots", "shots",
+                               "--server-host", "10.0.0.2", "--writable-path", "w", "--quiet"},
+                              error))
+        << error;
+    EXPECT_EQ(options.scenarioFile, "s.json");
+    EXPECT_EQ(options.country, "VN");
+    EXPECT_EQ(options.seconds, 2.5);
+    EXPECT_EQ(options.frames, 0);
+    EXPECT_EQ(options.snapshotDirectory, "shots");
+    EXPECT_EQ(options.serverHost, "10.0.0.2");
+    EXPECT_EQ(options.writablePath, "w");
+    EXPECT_TRUE(options.quiet);
+}
+
+TEST(ZQClientOptionsTest, RefusesWhatItCannotUseWithAReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "10", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
+        {{"--frames", "0"}, "--frames needs a whole number above 0, not \"0\""},
+        {{"--frames", "12x"}, "--frames needs a whole number above 0, not \"12x\""},
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds above 0, not \"nan\""},
+        {{"--country", "Vietnam"}, "--country needs a two- or three-letter country code, not \"Vietnam\""},
+        {{"--server-host", "host/../x"}, "--server-host needs a host name or address, not \"host/../x\""},
+        {{"--scenario"}, "--scenario needs a value"},
+        {{"--fast"}, "unknown option --fast"},
+        {{"--fast", "1"}, "unknown option --fast"},
+        {{"extra"}, "unexpected argument extra"},
+    };
+    for (const Case& c : cases) {
+        ZQClientOptions options;
+        std::string error;
+        EXPECT_FALSE(options.parse(c.arguments, error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
