@@ -27,11 +27,6 @@ engine::EventDispatcher* dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
 }
 
-ZQLayer* runningMainLayer() {
-    auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
-    return scene ? scene->getMainLayer() : nullptr;
-}
-
 void pushScene(ZQScene* scene) {
     if (scene) {
         engine::Director::getInstance()->pushScene(scene);
@@ -134,7 +129,7 @@ void ZQDragBtnDisplayView::showAtPosition(const engine::Vec2& point) {
     ZQUtils::setXCenter(centerButton, point.x);
     ZQUtils::setYCenter(centerButton, point.y);
     keepContainerOnScreen();
-    if (ZQLayer* layer = runningMainLayer()) {
+    if (ZQLayer* layer = ZQScene::getRunningMainLayer()) {
         removeFromParent();
         layer->addChild(this);
     }

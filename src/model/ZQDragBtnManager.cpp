@@ -37,11 +37,6 @@ engine::Node* liveTarget(engine::Event* event) {
     return target && target->isVisible() && target->getParent() ? target : nullptr;
 }
 
-ZQLayer* runningMainLayer() {
-    auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
-    return scene ? scene->getMainLayer() : nullptr;
-}
-
 }  // namespace
 
 ZQDragBtnManager* ZQDragBtnManager::getInstance() {
@@ -132,7 +127,7 @@ void ZQDragBtnManager::showBtn(engine::EventDispatcher* eventDispatcher) {
     if (!ZQDragBtnLinks::minigameAvailable()) {
         return;
     }
-    ZQLayer* layer = runningMainLayer();
+    ZQLayer* layer = ZQScene::getRunningMainLayer();
     if (!layer || dynamic_cast<ZQDragBtnNotShowScene*>(layer)) {
         return;
     }

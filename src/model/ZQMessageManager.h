@@ -29,6 +29,9 @@ public:
     static bool hasInstance();
     // Tests only: the manager otherwise lives for the whole process.
     static void destroyInstance();
+    // Makes ZQUtils::displayError show its texts on the banner (creating the manager on the first
+    // error). Done when the manager is created; the launch may do it earlier.
+    static void installErrorPresenter();
 
     ~ZQMessageManager() override;
     bool initInstance();
@@ -57,7 +60,6 @@ private:
     // Every show starts here: false (and nothing changes) while no scene runs.
     static bool hasRunningScene();
     void presentBanner();
-    void installErrorPresenter();
 
     ZQBannerView* bannerView = nullptr;
     bool needsReattach = false;

@@ -3,6 +3,8 @@
 #include "engine/scene/Creation.h"
 #include "model/ZQLayer.h"
 
+#include "engine/scene/Director.h"
+
 ZQScene* ZQScene::create() {
     return engine::createInitialised<ZQScene>();
 }
@@ -20,4 +22,9 @@ ZQScene::~ZQScene() = default;
 
 bool ZQScene::init() {
     return engine::Scene::init();
+}
+
+ZQLayer* ZQScene::getRunningMainLayer() {
+    auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
+    return scene ? scene->getMainLayer() : nullptr;
 }

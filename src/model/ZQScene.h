@@ -15,6 +15,8 @@ public:
     bool init() override;
 
     ZQLayer* getMainLayer() const { return mainLayer; }
+    // The main layer of the running scene; null when no scene runs or it is not a ZQScene.
+    static ZQLayer* getRunningMainLayer();
     void setMainLayer(ZQLayer* layer) { mainLayer = layer; }
 
     // Not owned.

@@ -6,10 +6,12 @@
 #include "model/ZQDragBtnLinks.h"
 #include "model/ZQDragBtnManager.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQMessageManager.h"
 #include "model/ZQMinigame.h"
 #include "net/ZQBatchDownload.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBadgeNumberView.h"
+#include "widgets/ZQBannerView.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQProgressView.h"
 
@@ -97,13 +99,7 @@ TEST_F(DragBtnTest, NothingIsShownBeforeShowBtnNorOnAScreenWithoutTheButton) {
     EXPECT_EQ(holder->getParent(), nullptr);
 }
 
-struct ButtonSceneChange {
-    const char* name;
-    // From the second of two stacked screens; returns the scene that runs next.
-    std::function<ZQScene*(ZQScene* bottom)> change;
-};
-
-class DragBtnSceneChangeTest : public DragBtnTest, public ::testing::WithParamInterface<ButtonSceneChange> {};
+class DragBtnSceneChangeTest : public DragBtnTest, public ::testing::WithParamInterface<layerstest::SceneChange> {};
 
 TEST_P(DragBtnSceneChangeTest, TheButtonFollowsThePlayerToTheNextScreen) {
     ZQScene* bottom = runFirst(makeScreen());
@@ -123,26 +119,8 @@ TEST_P(DragBtnSceneChangeTest, TheButtonFollowsThePlayerToTheNextScreen) {
     EXPECT_EQ(holder->getPosition(), engine::Vec2(1036, 250));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, DragBtnSceneChangeTest,
-    ::testing::Values(ButtonSceneChange{"push",
-                                        [](ZQScene*) {
-                                            ZQScene* next = LayersFixture::makeScreen();
-                                            engine::Director::getInstance()->pushScene(next);
-                                            return next;
-                                        }},
-                      ButtonSceneChange{"replace",
-                                        [](ZQScene*) {
-                                            ZQScene* next = LayersFixture::makeScreen();
-                                            engine::Director::getInstance()->replaceScene(next);
-                                            return next;
-                                        }},
-                      ButtonSceneChange{"pop",
-                                        [](ZQScene* bottom) {
-                                            engine::Director::getInstance()->popScene();
-                                            return bottom;
-                                        }}),
-    [](const ::testing::TestParamInfo<ButtonSceneChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, DragBtnSceneChangeTest, ::testing::ValuesIn(layerstest::kSceneChanges),
+                         layerstest::sceneChangeName);
 
 TEST_F(DragBtnTest, AScreenWithoutTheButtonLeavesItWaitingForTheNextOrdinaryScreen) {
     ZQLayer* lobby = showOnFirstScreen();
@@ -155,6 +133,24 @@ TEST_F(DragBtnTest, AScreenWithoutTheButtonLeavesItWaitingForTheNextOrdinaryScre
     nextFrame();
     EXPECT_EQ(holder->getParent(), lobby);
     EXPECT_FALSE(manager->getIsWaitingForLayer());
+}
+
+TEST_F(DragBtnTest, BannerAndButtonTravelTogetherThroughAMinigameScreen) {
+    ZQLayer* lobby = showOnFirstScreen();
+    ZQScene* lobbyScene = runningScene();
+    ZQBannerView* banner = ZQMessageManager::getInstance()->getBannerView();
+    ZQMessageManager::getInstance()->showMessage(engine::Value("Chào mừng"));
+
+    ZQScene* minigame = makeNoButtonScreen();
+    engine::Director::getInstance()->pushScene(minigame);
+    nextFrame();
+    EXPECT_EQ(banner->getParent(), minigame);
+    EXPECT_EQ(holder->getParent(), nullptr);
+
+    engine::Director::getInstance()->popScene();
+    nextFrame();
+    EXPECT_EQ(banner->getParent(), lobbyScene);
+    EXPECT_EQ(holder->getParent(), lobby);
 }
 
 TEST_F(DragBtnTest, AnOverlayLayerAddedAndRemovedLeavesTheButtonOnTheScreen) {

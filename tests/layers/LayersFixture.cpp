@@ -55,6 +55,23 @@ ZQLayer* LayersFixture::runningLayer() {
     return scene ? scene->getMainLayer() : nullptr;
 }
 
+ZQScene* LayersFixture::pushNewScreen(ZQScene*) {
+    ZQScene* next = makeScreen();
+    engine::Director::getInstance()->pushScene(next);
+    return next;
+}
+
+ZQScene* LayersFixture::replaceWithNewScreen(ZQScene*) {
+    ZQScene* next = makeScreen();
+    engine::Director::getInstance()->replaceScene(next);
+    return next;
+}
+
+ZQScene* LayersFixture::popToBottom(ZQScene* bottom) {
+    engine::Director::getInstance()->popScene();
+    return bottom;
+}
+
 engine::Vec2 LayersFixture::worldCentreOf(engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));

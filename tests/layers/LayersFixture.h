@@ -9,6 +9,8 @@
 
 #include "engine/base/Types.h"
 
+#include <string>
+
 namespace engine {
 class Node;
 }
@@ -36,6 +38,11 @@ public:
     static ZQScene* runningScene();
     static ZQLayer* runningLayer();
 
+    // Screen changes from the second of two stacked screens; each returns the scene that runs next.
+    static ZQScene* pushNewScreen(ZQScene* bottom);
+    static ZQScene* replaceWithNewScreen(ZQScene* bottom);
+    static ZQScene* popToBottom(ZQScene* bottom);
+
     static engine::Vec2 worldCentreOf(engine::Node* node);
     // A tap on the middle of the node as it stands on the screen.
     static void tapOn(engine::Node* node);
@@ -43,5 +50,21 @@ public:
 private:
     static void resetManagers();
 };
+
+// One way of leaving the second of two stacked screens, for tables of cases.
+struct SceneChange {
+    const char* name;
+    ZQScene* (*change)(ZQScene* bottom);
+};
+
+inline const SceneChange kSceneChanges[] = {
+    {"push", LayersFixture::pushNewScreen},
+    {"replace", LayersFixture::replaceWithNewScreen},
+    {"pop", LayersFixture::popToBottom},
+};
+
+inline std::string sceneChangeName(const ::testing::TestParamInfo<SceneChange>& info) {
+    return info.param.name;
+}
 
 }  // namespace layerstest

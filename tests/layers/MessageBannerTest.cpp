@@ -103,30 +103,7 @@ TEST_F(MessageBannerTest, ANewMessageReplacesTheOneOnScreenAndRestartsTheTimer) 
     EXPECT_EQ(banner->getParent(), nullptr);
 }
 
-struct SceneChange {
-    const char* name;
-    // Changes the screen from the second of two stacked screens; returns the scene that runs next.
-    std::function<ZQScene*(ZQScene* bottom)> change;
-};
-
-ZQScene* pushNewScreen(ZQScene*) {
-    ZQScene* next = LayersFixture::makeScreen();
-    engine::Director::getInstance()->pushScene(next);
-    return next;
-}
-
-ZQScene* replaceWithNewScreen(ZQScene*) {
-    ZQScene* next = LayersFixture::makeScreen();
-    engine::Director::getInstance()->replaceScene(next);
-    return next;
-}
-
-ZQScene* popToBottom(ZQScene* bottom) {
-    engine::Director::getInstance()->popScene();
-    return bottom;
-}
-
-class MessageBannerSceneChangeTest : public MessageBannerTest, public ::testing::WithParamInterface<SceneChange> {};
+class MessageBannerSceneChangeTest : public MessageBannerTest, public ::testing::WithParamInterface<layerstest::SceneChange> {};
 
 TEST_P(MessageBannerSceneChangeTest, ComesBackOnTheNextScreenWithoutSlidingAndWithAFreshCloseTime) {
     ZQScene* bottom = runFirst(makeScreen());
@@ -149,10 +126,8 @@ TEST_P(MessageBannerSceneChangeTest, ComesBackOnTheNextScreenWithoutSlidingAndWi
     EXPECT_EQ(banner->getParent(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, MessageBannerSceneChangeTest,
-                         ::testing::Values(SceneChange{"push", pushNewScreen}, SceneChange{"replace", replaceWithNewScreen},
-                                           SceneChange{"pop", popToBottom}),
-                         [](const ::testing::TestParamInfo<SceneChange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, MessageBannerSceneChangeTest, ::testing::ValuesIn(layerstest::kSceneChanges),
+                         layerstest::sceneChangeName);
 
 TEST_F(MessageBannerTest, ABannerThatClosedBeforeTheScreenChangedStaysClosed) {
     runFirst(makeScreen());
@@ -313,6 +288,25 @@ TEST_F(MessageBannerTest, ServerErrorsShowOnTheBanner) {
     ZQUtils::displayError(twoLines);
     EXPECT_NE(findByText(banner, "Hệ thống sẽ bảo trì sau 5 phút nữa"), nullptr);
     EXPECT_NE(findByText(banner, "Bạn không thể thực hiện hành động này"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ErrorPresenterTest : public LayersFixture {};
+
+TEST_F(ErrorPresenterTest, AnErrorBeforeTheFirstBannerCreatesTheManagerAndShowsTheText) {
+    ZQMessageManager::installErrorPresenter();
+    runFirst(makeScreen());
+    ASSERT_FALSE(ZQMessageManager::hasInstance());
+
+    ZQUtils::displayError({{"message", "err:requirement_not_meet"}, {"details", {{"second_message", "Chưa đủ GEM"}}}});
+
+    ASSERT_TRUE(ZQMessageManager::hasInstance());
+    ZQBannerView* banner = ZQMessageManager::getInstance()->getBannerView();
+    EXPECT_EQ(banner->getParent(), runningScene());
+    EXPECT_NE(findByText(banner, "Chưa đủ GEM"), nullptr);
 }
 
 }  // namespace
