@@ -110,6 +110,19 @@ Model* findModel(const engine::Vector<Model*>& models, const std::string& code, 
     return nullptr;
 }
 
+// The object of that pair; for a code of the kinds a new one of that currency, kept in the list.
+template <typename Model, typename Kind>
+Model* findOrCreateModel(engine::Vector<Model*>& models, const std::vector<Kind>& kinds, const std::string& code,
+                         const std::string& currencyType) {
+    if (Model* model = findModel(models, code, currencyType)) return model;
+    const Kind* kind = findKind(kinds, code);
+    Model* model = kind ? kind->createGame() : nullptr;
+    if (!model) return nullptr;
+    model->setCurrencyType(currencyType);
+    models.pushBack(model);
+    return model;
+}
+
 }  // namespace
 
 ZQGameManager*& ZQGameManager::instanceSlot() {
@@ -159,25 +172,11 @@ void ZQGameManager::setPresenter(std::unique_ptr<ZQGameManagerPresenter> present
 // --- Game objects ---
 
 ZQGame* ZQGameManager::getGame(const std::string& gameCode, const std::string& currencyType) {
-    if (ZQGame* game = findModel(games_, gameCode, currencyType)) return game;
-    const TableGameKind* kind = findKind(tableGameKinds(), gameCode);
-    if (!kind) return nullptr;
-    ZQGame* game = kind->createGame();
-    if (!game) return nullptr;
-    game->setCurrencyType(currencyType);
-    games_.pushBack(game);
-    return game;
+    return findOrCreateModel(games_, tableGameKinds(), gameCode, currencyType);
 }
 
 ZQMinigame* ZQGameManager::getMinigame(const std::string& gameCode, const std::string& currencyType) {
-    if (ZQMinigame* minigame = findModel(minigames_, gameCode, currencyType)) return minigame;
-    const MinigameKind* kind = findKind(minigameKinds(), gameCode);
-    if (!kind) return nullptr;
-    ZQMinigame* minigame = kind->createGame();
-    if (!minigame) return nullptr;
-    minigame->setCurrencyType(currencyType);
-    minigames_.pushBack(minigame);
-    return minigame;
+    return findOrCreateModel(minigames_, minigameKinds(), gameCode, currencyType);
 }
 
 ZQGame* ZQGameManager::getGameFromRoom(ZQRoom* room) {

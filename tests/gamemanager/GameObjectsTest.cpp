@@ -5,6 +5,7 @@
 #include "games/maubinh/ZQMauBinhGameScene.h"
 #include "games/roulette/ZQRouletteGameScene.h"
 #include "games/slots/ZQPokerSlotGameScene.h"
+#include "games/sicbo/ZQMinigameScene.h"
 #include "games/sicbo/ZQSicboGameScene.h"
 #include "games/taixiu/ZQTaixiuGameScene.h"
 #include "games/tienlen/ZQTienLenGameScene.h"
@@ -224,7 +225,7 @@ TEST_F(GameManagerTest, EachSlotSkinHasItsOwnScreenWithBothMarks) {
         ZQMinigame* slot = manager->getMinigame(code, "test_money");
         auto* scene = dynamic_cast<ZQScene*>(manager->getMinigameScene(slot));
         ASSERT_NE(scene, nullptr);
-        auto* layer = dynamic_cast<ZQSlotGameScene*>(scene->getMainLayer());
+        auto* layer = dynamic_cast<ZQMinigameScene*>(scene->getMainLayer());
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getMinigame(), slot);
         EXPECT_NE(dynamic_cast<ZQDragBtnNotShowScene*>(layer), nullptr);

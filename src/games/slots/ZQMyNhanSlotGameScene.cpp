@@ -1,5 +1,5 @@
 #include "games/slots/ZQMyNhanSlotGameScene.h"
 
 ZQScene* ZQMyNhanSlotGameScene::createScene(ZQMinigame* minigame) {
-    return createSkinScene<ZQMyNhanSlotGameScene>(minigame);
+    return createBoardScene<ZQMyNhanSlotGameScene>(minigame);
 }

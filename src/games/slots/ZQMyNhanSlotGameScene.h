@@ -1,13 +1,13 @@
 #pragma once
 
-#include "games/slots/ZQSlotGameScene.h"
+#include "games/sicbo/ZQMinigameScene.h"
 
-// The screen of this slot skin; until it is built it shows the base slot layer only.
-class ZQMyNhanSlotGameScene : public ZQSlotGameScene {
+// The screen of this slot skin; until it is built it shows the base minigame layer only.
+class ZQMyNhanSlotGameScene : public ZQMinigameScene {
 public:
     static ZQScene* createScene(ZQMinigame* minigame);
 
 protected:
-    friend class ZQSlotGameScene;
+    friend class ZQMinigameScene;
     ZQMyNhanSlotGameScene() = default;
 };

@@ -1,5 +1,5 @@
 #include "games/slots/ZQPokerSlotGameScene.h"
 
 ZQScene* ZQPokerSlotGameScene::createScene(ZQMinigame* minigame) {
-    return createSkinScene<ZQPokerSlotGameScene>(minigame);
+    return createBoardScene<ZQPokerSlotGameScene>(minigame);
 }

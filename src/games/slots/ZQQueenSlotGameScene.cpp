@@ -1,5 +1,5 @@
 #include "games/slots/ZQQueenSlotGameScene.h"
 
 ZQScene* ZQQueenSlotGameScene::createScene(ZQMinigame* minigame) {
-    return createSkinScene<ZQQueenSlotGameScene>(minigame);
+    return createBoardScene<ZQQueenSlotGameScene>(minigame);
 }
