@@ -20,6 +20,7 @@
 #include "support/TouchInjection.h"
 
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 
 #include <functional>
 #include <set>
@@ -151,6 +152,19 @@ TEST_F(DragBtnTest, BannerAndButtonTravelTogetherThroughAMinigameScreen) {
     nextFrame();
     EXPECT_EQ(banner->getParent(), lobbyScene);
     EXPECT_EQ(holder->getParent(), lobby);
+}
+
+TEST_F(DragBtnTest, TheButtonKeepsOneTouchListenerHoweverOftenItMoves) {
+    showOnFirstScreen();
+    std::size_t listeners = dispatcher()->getListenerCount();
+    for (int round = 0; round < 3; ++round) {
+        engine::Director::getInstance()->pushScene(makeScreen());
+        nextFrame();
+        engine::Director::getInstance()->popScene();
+        nextFrame();
+        manager->showBtn(dispatcher());
+    }
+    EXPECT_EQ(dispatcher()->getListenerCount(), listeners);
 }
 
 TEST_F(DragBtnTest, AnOverlayLayerAddedAndRemovedLeavesTheButtonOnTheScreen) {
