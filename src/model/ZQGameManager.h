@@ -109,7 +109,7 @@ public:
     void addLog(ZQLog* log);
 
     // --- Push helpers ---
-    void inviteToRoomCallback(int action, ZQRoom* room);
+    void inviteToRoomCallback(ZQMessageBannerAction action, ZQRoom* room);
     void joinRoomCallback(ZQJsonResponse* response);
     void acceptOwnerOtherRoomCallback(ZQJsonResponse* response);
     int32_t getOfferedOwnerRoomId() const { return offeredOwnerRoomId_; }

@@ -1,21 +1,24 @@
 #include "model/ZQGameManagerPresenter.h"
 
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "model/ZQMessageManager.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQProgressHUDView.h"
 
 void ZQGameManagerPresenter::showMessage(const std::string& title, const std::string& subtitle) {
-    engine::log("banner: %s %s", title.c_str(), subtitle.c_str());
+    if (subtitle.empty()) {
+        ZQMessageManager::getInstance()->showMessage(engine::Value(title));
+    } else {
+        ZQMessageManager::getInstance()->showMessage(engine::Value(title), engine::Value(subtitle));
+    }
 }
 
 void ZQGameManagerPresenter::showErrorMessage(const std::string& text) {
-    engine::log("error banner: %s", text.c_str());
+    ZQMessageManager::getInstance()->showErrorMessage(engine::Value(text));
 }
 
-void ZQGameManagerPresenter::showInviteToRoomMessage(ZQRoom* /*room*/, ZQPlayer* /*inviter*/,
-                                                     BannerCallback /*callback*/) {
-    engine::log("invitation banner not shown: no banner presenter");
+void ZQGameManagerPresenter::showInviteToRoomMessage(ZQRoom* room, ZQPlayer* inviter, BannerCallback callback) {
+    ZQMessageManager::getInstance()->showInviteToRoomMessage(room, inviter, nullptr, callback);
 }
 
 void ZQGameManagerPresenter::showProgressHUD() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ZQMessageBannerAction.h"
+
 #include <functional>
 #include <string>
 
@@ -13,14 +15,12 @@ class ZQPlayer;
 class ZQRoom;
 
 // What the game manager shows that is not a table: the message banners, the progress overlay, the
-// owner-offer dialog, and the room-list screens. The default shows the progress overlay and the
-// dialog with the client's widgets; the banners only go to the log and no room list is built until
-// their screens install a presenter of their own (ZQGameManager::setPresenter).
+// owner-offer dialog, and the room-list screens. The default shows the banners, the progress overlay
+// and the dialog with the client's own; it builds no room list until the lobby installs a presenter
+// of its own (ZQGameManager::setPresenter).
 class ZQGameManagerPresenter {
 public:
-    // The invitation banner's action for a press of its button; every other action declines.
-    static constexpr int kBannerActionPressBtn = 0;
-    using BannerCallback = std::function<void(int action)>;
+    using BannerCallback = std::function<void(ZQMessageBannerAction action)>;
 
     struct Confirmation {
         std::string title;

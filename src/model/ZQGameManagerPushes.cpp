@@ -219,14 +219,15 @@ void ZQGameManager::onInvitation(const json& data) {
     const json& from = ZQJson::getObject(data, "from_player");
     ZQPlayer* inviter = ZQPlayerManager::getInstance()->getPlayer(ZQJson::getInt(from, "id"));
     inviter->updateData(from);
-    // The callback holds the room until it has run (or the banner drops it).
-    presenter_->showInviteToRoomMessage(room.get(), inviter, [this, room](int action) {
-        inviteToRoomCallback(action, room.get());
+    // The callback holds the room (and the manager) until it has run or the banner drops it.
+    engine::RefPtr<ZQGameManager> self = this;
+    presenter_->showInviteToRoomMessage(room.get(), inviter, [self, room](ZQMessageBannerAction action) {
+        self->inviteToRoomCallback(action, room.get());
     });
 }
 
-void ZQGameManager::inviteToRoomCallback(int action, ZQRoom* room) {
-    if (action != ZQGameManagerPresenter::kBannerActionPressBtn || !room) return;
+void ZQGameManager::inviteToRoomCallback(ZQMessageBannerAction action, ZQRoom* room) {
+    if (action != ZQMessageBannerActionPressBtn || !room || !room->getGame()) return;
     presenter_->showProgressHUD();
     joinRoom(room->getGame(), room, this, [this](ZQJsonResponse* response) { joinRoomCallback(response); });
 }

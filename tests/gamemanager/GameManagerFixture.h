@@ -9,6 +9,7 @@
 #include "model/ZQGameManager.h"
 #include "model/ZQJackpot.h"
 #include "model/ZQLayer.h"
+#include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -19,6 +20,7 @@
 #include "table/ZQGameScene.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
+#include "widgets/ZQProgressHUDView.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -132,6 +134,8 @@ protected:
         peer.waitIdle();
         observers.clear();
         ZQGameManager::destroyInstance();
+        ZQMessageManager::destroyInstance();
+        ZQProgressHUDView::destroyInstance();
         ZQSocketClient::destroyInstance();
         ZQPlayerManager::destroyInstance();
         ZQSoundUtils::destroyInstance();

@@ -2,6 +2,7 @@
 
 #include "games/tienlen/ZQTienLenGameScene.h"
 #include "model/ZQMessage.h"
+#include "support/NodeQueries.h"
 #include "widgets/ZQDialogView.h"
 
 namespace {
@@ -247,7 +248,7 @@ TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
 
     journal.clear();
     peer.clearOutgoing();
-    presenter->inviteCallback(ZQGameManagerPresenter::kBannerActionPressBtn);
+    presenter->inviteCallback(ZQMessageBannerActionPressBtn);
     presenter->inviteCallback = nullptr;
     std::vector<json> sent = peer.getSentRequests("join_room");
     ASSERT_EQ(sent.size(), 1u);
@@ -263,7 +264,7 @@ TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
     journal.clear();
     peer.clearOutgoing();
     push("player_receive_invitation_to_room", {{"room", roomOf(78)}, {"from_player", playerOf(12, "hoa")}});
-    presenter->inviteCallback(1);
+    presenter->inviteCallback(ZQMessageBannerActionDismiss);
     EXPECT_TRUE(peer.getSentRequests("join_room").empty());
     push("player_receive_invitation_to_room",
          {{"room", {{"id", 79}, {"game_code", "poker"}}}, {"from_player", playerOf(12, "hoa")}});
@@ -305,4 +306,12 @@ TEST_F(RoomPushesTest, TheDefaultOwnerOfferDialogReachesTheManager) {
     std::vector<json> sent = peer.getSentRequests("accept_owner_other_room");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("params", json()).value("to_room_id", 0), 33);
+}
+
+TEST_F(RoomPushesTest, TheDefaultPresenterShowsTheBannerOnTheRunningScreen) {
+    manager->setPresenter(nullptr);
+    ZQScene* lobby = runLobby();
+    push("new_owner_in_room", {{"room", {{"id", kTable}, {"owner_id", kMe}}}, {"player", playerOf(kMe, "me")}});
+    step();
+    EXPECT_NE(testsupport::findContainingText(lobby, "Bạn đã được chọn làm chủ bàn mới"), nullptr);
 }
