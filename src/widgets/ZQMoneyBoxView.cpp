@@ -11,26 +11,40 @@
 
 using engine::Size;
 
+namespace {
+
+Size sizeOf(float width, float height) {
+    return Size(ZQViewUtils::sizeForXSize(width), ZQViewUtils::sizeForXSize(height));
+}
+
+}  // namespace
+
 ZQMoneyBoxView* ZQMoneyBoxView::create() {
     return engine::createInitialised<ZQMoneyBoxView>();
 }
 
 bool ZQMoneyBoxView::init() {
+    return initWithLayout({200, 45, 200, 45, false, 40, 5, 32});
+}
+
+bool ZQMoneyBoxView::initWithLayout(const Layout& layout) {
     if (!YWNode::init()) {
         return false;
     }
-    Size size(ZQViewUtils::sizeForXSize(200), ZQViewUtils::sizeForXSize(45));
-    setContentSize(size);
-    background_ = ZQWidgetPictures::spriteOf("icon/money_box_bg.png", size);
-    float iconSide = ZQViewUtils::sizeForXSize(40);
-    icon_ = ZQWidgetPictures::spriteOf("icon/test_money_icon.png", Size(iconSide, iconSide));
-    moneyLabel_ = ZQMoneyLabel::createWithTTF("", ZQWidgetPictures::kDefaultFont, ZQViewUtils::fontSizeForSize(32));
+    setContentSize(sizeOf(layout.width, layout.height));
+    background_ = ZQWidgetPictures::spriteOf("icon/money_box_bg.png",
+                                             sizeOf(layout.backgroundWidth, layout.backgroundHeight));
+    icon_ = ZQWidgetPictures::spriteOf("icon/test_money_icon.png", sizeOf(layout.iconSide, layout.iconSide));
+    moneyLabel_ = ZQMoneyLabel::createWithTTF("", ZQWidgetPictures::kDefaultFont,
+                                              ZQViewUtils::fontSizeForSize(layout.fontSize));
     if (!background_ || !icon_ || !moneyLabel_) {
         return false;
     }
-    background_->setVisible(false);
+    background_->setVisible(layout.backgroundVisible);
+    ZQUtils::setHCenter(this, background_);
+    ZQUtils::setVCenter(this, background_);
     addChild(background_);
-    ZQUtils::setX(icon_, ZQViewUtils::sizeForXSize(5));
+    ZQUtils::setX(icon_, ZQViewUtils::sizeForXSize(layout.iconX));
     ZQUtils::setVCenter(this, icon_);
     addChild(icon_, 1);
     moneyLabel_->setDelegate(this);

@@ -25,6 +25,17 @@ public:
 
     void didChangePosition(ZQMoneyLabel* label) override;
 
+protected:
+    // Sizes in design units (horizontal ratio); the background and the icon are centred vertically.
+    struct Layout {
+        float width, height;
+        float backgroundWidth, backgroundHeight;
+        bool backgroundVisible;
+        float iconSide, iconX;
+        float fontSize;
+    };
+    bool initWithLayout(const Layout& layout);
+
 private:
     YWSprite* background_ = nullptr;
     YWSprite* icon_ = nullptr;
