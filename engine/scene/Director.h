@@ -40,6 +40,8 @@ public:
     std::size_t getSceneCount() const { return stack_.size(); }
     // The scene the next frame will run (top of the stack).
     Scene* getNextScene() const { return stack_.empty() ? nullptr : stack_.back(); }
+    // The bottom of the stack (the scene that popToRootScene keeps).
+    Scene* getRootScene() const { return stack_.empty() ? nullptr : stack_.front(); }
 
     Scheduler* getScheduler() const { return scheduler_; }
     ActionManager* getActionManager() const { return actionManager_; }

@@ -3,6 +3,9 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQPlayerManager.h"
+#include "net/ZQHttpClient.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -34,10 +37,12 @@ bool ZQApplication::applicationDidFinishLaunching() {
 
 void ZQApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
+    ZQPlayerManager::getInstance()->handleEnterBackground();
 }
 
 void ZQApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
+    ZQPlayerManager::getInstance()->handleEnterForeground();
 }
 
 void ZQApplication::initGLContextAttrs() {
@@ -55,4 +60,10 @@ engine::Scene* ZQApplication::createStartScene() {
     return engine::Scene::create();
 }
 
-void ZQApplication::createManagers() {}
+void ZQApplication::createManagers() {
+    // The player manager brings the socket client (with its proxy and connection check) and asks the
+    // platform for the device data; the connection itself is started by the start scene.
+    ZQPlayerManager::getInstance();
+    ZQGameManager::getInstance();
+    ZQHttpClient::getInstance();
+}

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "bridge/NativeHelper.h"
 #include "engine/platform/UserDefault.h"
+#include "model/ZQPlatformAnswers.h"
 #include "model/ZQTokenVault.h"
 #include "model/ZQVipBlackDiamond.h"
 #include "model/ZQVipCopper.h"
@@ -11,6 +12,8 @@
 #include "model/ZQVipPlatinum.h"
 #include "model/ZQVipRedDiamond.h"
 #include "model/ZQVipSilver.h"
+#include "widgets/ZQDialogView.h"
+#include "widgets/ZQNotificationRunView.h"
 #include "net/ZQSocketClient.h"
 
 #include <algorithm>
@@ -33,6 +36,10 @@ ZQPlayerManager* ZQPlayerManager::getInstance() {
     return instance;
 }
 
+bool ZQPlayerManager::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
 void ZQPlayerManager::destroyInstance() {
     ZQPlayerManager*& instance = instanceSlot();
     ZQPlayerManager* old = instance;
@@ -46,6 +53,9 @@ ZQPlayerManager::~ZQPlayerManager() {
     for (auto& entry : players_) entry.second->release();
     for (auto& entry : vipLevels_) entry.second->release();
     if (timeBonus_) timeBonus_->release();
+    if (notificationRunView_) notificationRunView_->release();
+    if (maintenanceAlert) maintenanceAlert->release();
+    if (newVersionAlert) newVersionAlert->release();
 }
 
 void ZQPlayerManager::initInstance() {
@@ -65,6 +75,7 @@ void ZQPlayerManager::initInstance() {
     // The answers arrive later through the bridge and fill DeviceIdentifier, AppVersion, DeviceCode
     // and DeviceType.
     NativeHelper* platform = NativeHelper::getInstance();
+    platform->setDelegate(ZQPlatformAnswers::getInstance());
     platform->getDeviceIdentifier();
     platform->getAppVersion();
     platform->getDeviceCodeAndType();

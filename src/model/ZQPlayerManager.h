@@ -4,18 +4,34 @@
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "model/ZQEvent.h"
+#include "model/ZQMessageBannerAction.h"
 #include "model/ZQNotification.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManagerObserver.h"
 #include "model/ZQTimeBonus.h"
 #include "model/ZQVipData.h"
+#include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientObserver.h"
+#include "widgets/ZQDialogViewDelegate.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+namespace engine {
+class Layer;
+class Scene;
+}  // namespace engine
+
+class ZQDialogView;
+class ZQGame;
+class ZQNotificationRunView;
+class ZQRoom;
 
 // Keys of the saved login and of the player's counters in the settings store.
 constexpr const char kPlayerId[] = "player_id";
@@ -28,9 +44,11 @@ constexpr const char kFriendsNumberIncreaseCounter[] = "player_friends_num_incre
 // Everything about the signed-in player: who he is, the saved login, the one shared ZQPlayer record
 // per player id, the lobby's counters and lists, the flags of the sign-in and the platform's
 // sign-in data. Main thread only. It sees the server as an observer of ZQSocketClient.
-class ZQPlayerManager : public engine::Ref, public ZQSocketClientObserver {
+class ZQPlayerManager : public engine::Ref, public ZQSocketClientObserver, public ZQDialogViewDelegate {
 public:
     static ZQPlayerManager* getInstance();
+    // Whether it has been created (the connection check asks before it exists in some tools).
+    static bool hasInstance();
     // Tests: drops the manager and every record it keeps.
     static void destroyInstance();
 
@@ -131,7 +149,8 @@ public:
     ZQVipData* getNextVipData(const engine::Value& code) const;
 
     int32_t getNumberOfEvents() const { return numberOfEvents_; }
-    void setNumberOfEvents(int32_t value) { numberOfEvents_ = value; }
+    // Also tells the observers.
+    void setNumberOfEvents(int32_t value);
     engine::Vector<ZQPlayer*>* getFriendList() { return &friends_; }
     engine::Vector<ZQNotification*>* getFriendRequestNotifications() { return &friendRequestNotifications_; }
     engine::Vector<ZQNotification*>* getOtherNotifications() { return &otherNotifications_; }
@@ -162,6 +181,70 @@ public:
     void notifyEventListRequestEnd();
     void notifyFinishCheckingAuthFacebook();
     void notifyFinishCheckingAuthAppota();
+
+    // --- Requests (the answers are applied in socketClientDidReceiveResponse) ---
+    // The signed-in player's own data; the flag says whether his Tài Xỉu table is reopened too.
+    void fetchPlayerData();
+    void fetchPlayerData(bool shouldShowMiniGame);
+    void fetchPlayerData(int32_t playerId);
+    void setUsername(const engine::Value& username, engine::Ref* target, const ZQRequestCallback& callback);
+    void setEmail(const engine::Value& email, engine::Ref* target, const ZQRequestCallback& callback);
+    void setAvatar(const engine::Value& avatarUrl, engine::Ref* target, const ZQRequestCallback& callback);
+    void fetchAchievementData(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
+    void fetchNumberOfOnlinePlayers();
+    void fetchFriendList();
+    void fetchFriendRequestNotificationList();
+    void fetchOtherNotificationList();
+    void fetchNumberOfNotifications();
+    void markReadAllMessages();
+    void acceptFriendRequest(int32_t fromPlayerId, engine::Ref* target, const ZQRequestCallback& callback);
+    void declineFriendRequest(int32_t fromPlayerId, engine::Ref* target, const ZQRequestCallback& callback);
+    void claimGift(int32_t giftId, engine::Ref* target, const ZQRequestCallback& callback);
+    void declineGift(int32_t giftId, engine::Ref* target, const ZQRequestCallback& callback);
+    void claimTimeBonus();
+    void fetchWeeklyRewardList(ZQGame* game);
+    void fetchEventList();
+    void getVipDataList();
+    void searchPlayer(const engine::Value& keywords, engine::Ref* target, const ZQRequestCallback& callback);
+    void sendFeedback(int32_t stars, const engine::Value& feedback, engine::Ref* target,
+                      const ZQRequestCallback& callback);
+    // The bet level last chosen when creating a room, kept in the settings store.
+    void setLastSetRequirement(int32_t requirement);
+    // Puts the shared big-win ticker at the top of the layer once the main pictures are loaded.
+    void addNotificationRunView(engine::Layer* layer);
+    ZQNotificationRunView* getNotificationRunView() const { return notificationRunView_; }
+
+    // --- Sign-in, session and pushes ---
+    // The response of a successful authentication answer: stores the session and fetches the data.
+    void handleAuthSuccess(const nlohmann::json& answer);
+    // Forgets the player and his session data and returns to the sign-in scene.
+    void logoutPlayer();
+    void handleEnterBackground();
+    void handleEnterForeground();
+    // The end of the maintenance in the server's UTC date form.
+    void handleMaintenanceNotice(const std::string& endTime);
+    // The error of an authentication refused for an old version; "details" "version" names the new one.
+    void handleOldVersionNotice(const nlohmann::json& error);
+    void receiveMessageBannerFriendRequestActionCallback(ZQMessageBannerAction action, ZQPlayer* sender);
+    void receiveFriendRequestCallback(ZQJsonResponse* response);
+
+    void didPressOk(ZQDialogView* dialog) override;
+    void didPressCancel(ZQDialogView* dialog) override;
+    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
+                                        nlohmann::json error) override;
+    void socketClientDidReceiveRequest(nlohmann::json message) override;
+
+    // The alerts on screen; null when closed. The connection check reads them.
+    ZQDialogView* maintenanceAlert = nullptr;
+    ZQDialogView* newVersionAlert = nullptr;
+
+    // The lobby screen the first own-data answer opens. Until the lobby sets these a plain screen
+    // layer named "lobby" stands in.
+    struct Screens {
+        std::function<engine::Scene*()> createLobbyScene;
+        std::function<bool(engine::Layer* layer)> isLobbyLayer;
+    };
+    static Screens& screens();
 
 private:
     ZQPlayerManager() = default;
@@ -214,4 +297,66 @@ private:
     int32_t numberOfEvents_ = 0;
     std::map<std::string, ZQVipData*> vipLevels_;
     std::vector<ZQPlayerManagerObserver*> observers_;
+    ZQNotificationRunView* notificationRunView_ = nullptr;
+
+    // The id of the last request of each kind; only the answer to it is applied.
+    struct RequestIds {
+        engine::Value ownData;
+        engine::Value username;
+        engine::Value email;
+        engine::Value avatar;
+        engine::Value onlinePlayers;
+        engine::Value otherPlayerData;
+        engine::Value achievements;
+        engine::Value friendList;
+        engine::Value friendRequestAccepted;
+        engine::Value friendRequestDeclined;
+        engine::Value friendRequestList;
+        engine::Value otherNotificationList;
+        engine::Value notificationCounts;
+        engine::Value giftClaimed;
+        engine::Value giftDeclined;
+        engine::Value weeklyRewards;
+        engine::Value timeBonusClaimed;
+        engine::Value vipList;
+        engine::Value eventList;
+        engine::Value inboxMarkedRead;
+    };
+    RequestIds requestIds_;
+
+    // Answers (ZQPlayerManagerData.cpp).
+    bool dispatchAnswer(const engine::Value& requestId, const nlohmann::json& response, const nlohmann::json& error);
+    void applyOwnPlayerData(const nlohmann::json& response);
+    void openLobbyUnlessShown();
+    void restoreRoom(const nlohmann::json& roomData, bool taixiu);
+    void applyProfileField(const nlohmann::json& response, const char* key, void (ZQPlayer::*setter)(const engine::Value&));
+    void applyOtherPlayerData(const nlohmann::json& response);
+    void applyFriendList(const nlohmann::json& response);
+    void applyFriendRequestList(const nlohmann::json& response);
+    void applyOtherNotificationList(const nlohmann::json& response);
+    void applyNotificationCounts(const nlohmann::json& counts, bool withInbox);
+    void applyInboxMarkedRead();
+    void applyFriendRequestAnswered(const nlohmann::json& response);
+    void applyGiftAnswered(const nlohmann::json& response);
+    void applyWeeklyRewards(const nlohmann::json& response);
+    void applyVipList(const nlohmann::json& response);
+    void applyEventList(const nlohmann::json& response);
+
+    // Session (ZQPlayerManagerSession.cpp).
+    void applyAuthProfile(const nlohmann::json& answer);
+    void applyPaymentFlags(const nlohmann::json& answer);
+    void trackSignIn(const nlohmann::json& answer);
+    void fetchAfterSignIn();
+    void registerPushTokens();
+    void forgetSessionData();
+    void handleTaixiuResultPush(const nlohmann::json& data);
+    void handlePlayerDataPush(const nlohmann::json& data);
+    void handleNotificationPush(const nlohmann::json& data);
+    void handleFriendsIncreasePush(const nlohmann::json& data);
+    void showFriendRequestBanner(const nlohmann::json& notification);
+    void closeAlert(ZQDialogView* dialog);
+    static engine::Scene* createLobbyScene();
+    static bool isLobbyLayer(engine::Layer* layer);
+    static engine::Scene* createAuthScene();
+    ZQDialogView* showAlert(const std::string& title, const std::string& message);
 };

@@ -6,6 +6,7 @@
 #include "net/ZQServerConfig.h"
 #include "net/ZQSocketClientObserver.h"
 #include "util/ZQUtils.h"
+#include "widgets/ZQProgressHUDView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,9 +67,11 @@ void ZQSocketClient::initInstance() {
     socketManager_->setDelegate(this);
     NativeHelper::getInstance()->setYWCCSocketManager(socketManager_);
     isAuth_ = false;
+    startConnectionCheck();
 }
 
 ZQSocketClient::~ZQSocketClient() {
+    stopConnectionCheck();
     for (auto& entry : callbackTargets_) {
         if (entry.second) {
             entry.second->release();
@@ -173,6 +176,8 @@ void ZQSocketClient::notifyObservers(const std::vector<ZQSocketClientObserver*>&
 void ZQSocketClient::markFinishAuth() {
     isAuth_ = true;
     alreadyTryToAuth_ = true;
+    checkConnection(0);
+    ZQProgressHUDView::hide();
     if (finishAuthHandler_) {
         guarded("session", "completion", finishAuthHandler_);
     }
@@ -184,20 +189,18 @@ void ZQSocketClient::notifyAuthError(const json& error) {
 
 void ZQSocketClient::socketManagerDidOpen(YWCCSocketManager*) {
     engine::log("socket did open");
-    if (openHandler_) {
-        guarded("socket", "open", openHandler_);
-    }
+    guarded("socket", "open", [this] { openHandler_ ? openHandler_() : sendAuthentication(); });
 }
 
 void ZQSocketClient::socketManagerDidAuth(YWCCSocketManager*, const json& response, const json& error) {
-    if (authHandler_) {
-        guarded("socket", "authentication", [&] { authHandler_(response, error); });
-    }
+    guarded("socket", "authentication",
+            [&] { authHandler_ ? authHandler_(response, error) : handleAuthAnswer(response, error); });
 }
 
 void ZQSocketClient::socketManagerDidClose(YWCCSocketManager*, const json& closeData) {
     engine::log("socket did close");
     isAuth_ = false;
+    checkConnection(0);
     if (!isEmptyJson(closeData)) {
         ZQUtils::printJson(closeData);
     }
@@ -219,6 +222,7 @@ void ZQSocketClient::socketManagerDidReceiveMessage(YWCCSocketManager*, const js
         engine::log("socket client: dropped a push without a text \"method\"");
         return;
     }
+    guarded("session push", method->get_ref<const std::string&>(), [&] { handleSessionPush(message); });
     notifyObservers(getObservers(), "push", method->get_ref<const std::string&>(),
                     [&](ZQSocketClientObserver* o) { o->socketClientDidReceiveRequest(message); });
 }

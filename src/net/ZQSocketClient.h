@@ -5,6 +5,7 @@
 #include "net/YWCCSocketManagerDelegate.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientRequestTypes.h"
+#include "widgets/ZQDialogViewDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,12 +16,14 @@
 #include <vector>
 
 class YWCCSocketManager;
+class ZQDialogView;
+class ZQLoadingView;
 class ZQSocketClientObserver;
 
 // The client's one connection to the game server: sends named requests through the socket proxy,
 // runs each request's callback when its answer arrives, then tells every observer; pushes go to
 // every observer. Main thread only, except the observer list, which is guarded.
-class ZQSocketClient : public engine::Ref, public YWCCSocketManagerDelegate {
+class ZQSocketClient : public engine::Ref, public YWCCSocketManagerDelegate, public ZQDialogViewDelegate {
 public:
     static ZQSocketClient* getInstance();
     // Tests and tools only: drops the singleton, its proxy and the pending callbacks' targets.
@@ -65,13 +68,25 @@ public:
 
     YWCCSocketManager* getSocketManager() const { return socketManager_; }
 
-    // Seams for the session handling that builds on this core: what happens when the socket
-    // opens, when the authentication answer arrives, and once a session is complete.
+    // Tests and tools: replace what happens when the socket opens and when the authentication
+    // answer arrives, and add a step once a session is complete. Unset, the session handling below runs.
     using OpenHandler = std::function<void()>;
     using AuthHandler = std::function<void(const nlohmann::json& response, const nlohmann::json& error)>;
     void setOpenHandler(OpenHandler handler) { openHandler_ = std::move(handler); }
     void setAuthHandler(AuthHandler handler) { authHandler_ = std::move(handler); }
     void setFinishAuthHandler(std::function<void()> handler) { finishAuthHandler_ = std::move(handler); }
+
+    // --- Session (ZQSocketClientSession.cpp) ---
+    // Closes the socket and forgets the credentials of the last sign-in except the code.
+    void closeConnection();
+    // Ends the player's session on the device and the server and returns to the sign-in scene.
+    void logoutAndCloseConnection();
+    // Shows the loading view while a completed session is lost, removes it once signed in again.
+    void checkConnection(float elapsed);
+    ZQLoadingView* getLoadingView() const { return loadingView_; }
+    ZQDialogView* getSessionTimeoutAlert() const { return sessionTimeoutAlert_; }
+    void didPressOk(ZQDialogView* dialog) override;
+    void didPressCancel(ZQDialogView* dialog) override;
 
     // Tells every observer of an authentication error.
     void notifyAuthError(const nlohmann::json& error);
@@ -315,6 +330,14 @@ public:
 private:
     ZQSocketClient() = default;
     void initInstance();
+    void startConnectionCheck();
+    void stopConnectionCheck();
+    nlohmann::json buildAuthenticationObject();
+    void sendAuthentication();
+    void handleAuthAnswer(const nlohmann::json& response, const nlohmann::json& error);
+    void handleAuthRefusal(const nlohmann::json& error);
+    void handleSessionPush(const nlohmann::json& message);
+    void showSessionTimeoutAlert();
     bool isObserving(ZQSocketClientObserver* observer) const;
     // Calls `notify` on each observer of the snapshot that is still listed; `what` and `name` name
     // the event in the log when an observer throws.
@@ -332,8 +355,11 @@ private:
     std::vector<ZQSocketClientObserver*> observers_;
     YWCCSocketManager* socketManager_ = nullptr;
     mutable std::mutex observerMutex_;
-
     OpenHandler openHandler_;
     AuthHandler authHandler_;
     std::function<void()> finishAuthHandler_;
+    // Held for the whole process once created.
+    ZQLoadingView* loadingView_ = nullptr;
+    // Not owned: the alert of the last "session_timeout" push.
+    ZQDialogView* sessionTimeoutAlert_ = nullptr;
 };

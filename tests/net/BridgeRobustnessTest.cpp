@@ -1,6 +1,7 @@
 #include "net/NetTestFixture.h"
 #include "util/ZQJson.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,10 @@ TEST_F(BridgeRobustnessTest, EveryCorpusTextIsSurvivedAsEnvelopeAndAsAnswer) {
     peer.flush();
     peer.flush();
     // Only the answers reach observers (one per file, whatever the text); no corpus push has a method.
+    // Authentication answers with an error the session does not know go to the observers too.
+    journal.erase(std::remove_if(journal.begin(), journal.end(),
+                                 [](const std::string& line) { return line.rfind("O auth-error ", 0) == 0; }),
+                  journal.end());
     for (const std::string& line : journal) {
         EXPECT_EQ(line.rfind("O request_corpus ", 0), 0u) << line;
     }

@@ -285,6 +285,8 @@ protected:
         folder_ = pattern + "/";
         previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(folder_);
+        // The platform answers the version query that the player manager sends at creation.
+        peer_.setDevice({{"app_version", "2.3.0"}});
         ZQPlayerManager::getInstance()->setAppVersion(Value("2.3.0"));
         client_ = ZQSocketClient::getInstance();
         models_.reset(new Models());

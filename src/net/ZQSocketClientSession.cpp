@@ -1,0 +1,240 @@
+#include "net/ZQSocketClient.h"
+
+#include "bridge/NativeHelper.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "model/ZQMessageManager.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "net/YWCCSocketManager.h"
+#include "util/ZQJson.h"
+#include "util/ZQSoundUtils.h"
+#include "util/ZQUtils.h"
+#include "widgets/ZQDialogView.h"
+#include "widgets/ZQLoadingView.h"
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kConnectionCheckKey = "check_connection";
+constexpr float kConnectionCheckInterval = 3.0f;
+
+bool isEmptyJson(const json& value) {
+    return value.is_null() || (value.is_object() && value.empty()) || (value.is_array() && value.empty());
+}
+
+std::string textOf(const engine::Value& value) {
+    return value.isNull() ? std::string() : value.asString();
+}
+
+bool isText(const engine::Value& value, const char* text) {
+    return value.getType() == engine::Value::Type::STRING && value.asString() == text;
+}
+
+// Refusals after which the account cannot go on here: the player must sign in again.
+bool endsTheSession(const std::string& message) {
+    return message == "err:login_multiple_devices" ||
+           message == "Một thiết bị không được dùng để đăng ký nhiều tài khoản" || message == "err:need_logout";
+}
+
+}  // namespace
+
+// --- Connection check ---
+
+void ZQSocketClient::startConnectionCheck() {
+    loadingView_ = ZQLoadingView::create(engine::Director::getInstance()->getVisibleSize());
+    if (loadingView_) loadingView_->retain();
+    engine::Director::getInstance()->getScheduler()->schedule([this](float elapsed) { checkConnection(elapsed); }, this,
+                                                              kConnectionCheckInterval,
+                                                              engine::Scheduler::REPEAT_FOREVER,
+                                                              kConnectionCheckInterval, false, kConnectionCheckKey);
+}
+
+void ZQSocketClient::stopConnectionCheck() {
+    engine::Director::getInstance()->getScheduler()->unschedule(kConnectionCheckKey, this);
+    if (loadingView_) {
+        loadingView_->removeFromParent();
+        loadingView_->release();
+        loadingView_ = nullptr;
+    }
+    if (sessionTimeoutAlert_) {
+        sessionTimeoutAlert_->release();
+        sessionTimeoutAlert_ = nullptr;
+    }
+}
+
+void ZQSocketClient::checkConnection(float) {
+    if (!loadingView_) return;
+    if (isAuth_) {
+        loadingView_->removeFromParent();
+        return;
+    }
+    if (!alreadyTryToAuth_) return;
+    // Before the player manager exists no alert can stand.
+    if (ZQPlayerManager::hasInstance()) {
+        ZQPlayerManager* players = ZQPlayerManager::getInstance();
+        if (players->getIsMantenance() || players->newVersionAlert) return;
+    }
+    loadingView_->display();
+}
+
+// --- Authentication ---
+
+json ZQSocketClient::buildAuthenticationObject() {
+    ZQPlayerManager* players = ZQPlayerManager::getInstance();
+    ZQPlayer* player = players->getPlayer();
+    json auth = json::object();
+    const std::string facebookToken = textOf(players->getFacebookAccessToken());
+    const std::string appotaToken = textOf(players->getAppotaAccessToken());
+    if (!facebookToken.empty()) {
+        auth["type"] = "auth_player_by_facebook";
+        auth["access_token"] = facebookToken;
+        auth["user_id"] = textOf(players->getFacebookUserId());
+        auth["avatar"] = textOf(players->getFacebookAvatar());
+        auth["username"] = textOf(players->getFacebookUsername());
+    } else if (!appotaToken.empty()) {
+        auth["type"] = "auth_player_by_appota";
+        auth["access_token"] = appotaToken;
+        auth["user_id"] = textOf(players->getAppotaUserId());
+        auth["username"] = textOf(players->getAppotaUsername());
+    } else if (player) {
+        auth["type"] = "auth_player";
+        auth["token"] = textOf(player->getToken());
+        auth["identifier"] = textOf(player->getIdentifier());
+    } else if (isText(authType_, "login")) {
+        auth["type"] = "auth_player_by_password";
+        auth["username"] = textOf(username_);
+        auth["password"] = textOf(password_);
+    } else if (isText(authType_, "register")) {
+        auth["type"] = "create_new_player";
+        auth["username"] = textOf(username_);
+        auth["password"] = textOf(password_);
+        auth["geo_target"] = ZQSoundUtils::getInstance()->isGeoTarget() ? "1" : "0";
+    } else if (isText(authType_, "auth_player_by_code")) {
+        auth["type"] = "auth_player_by_code";
+        auth["username"] = textOf(username_);
+        auth["code"] = textOf(code_);
+    } else {
+        // Nothing to sign in with: back to the sign-in scene; the server refuses the bare object.
+        logoutAndCloseConnection();
+    }
+    auth["app_type"] = "PelnorSlot";
+    auth["version"] = textOf(players->getAppVersion());
+    auth["device_code"] = textOf(players->getDeviceCode());
+    auth["device_type"] = textOf(players->getDeviceType());
+    auth["device_identifier"] = textOf(players->getDeviceIdentifier());
+    return auth;
+}
+
+void ZQSocketClient::sendAuthentication() {
+    socketManager_->auth(buildAuthenticationObject());
+}
+
+void ZQSocketClient::handleAuthAnswer(const json& response, const json& error) {
+    if (!isEmptyJson(response)) {
+        // The session has its token now; the password is not needed again.
+        password_ = engine::Value("");
+        ZQPlayerManager::getInstance()->handleAuthSuccess(response);
+    }
+    if (isEmptyJson(error)) return;
+    handleAuthRefusal(error);
+}
+
+void ZQSocketClient::handleAuthRefusal(const json& error) {
+    const std::string message = ZQJson::getString(error, "message");
+    ZQPlayerManager* players = ZQPlayerManager::getInstance();
+    if (message == "err:invalid_token") {
+        logoutAndCloseConnection();
+    } else if (message == "err:maintenance") {
+        if (loadingView_) loadingView_->removeFromParent();
+        players->handleMaintenanceNotice(ZQJson::getString(ZQJson::getObject(error, "details"), "end"));
+        closeConnection();
+    } else if (message == "err:version") {
+        if (loadingView_) loadingView_->removeFromParent();
+        players->handleOldVersionNotice(error);
+        closeConnection();
+    } else if (endsTheSession(message)) {
+        ZQUtils::displayError(error);
+        logoutAndCloseConnection();
+    } else {
+        notifyAuthError(error);
+        closeConnection();
+    }
+}
+
+// --- Session pushes ---
+
+void ZQSocketClient::handleSessionPush(const json& message) {
+    const std::string method = ZQJson::getString(message, "method");
+    if (method == "session_timeout") {
+        showSessionTimeoutAlert();
+    } else if (method == "session_terminate") {
+        logoutAndCloseConnection();
+    } else if (method == "maintenance_notice") {
+        const json& data = ZQJson::getObject(message, "data");
+        if (!ZQJson::has(data, "duration") || !data.at("duration").is_string()) {
+            engine::log("socket client: a maintenance notice without a text \"duration\"; ignored");
+            return;
+        }
+        const std::string duration = data.at("duration").get<std::string>();
+        if (duration != "0") {
+            ZQMessageManager::getInstance()->showMessage(
+                engine::Value("Hệ thống sẽ bảo trì sau " + duration + " nữa"),
+                engine::Value("Xin hãy hoàn tất ván đấu và ra khỏi bàn để tránh mất tiền"));
+            return;
+        }
+        ZQPlayerManager::getInstance()->handleMaintenanceNotice(ZQJson::getString(data, "end"));
+        closeConnection();
+    }
+}
+
+void ZQSocketClient::showSessionTimeoutAlert() {
+    ZQDialogView* alert = ZQDialogView::createAsAlert(
+        engine::Director::getInstance()->getVisibleSize(), engine::Value("Đăng xuất"),
+        engine::Value("Một thiết bị khác đã đăng nhập vào tài khoản của bạn. Bạn sẽ được tự động đăng xuất ngay bây giờ"),
+        engine::Value("Ok"));
+    if (!alert) return;
+    alert->setDelegate(this);
+    alert->display();
+    // Held while remembered, so that a press can be recognised even after a screen change.
+    alert->retain();
+    if (sessionTimeoutAlert_) sessionTimeoutAlert_->autorelease();
+    sessionTimeoutAlert_ = alert;
+}
+
+void ZQSocketClient::didPressOk(ZQDialogView* dialog) {
+    if (!dialog || dialog != sessionTimeoutAlert_) return;
+    sessionTimeoutAlert_ = nullptr;
+    dialog->autorelease();
+    logoutAndCloseConnection();
+}
+
+void ZQSocketClient::didPressCancel(ZQDialogView* dialog) {
+    didPressOk(dialog);
+}
+
+// --- Closing and logging out ---
+
+void ZQSocketClient::closeConnection() {
+    socketManager_->close();
+    authType_ = engine::Value("");
+    username_ = engine::Value("");
+    password_ = engine::Value("");
+}
+
+void ZQSocketClient::logoutAndCloseConnection() {
+    socketManager_->logout();
+    // The platform's "logout" alone leaves the authenticated socket open.
+    socketManager_->close();
+    NativeHelper::getInstance()->logoutFacebook();
+    alreadyTryToAuth_ = false;
+    authType_ = engine::Value("");
+    username_ = engine::Value("");
+    password_ = engine::Value("");
+    code_ = engine::Value("");
+    ZQPlayerManager::getInstance()->logoutPlayer();
+}

@@ -1,0 +1,241 @@
+#pragma once
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "lobby/ZQFeature.h"
+#include "model/ZQDragBtnManager.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQLayer.h"
+#include "model/ZQMessageManager.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQScene.h"
+#include "net/ZQSocketClient.h"
+#include "support/EngineFixture.h"
+#include "support/FakePlatformPeer.h"
+#include "support/FrameStepping.h"
+#include "util/ZQJson.h"
+#include "util/ZQSoundUtils.h"
+#include "util/ZQUtils.h"
+#include "widgets/ZQBannerView.h"
+#include "kit/YWLabel.h"
+#include "widgets/ZQLoadingView.h"
+#include "widgets/ZQProgressHUDView.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using nlohmann::json;
+
+// Writes the player manager's callbacks as lines of a journal.
+class JournalingPlayerObserver : public ZQPlayerManagerObserver {
+public:
+    explicit JournalingPlayerObserver(std::vector<std::string>* journal) : journal_(journal) {}
+
+    void playerManagerNumberOfNotificationsDidChange() override { journal_->push_back("notifications"); }
+    void playerManagerNumberOfEventsDidChange() override { journal_->push_back("events count"); }
+    void playerManagerNumberOfFriendsDidIncrease() override { journal_->push_back("friends increase"); }
+    void playerManagerPlayerAlreadyInARoom(ZQPlayer* player, ZQGame* game, ZQRoom* room) override {
+        journal_->push_back("in room " + std::to_string(player->getIdObject()) + " " +
+                            game->getGameCode().asString() + "/" + game->getCurrencyType() + " " +
+                            std::to_string(room->getId()));
+    }
+    void playerManagerFriendListDidChange(engine::Vector<ZQPlayer*>* list) override {
+        journal_->push_back("friends " + std::to_string(list->size()));
+    }
+    void playerManagerFriendListRequestEnd() override { journal_->push_back("friends end"); }
+    void playerManagerFriendRequestNotificationListDidChange(engine::Vector<ZQNotification*>* list) override {
+        journal_->push_back("friend requests " + std::to_string(list->size()));
+    }
+    void playerManagerOtherNotificationListDidChange(engine::Vector<ZQNotification*>* list) override {
+        journal_->push_back("others " + std::to_string(list->size()));
+    }
+    void playerManagerFriendListShouldTryToRefresh() override { journal_->push_back("refresh friends"); }
+    void playerManagerTimeBonusDidChange(ZQTimeBonus*) override { journal_->push_back("time bonus"); }
+    void playerManagerEventListChange(engine::Vector<ZQEvent*>* list) override {
+        journal_->push_back("event list " + std::to_string(list->size()));
+    }
+    void playerManagerEventListEnd() override { journal_->push_back("events end"); }
+    void playerManagerFinishCheckingAuthFacebook() override { journal_->push_back("facebook checked"); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+class JournalingSocketObserver : public ZQSocketClientObserver {
+public:
+    explicit JournalingSocketObserver(std::vector<std::string>* journal) : journal_(journal) {}
+    void socketClientDidAuthError(json error) override { journal_->push_back("auth error " + error.dump()); }
+
+private:
+    std::vector<std::string>* journal_;
+};
+
+// A fresh engine, settings store and managers for every test, the scriptable peer as the platform
+// layer with a device, and a plain start screen. The lobby is the stand-in screen named "lobby".
+class SessionTest : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        journal.clear();
+        log.clear();
+        // The stand-in lobby, whatever screen of an earlier test installed its own.
+        ZQPlayerManager::screens() = ZQPlayerManager::Screens();
+        peer.clearOutgoing();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zq-session-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern + "/";
+        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
+        captureErrors();
+        peer.setDevice({{"device_identifier", "dev-42"},
+                        {"app_version", "2.1.0"},
+                        {"device_code", "SM-A515F"},
+                        {"device_type", "android"},
+                        {"geo_target", "VN"}});
+        runStartScreen();
+        players = ZQPlayerManager::getInstance();
+        ZQGameManager::getInstance();
+        client = ZQSocketClient::getInstance();
+        peer.flush();
+        players->addObserver(&playerObserver);
+        client->addObserver(&socketObserver);
+    }
+
+    void TearDown() override {
+        peer.waitIdle();
+        // The screens first: some of them look the managers up when they go.
+        engine::Director::getInstance()->reset();
+        engine::AutoreleasePool::getInstance()->clear();
+        ZQPlayerManager::destroyInstance();
+        ZQGameManager::destroyInstance();
+        ZQSocketClient::destroyInstance();
+        ZQMessageManager::destroyInstance();
+        ZQDragBtnManager::destroyInstance();
+        ZQProgressHUDView::destroyInstance();
+        ZQFeature::destroyInstance();
+        ZQSoundUtils::destroyInstance();
+        ZQUtils::setErrorPresenter(nullptr);
+        engine::setLogCapture(previousLog_);
+        engine::Director::getInstance()->reset();
+        engine::UserDefault::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
+        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        EngineFixture::TearDown();
+    }
+
+    // Shown errors become journal lines (the banner manager installs its own presenter when created).
+    void captureErrors() {
+        ZQUtils::setErrorPresenter([this](const ZQErrorMessage&, const json& error) {
+            journal.push_back("displayError " + ZQJson::getString(error, "message"));
+        });
+    }
+
+    ZQScene* runStartScreen() {
+        ZQLayer* layer = ZQLayer::create();
+        layer->setName("start");
+        ZQScene* scene = ZQScene::createWithMainLayer(layer);
+        engine::Director::getInstance()->runWithScene(scene);
+        testsupport::nextFrame();
+        return scene;
+    }
+
+    // The main layer's name of the running scene.
+    static std::string screen() {
+        auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
+        return scene && scene->getMainLayer() ? scene->getMainLayer()->getName() : std::string("none");
+    }
+
+    // Parameters of every outgoing message of that name.
+    std::vector<json> sent(const std::string& name) const {
+        std::vector<json> params;
+        for (const json& envelope : peer.getOutgoing(name)) params.push_back(envelope.at("calling_method_params"));
+        return params;
+    }
+
+    // The authentication objects sent so far.
+    std::vector<json> authObjects() const {
+        std::vector<json> objects;
+        for (const json& params : sent("authSocket")) objects.push_back(json::parse(params.at("auth_data").get<std::string>()));
+        return objects;
+    }
+
+    std::string lastRequestId(const std::string& requestName) const {
+        std::vector<json> requests = peer.getSentRequests(requestName);
+        return requests.empty() ? std::string() : requests.back().value("requestId", "");
+    }
+
+    void answer(const std::string& requestId, const json& response, const json& error = json()) {
+        json params = {{"requestId", requestId}};
+        if (!response.is_null()) params["response"] = response.dump();
+        if (!error.is_null()) params["error"] = error.dump();
+        peer.deliverNow("responseReceiveResponseSocket", params);
+    }
+
+    void push(const std::string& method, const json& data) {
+        peer.push(method, data);
+        peer.flush();
+    }
+
+    // Lets the peer's answers and the scene switches they cause run.
+    void settle() {
+        for (int i = 0; i < 4; ++i) peer.flush();
+    }
+
+    static json authAnswer(int playerId = 7) {
+        return {{"player_id", playerId}, {"token", "tok-secret-77"}, {"identifier", "ident-7"}, {"username", "binh"}};
+    }
+
+    // Signs in with a password through the peer: open, authentication, player data.
+    void signInWithPassword(const json& playerData = json{{"id", 7}, {"username", "binh"}}) {
+        peer.setAuthAnswer(zqhost::PeerAnswer{authAnswer(), json(), {}});
+        peer.setAnswer("get_player_data", zqhost::PeerAnswer{playerData, json(), {}});
+        client->setAuthType(engine::Value("login"));
+        client->setUsername(engine::Value("binh"));
+        client->setPassword(engine::Value("pa55-secret"));
+        client->startConnection();
+        settle();
+    }
+
+    bool logged(const std::string& text) const {
+        for (const std::string& line : log) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    static std::string bannerTitle() {
+        if (!ZQMessageManager::hasInstance() || !ZQMessageManager::getInstance()->getBannerView()) return "";
+        return ZQMessageManager::getInstance()->getBannerView()->getTitleLabel()->getString();
+    }
+
+    static bool loadingViewShown() {
+        ZQSocketClient* socket = ZQSocketClient::getInstance();
+        return socket->getLoadingView() && socket->getLoadingView()->getParent() != nullptr;
+    }
+
+    FakePlatformPeer peer;
+    ZQPlayerManager* players = nullptr;
+    ZQSocketClient* client = nullptr;
+    std::vector<std::string> journal;
+    std::vector<std::string> log;
+    JournalingPlayerObserver playerObserver{&journal};
+    JournalingSocketObserver socketObserver{&journal};
+
+private:
+    std::string folder_;
+    std::string previousWritablePath_;
+    engine::LogCapture previousLog_;
+};
