@@ -1,6 +1,7 @@
 #include "WidgetsFixture.h"
 
 #include "widgets/ZQBadgeNumberView.h"
+#include "widgets/ZQChangeMoneyView.h"
 #include "widgets/ZQDownloadBarView.h"
 #include "widgets/ZQExpBarView.h"
 #include "widgets/ZQOnlineStatusView.h"
@@ -13,10 +14,14 @@
 
 #include "engine/ui/DrawNode.h"
 
+#include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -97,6 +102,39 @@ TEST_F(ZQSmallWidgetsTest, StatusDotAndBadge) {
     badge->updateText("!");
     EXPECT_EQ(badge->getLabel()->getString(), "!");
     EXPECT_EQ(badge->getLabel()->getContentSize(), Size(46, 46));
+}
+
+TEST_F(ZQSmallWidgetsTest, ChangeMoneyBubbleRisesHoldsAndFadesThenRestsHidden) {
+    struct Case {
+        int64_t amount;
+        const char* text;
+    };
+    const Case cases[] = {{1500, "+1.500"},
+                          {-20000, "-20.000"},
+                          {std::numeric_limits<int64_t>::min(), "-9.223.372.036.854.775.808"}};
+    ZQChangeMoneyView* bubble = ZQChangeMoneyView::create();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(bubble->isVisible());
+    bubble->setPosition(300, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bubble->runChangeMoneyAnimation(c.amount, "Thắng", scene_);
+        EXPECT_EQ(bubble->getParent(), scene_);
+        EXPECT_EQ(bubble->getAmountLabel()->getString(), c.text);
+        EXPECT_EQ(bubble->getReasonLabel()->getString(), "Thắng");
+        testsupport::advance(0.25);
+        EXPECT_TRUE(bubble->isVisible());
+        EXPECT_FLOAT_EQ(bubble->getPositionY(), 250);
+        EXPECT_EQ(bubble->getOpacity(), 255);
+        testsupport::advance(2.1);
+        EXPECT_LT(bubble->getOpacity(), 255);
+        testsupport::advance(0.2);
+        EXPECT_FALSE(bubble->isVisible());
+        EXPECT_EQ(bubble->getPosition(), engine::Vec2(300, 200));
+    }
+    bubble->runChangeMoneyAnimation(0, "Thắng", scene_);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_FALSE(bubble->getIsRunning());
 }
 
 }  // namespace
