@@ -355,6 +355,9 @@ private:
     void handleFriendsIncreasePush(const nlohmann::json& data);
     void showFriendRequestBanner(const nlohmann::json& notification);
     void closeAlert(ZQDialogView* dialog);
+    // Whether the scene on top of the stack must not survive a disconnection (a pop asked for in this
+    // frame counts already, so two causes never pop twice).
+    static bool isTopSceneNotPersisting();
     static engine::Scene* createLobbyScene();
     static bool isLobbyLayer(engine::Layer* layer);
     static engine::Scene* createAuthScene();

@@ -43,10 +43,6 @@ engine::Layer* mainLayerOf(engine::Scene* scene) {
     return screen ? screen->getMainLayer() : nullptr;
 }
 
-bool isMarkedNotPersisting(engine::Scene* scene) {
-    return dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(mainLayerOf(scene)) != nullptr;
-}
-
 }  // namespace
 
 // --- Requests ---
@@ -254,7 +250,7 @@ void ZQPlayerManager::applyOwnPlayerData(const json& response) {
     engine::Director* director = engine::Director::getInstance();
     if (isPresent(room)) {
         restoreRoom(room, false);
-    } else if (isMarkedNotPersisting(director->getRunningScene())) {
+    } else if (isTopSceneNotPersisting()) {
         director->popScene();
     }
     if (isPresent(taixiuRoom) && getShouldShowMiniGame()) restoreRoom(taixiuRoom, true);
@@ -267,6 +263,11 @@ void ZQPlayerManager::applyOwnPlayerData(const json& response) {
         timeBonus_->updateData(timeBonus);
         notifyTimeBonusChange();
     }
+}
+
+bool ZQPlayerManager::isTopSceneNotPersisting() {
+    engine::Scene* top = engine::Director::getInstance()->getNextScene();
+    return dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(mainLayerOf(top)) != nullptr;
 }
 
 void ZQPlayerManager::openLobbyUnlessShown() {

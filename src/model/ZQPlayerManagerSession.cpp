@@ -10,7 +10,6 @@
 #include "lobby/ZQFeature.h"
 #include "model/ZQDragBtnManager.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "model/ZQLayer.h"
 #include "model/ZQMessageManager.h"
 #include "model/ZQScene.h"
@@ -159,9 +158,7 @@ void ZQPlayerManager::forgetSessionData() {
 }
 
 void ZQPlayerManager::handleEnterBackground() {
-    engine::Director* director = engine::Director::getInstance();
-    auto* scene = dynamic_cast<ZQScene*>(director->getRunningScene());
-    if (scene && dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(scene->getMainLayer())) director->popScene();
+    if (isTopSceneNotPersisting()) engine::Director::getInstance()->popScene();
 }
 
 void ZQPlayerManager::handleEnterForeground() {
