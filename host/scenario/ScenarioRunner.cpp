@@ -26,6 +26,10 @@ std::string seconds(double value) {
     return text;
 }
 
+bool isLoopback(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
+}
+
 const json& paramsOf(const json& envelope) {
     return ZQJson::getObject(envelope, "calling_method_params");
 }
@@ -48,6 +52,11 @@ bool ScenarioRunner::run(engine::Application& application) {
     trace_.line("scenario \"" + scenario_.getName() + "\" (" + scenario_.getSource() + ")" +
                 (scenario_.getDescription().empty() ? "" : ": " + scenario_.getDescription()));
     ScenarioDeviceSetup::apply(scenario_, serverHost_);
+    if (!serverHost_.empty() && !isLoopback(serverHost_)) {
+        // Socket and HTTP API traffic goes to the peer; picture downloads go through the engine's
+        // own HTTP client, which the peer cannot serve.
+        trace_.report("note: pictures missing from the scenario's \"pictures\" will be fetched from " + serverHost_);
+    }
     peer_.loadScenario(scenario_.getPeerScript());
     peer_.setTrace(true);
     peer_.attach();

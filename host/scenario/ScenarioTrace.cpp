@@ -47,7 +47,7 @@ void ScenarioTrace::report(const std::string& text) {
 
 std::vector<std::string> ScenarioTrace::getLines() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return lines_;
+    return std::vector<std::string>(lines_.begin(), lines_.end());
 }
 
 std::string ScenarioTrace::stamp(const std::string& text) const {
@@ -60,6 +60,7 @@ void ScenarioTrace::write(const std::string& text, bool always) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string stamped = stamp(text);
     lines_.push_back(stamped);
+    if (lines_.size() > kKeptLines) lines_.pop_front();
     if (out_ && (always || !quiet_)) {
         std::fputs(stamped.c_str(), out_);
         std::fputc('\n', out_);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,8 +30,10 @@ public:
     // Always printed.
     void report(const std::string& text);
 
-    // Every line so far, printed or not (tests).
+    // The last kKeptLines lines, printed or not (tests).
     std::vector<std::string> getLines() const;
+
+    static constexpr std::size_t kKeptLines = 10000;
 
 private:
     void write(const std::string& text, bool always);
@@ -40,7 +44,7 @@ private:
     bool installed_ = false;
     double clock_ = 0;
     mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
+    std::deque<std::string> lines_;
 };
 
 }  // namespace zqhost

@@ -11,6 +11,7 @@
 #include "kit/YWSprite.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -387,6 +388,11 @@ bool CairoSceneRenderer::drawPrimitives(const engine::DrawNode& drawNode) {
 
 bool CairoSceneRenderer::writePng(const std::string& path) const {
     return surface_ && cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void CairoSceneRenderer::releaseProcessCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 uint32_t CairoSceneRenderer::pixelAt(int x, int y) const {

@@ -42,6 +42,10 @@ public:
     int getHeight() const { return height_; }
     // Nodes that put something on the picture in the last frame.
     int getDrawnCount() const { return drawn_; }
+    // Frees the font caches that cairo and fontconfig keep for the whole process, so that a leak
+    // checker at exit sees only real leaks. Call once no renderer is left.
+    static void releaseProcessCaches();
+
     // The last frame's pixel at (x, y) from the top left, as 0xAARRGGBB (premultiplied); 0 outside.
     uint32_t pixelAt(int x, int y) const;
 

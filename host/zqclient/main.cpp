@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
         status = kExitScenarioFailed;
     }
     engine::HttpClient::destroyInstance();
+    zqhost::CairoSceneRenderer::releaseProcessCaches();
     trace.uninstall();
     return status;
 }

@@ -46,6 +46,13 @@ engine::LayerColor* layer(const engine::Color4B& color, float x, float y, float 
     return layer;
 }
 
+class FontCacheRelease : public ::testing::Environment {
+public:
+    void TearDown() override { zqhost::CairoSceneRenderer::releaseProcessCaches(); }
+};
+
+const ::testing::Environment* const fontCacheRelease = ::testing::AddGlobalTestEnvironment(new FontCacheRelease());
+
 class CairoSceneRendererTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {

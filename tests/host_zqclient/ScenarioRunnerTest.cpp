@@ -208,11 +208,13 @@ TEST_F(ScenarioRunnerTest, SceneChangesAreTracedAndHandedOn) {
     EXPECT_EQ(scenes_[1], "(anonymous namespace)::LobbyForTest");
 }
 
-TEST_F(ScenarioRunnerTest, APushStepReachesTheClientThroughTheBridge) {
-    ASSERT_TRUE(run({{"steps", json::array({{{"push", {{"method", "player_data_change"}, {"data", {{"level", 9}}}}}}})}}))
+TEST_F(ScenarioRunnerTest, APushStepReachesTheClientThroughTheBridgeWithItsSecretsMaskedInTheTrace) {
+    const json data = {{"level", 9}, {"token", "pushed-token-5"}};
+    ASSERT_TRUE(run({{"steps", json::array({{{"push", {{"method", "player_data_change"}, {"data", data}}}}})}}))
         << failure_;
     EXPECT_TRUE(traced("platform -> {\"calling_method_name\":\"responseReceiveResponseSocketDidReceiveMessage\""));
     EXPECT_TRUE(traced("player_data_change"));
+    EXPECT_FALSE(traced("pushed-token-5"));
 }
 
 // The real socket client signs in with the saved login that the scenario put on the device.
