@@ -61,6 +61,13 @@ public:
         return ZQScene::createWithMainLayer(layer);
     }
 
+    // Runs the banner's callback once, as the banner does, and drops it.
+    void answerInvitation(ZQMessageBannerAction action) {
+        BannerCallback callback = std::move(inviteCallback);
+        inviteCallback = nullptr;
+        if (callback) callback(action);
+    }
+
     BannerCallback inviteCallback;
     ZQDialogViewDelegate* dialogDelegate = nullptr;
 

@@ -248,8 +248,7 @@ TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
 
     journal.clear();
     peer.clearOutgoing();
-    presenter->inviteCallback(ZQMessageBannerActionPressBtn);
-    presenter->inviteCallback = nullptr;
+    presenter->answerInvitation(ZQMessageBannerActionPressBtn);
     std::vector<json> sent = peer.getSentRequests("join_room");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].value("params", json()).value("room_id", 0), 77);
@@ -264,7 +263,7 @@ TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
     journal.clear();
     peer.clearOutgoing();
     push("player_receive_invitation_to_room", {{"room", roomOf(78)}, {"from_player", playerOf(12, "hoa")}});
-    presenter->inviteCallback(ZQMessageBannerActionDismiss);
+    presenter->answerInvitation(ZQMessageBannerActionDismiss);
     EXPECT_TRUE(peer.getSentRequests("join_room").empty());
     push("player_receive_invitation_to_room",
          {{"room", {{"id", 79}, {"game_code", "poker"}}}, {"from_player", playerOf(12, "hoa")}});
