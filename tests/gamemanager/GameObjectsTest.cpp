@@ -7,6 +7,7 @@
 #include "games/slots/ZQPokerSlotGameScene.h"
 #include "games/sicbo/ZQMinigameScene.h"
 #include "games/sicbo/ZQSicboGameScene.h"
+#include "games/sicbo/ZQSicboWheelGameScene.h"
 #include "games/taixiu/ZQTaixiuGameScene.h"
 #include "games/tienlen/ZQTienLenGameScene.h"
 #include "games/xidach/ZQXiDachGameScene.h"
@@ -144,6 +145,11 @@ TEST_F(GameManagerTest, TheSicboBoardCarriesBothMarks) {
     EXPECT_EQ(board->getMinigame(), sicbo);
     EXPECT_NE(dynamic_cast<ZQDragBtnNotShowScene*>(scene->getMainLayer()), nullptr);
     EXPECT_NE(dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(scene->getMainLayer()), nullptr);
+
+    auto* wheel = dynamic_cast<ZQScene*>(ZQSicboWheelGameScene::createScene(sicbo));
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(dynamic_cast<ZQSicboWheelGameScene*>(wheel->getMainLayer()), nullptr);
+    EXPECT_EQ(dynamic_cast<ZQSicboWheelGameScene*>(wheel->getMainLayer())->getMinigame(), sicbo);
 }
 
 TEST_F(GameManagerTest, FetchGamesAsksForEveryObjectAndAppliesEachAnswerToItsObject) {

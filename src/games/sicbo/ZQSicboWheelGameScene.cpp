@@ -1,0 +1,5 @@
+#include "games/sicbo/ZQSicboWheelGameScene.h"
+
+ZQScene* ZQSicboWheelGameScene::createScene(ZQMinigame* minigame) {
+    return createBoardScene<ZQSicboWheelGameScene>(minigame);
+}
