@@ -107,7 +107,7 @@ void CairoSceneRenderer::drawNode(engine::Node& node, const engine::AffineTransf
     if (!cr_ || !isInvertible(nodeToWorld)) return;
     cairo_save(cr_);
     clipToAncestors(node);
-    useNodeSpace(node, nodeToWorld);
+    useNodeSpace(nodeToWorld);
     bool drew = false;
     if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
         drew = drawLabel(*label);
@@ -123,7 +123,7 @@ void CairoSceneRenderer::drawNode(engine::Node& node, const engine::AffineTransf
 }
 
 // Engine space has its origin at the bottom left, y up; the picture's is the top left, y down.
-void CairoSceneRenderer::useNodeSpace(const engine::Node&, const engine::AffineTransform& t) {
+void CairoSceneRenderer::useNodeSpace(const engine::AffineTransform& t) {
     cairo_matrix_t node;
     cairo_matrix_init(&node, t.a, t.b, t.c, t.d, t.tx, t.ty);
     cairo_matrix_t flip;
@@ -150,7 +150,7 @@ void CairoSceneRenderer::clipToAncestors(const engine::Node& node) {
             clipToStencil(*clipper);
         } else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(ancestor)) {
             if (!isInvertible(scroll->getLastWorldTransform())) continue;
-            useNodeSpace(*scroll, scroll->getLastWorldTransform());
+            useNodeSpace(scroll->getLastWorldTransform());
             cairo_new_path(cr_);
             cairo_rectangle(cr_, 0, 0, scroll->getViewSize().width, scroll->getViewSize().height);
             cairo_identity_matrix(cr_);
@@ -170,7 +170,7 @@ void CairoSceneRenderer::clipToStencil(const engine::ClippingNode& clipper) {
         auto [shape, toWorld] = pending.back();
         pending.pop_back();
         if (!shape->isVisible() || !isInvertible(toWorld)) continue;
-        useNodeSpace(*shape, toWorld);
+        useNodeSpace(toWorld);
         addShapeOf(cr_, *shape);
         for (const engine::Node* child : shape->getChildren()) {
             pending.emplace_back(child, child->getNodeToParentTransform().then(toWorld));

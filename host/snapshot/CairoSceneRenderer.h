@@ -51,7 +51,7 @@ public:
 
 private:
     void releaseFrame();
-    void useNodeSpace(const engine::Node& node, const engine::AffineTransform& nodeToWorld);
+    void useNodeSpace(const engine::AffineTransform& nodeToWorld);
     void clipToAncestors(const engine::Node& node);
     void clipToStencil(const engine::ClippingNode& clipper);
     bool drawSprite(const engine::Sprite& sprite);

@@ -63,10 +63,16 @@ std::string defaultScenario() {
     return std::string(ZQ_SOURCE_DIR) + "/scenarios/vietnam-saved-login.json";
 }
 
-void writeSnapshot(zqhost::SnapshotWriter& snapshots, zqhost::ScenarioTrace& trace, engine::Scene* scene,
+// False (reported) when the picture could not be written.
+bool writeSnapshot(zqhost::SnapshotWriter& snapshots, zqhost::ScenarioTrace& trace, engine::Scene* scene,
                    const std::string& what) {
     const std::string path = snapshots.write(scene, what);
-    trace.line(path.empty() ? "snapshot not written: " + snapshots.getError() : "snapshot: " + path);
+    if (path.empty()) {
+        trace.report("FAILED: snapshot not written: " + snapshots.getError());
+        return false;
+    }
+    trace.line("snapshot: " + path);
+    return true;
 }
 
 int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
@@ -81,19 +87,20 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
     runner.setFrameLimit(options.frames);
     runner.setTimeLimit(options.seconds);
     runner.setServerHost(options.serverHost);
+    bool snapshotsWritten = true;
     if (snapshots) {
         runner.setSceneHandler([&](engine::Scene* scene, const std::string& description) {
-            writeSnapshot(*snapshots, trace, scene, description);
+            snapshotsWritten = writeSnapshot(*snapshots, trace, scene, description) && snapshotsWritten;
         });
     }
     ZQApplication application;
     const bool ranToEnd = runner.run(application);
     if (snapshots) {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        writeSnapshot(*snapshots, trace, running, "end");
+        snapshotsWritten = writeSnapshot(*snapshots, trace, running, "end") && snapshotsWritten;
     }
     engine::Director::getInstance()->reset();
-    return ranToEnd ? 0 : kExitScenarioFailed;
+    return ranToEnd && snapshotsWritten ? 0 : kExitScenarioFailed;
 }
 
 }  // namespace
