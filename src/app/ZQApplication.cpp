@@ -3,8 +3,10 @@
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "lobby/ZQAuthScene.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
+#include "model/ZQScene.h"
 #include "net/ZQHttpClient.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -57,7 +59,7 @@ void ZQApplication::initGLContextAttrs() {
 }
 
 engine::Scene* ZQApplication::createStartScene() {
-    return engine::Scene::create();
+    return ZQAuthScene::createScene();
 }
 
 void ZQApplication::createManagers() {

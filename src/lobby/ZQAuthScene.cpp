@@ -2,6 +2,7 @@
 
 #include "bridge/NativeHelper.h"
 #include "engine/scene/Creation.h"
+#include "lobby/ZQLobbyHooks.h"
 #include "lobby/ZQLoginPanel.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQPlayerManager.h"
@@ -24,6 +25,7 @@ ZQAuthScene::~ZQAuthScene() {
 
 bool ZQAuthScene::init() {
     if (!ZQLoginScene::init(false)) return false;
+    ZQLobbyHooks::install();
     getLoginPanel()->setVisible(false);
     return true;
 }
@@ -83,7 +85,7 @@ void ZQAuthScene::showLoginPanel() {
 }
 
 void ZQAuthScene::openLoginScene() {
-    openScreen(ZQLoginScene::create(true));
+    openScreen(ZQLoginScene::create(!ZQSignIn::isGeneratedRegistrationUnanswered()));
 }
 
 void ZQAuthScene::socketClientDidAuthError(nlohmann::json error) {

@@ -8,8 +8,8 @@ class ZQScene;
 // The start screen. It learns the device's country code (asked once, when none is stored) and
 // whether a Facebook session exists, then signs in: with a saved login or a Facebook token it opens
 // the connection at once; otherwise it shows the login panel in Vietnam, and elsewhere (or while no
-// country code is known) opens the login screen, which registers a generated account. Its login panel
-// is the login screen's, hidden until it is wanted.
+// country code is known) opens the login screen, which registers a generated account (unless the last
+// generated account was refused). Its login panel is the login screen's, hidden until it is wanted.
 class ZQAuthScene : public ZQLoginScene, public ZQPlayerManagerObserver {
 public:
     static constexpr float kCountryCodeDelay = 4.0f;

@@ -4,7 +4,7 @@
 #include "engine/ui/EditBox.h"
 #include "kit/YWLabel.h"
 #include "lobby/ZQLoginPanelDelegate.h"
-#include "lobby/ZQSignInLayer.h"
+#include "lobby/ZQLobbyForms.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -18,37 +18,31 @@ bool ZQLoginPanel::init() {
     setContentSize(engine::Size(ZQViewUtils::sizeForXSize(kDesignWidth), ZQViewUtils::sizeForYSize(kDesignHeight)));
     setBackgroundColor(engine::Color4B(0, 0, 0, 160));
 
-    usernameField_ = ZQSignInLayer::createTextField("Tên đăng nhập", false);
-    passwordField_ = ZQSignInLayer::createTextField("Mật khẩu", true);
-    loginBtn_ = ZQSignInLayer::createButton("ĐĂNG NHẬP", ZQSignInLayer::kButtonFile, engine::Size(420, 64),
+    usernameField_ = ZQLobbyForms::createTextField("Tên đăng nhập", false);
+    passwordField_ = ZQLobbyForms::createTextField("Mật khẩu", true);
+    loginBtn_ = ZQLobbyForms::createButton("ĐĂNG NHẬP", ZQLobbyForms::kButtonFile, engine::Size(420, 64),
                                             [this] { loginPressed(); });
-    registerBtn_ = ZQSignInLayer::createButton("ĐĂNG KÝ", ZQSignInLayer::kSecondButtonFile, engine::Size(200, 56),
+    registerBtn_ = ZQLobbyForms::createButton("ĐĂNG KÝ", ZQLobbyForms::kSecondButtonFile, engine::Size(200, 56),
                                                [this] {
                                                    if (delegate_) delegate_->didPressRegister(this);
                                                });
-    codeLoginBtn_ = ZQSignInLayer::createButton("ĐĂNG NHẬP BẰNG MÃ", ZQSignInLayer::kSecondButtonFile,
+    codeLoginBtn_ = ZQLobbyForms::createButton("ĐĂNG NHẬP BẰNG MÃ", ZQLobbyForms::kSecondButtonFile,
                                                 engine::Size(200, 56), [this] {
                                                     if (delegate_) delegate_->didPressCodeLogin(this);
                                                 });
-    hintLabel_ = ZQSignInLayer::createLabel("", 20);
+    hintLabel_ = ZQLobbyForms::createLabel("", 20);
     if (!usernameField_ || !passwordField_ || !loginBtn_ || !registerBtn_ || !codeLoginBtn_ || !hintLabel_) {
         return false;
     }
-    placeRow(usernameField_, 30);
-    placeRow(passwordField_, 110);
-    placeRow(loginBtn_, 190);
-    placeRow(registerBtn_, 280);
+    ZQLobbyForms::placeRow(this, usernameField_, 30);
+    ZQLobbyForms::placeRow(this, passwordField_, 110);
+    ZQLobbyForms::placeRow(this, loginBtn_, 190);
+    ZQLobbyForms::placeRow(this, registerBtn_, 280);
     ZQUtils::setX(registerBtn_, ZQViewUtils::sizeForXSize(50));
-    placeRow(codeLoginBtn_, 280);
+    ZQLobbyForms::placeRow(this, codeLoginBtn_, 280);
     ZQUtils::setX(codeLoginBtn_, ZQViewUtils::sizeForXSize(270));
-    placeRow(hintLabel_, 360);
+    ZQLobbyForms::placeRow(this, hintLabel_, 360);
     return true;
-}
-
-void ZQLoginPanel::placeRow(engine::Node* node, float designTop) {
-    addChild(node);
-    ZQUtils::setHCenter(this, node);
-    ZQUtils::setPaddingTop(this, node, ZQViewUtils::sizeForYSize(designTop));
 }
 
 std::string ZQLoginPanel::getUsername() const {

@@ -41,8 +41,6 @@ public:
     YWLabel* getHintLabel() const { return hintLabel_; }
 
 private:
-    void placeRow(engine::Node* node, float designTop);
-
     ZQLoginPanelDelegate* delegate_ = nullptr;
     engine::EditBox* usernameField_ = nullptr;
     engine::EditBox* passwordField_ = nullptr;

@@ -23,7 +23,7 @@ bool ZQLoginScene::init(bool registerGeneratedAccount) {
     loginPanel_ = ZQLoginPanel::create();
     if (!loginPanel_) return false;
     loginPanel_->setDelegate(this);
-    placeInColumn(loginPanel_, 110);
+    placeRow(this, loginPanel_, 110);
     return true;
 }
 
@@ -35,7 +35,7 @@ void ZQLoginScene::onEnterTransitionDidFinish() {
 }
 
 void ZQLoginScene::registerGeneratedAccount() {
-    ZQSignIn::startRegistration(ZQSignIn::generateUsername(), ZQSignIn::generatePassword());
+    ZQSignIn::startGeneratedRegistration();
 }
 
 void ZQLoginScene::socketClientDidAuthError(nlohmann::json error) {

@@ -33,15 +33,10 @@ bool ZQRegisterScene::init() {
 void ZQRegisterScene::registerPressed() {
     const std::string& username = usernameField_->getText();
     const std::string& password = passwordField_->getText();
-    if (username.empty() || password.empty()) {
-        showHint("Vui lòng nhập tên đăng nhập và mật khẩu");
-        return;
-    }
-    if (password != repeatField_->getText()) {
-        showHint("Mật khẩu nhập lại không khớp");
-        return;
-    }
-    showHint("");
+    const std::string hint =
+        username.empty() ? "Vui lòng nhập tên đăng nhập" : newPasswordHint(password, repeatField_->getText());
+    showHint(hint);
+    if (!hint.empty()) return;
     registerBtn_->runLoadingAnimation();
     ZQSignIn::startRegistration(username, password);
 }

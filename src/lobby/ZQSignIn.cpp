@@ -32,6 +32,24 @@ void ZQSignIn::startWithSavedSession() {
     ZQSocketClient::getInstance()->startConnection();
 }
 
+bool& ZQSignIn::generatedRegistrationPending() {
+    static bool pending = false;
+    return pending;
+}
+
+void ZQSignIn::startGeneratedRegistration() {
+    generatedRegistrationPending() = true;
+    startRegistration(generateUsername(), generatePassword());
+}
+
+bool ZQSignIn::isGeneratedRegistrationUnanswered() {
+    return generatedRegistrationPending();
+}
+
+void ZQSignIn::markSessionReached() {
+    generatedRegistrationPending() = false;
+}
+
 std::string ZQSignIn::generateUsername() {
     return "guest_" + ZQUtils::generateRandomString(10);
 }

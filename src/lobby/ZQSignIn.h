@@ -16,11 +16,18 @@ public:
     // A saved login or the platform's social sign-in: the socket client picks it by itself.
     static void startWithSavedSession();
 
-    // An account for a device outside Vietnam, made without asking the player. The password comes
-    // from the system's secure random source.
+    // Registers an account made up for a device outside Vietnam, without asking the player. The
+    // password comes from the system's secure random source.
+    static void startGeneratedRegistration();
     static std::string generateUsername();
     static std::string generatePassword();
+    // A generated registration was started and no session has been reached since: the server
+    // refused it, and starting another one would only be refused again, every few seconds.
+    static bool isGeneratedRegistrationUnanswered();
+    // The lobby is on screen: a session was reached.
+    static void markSessionReached();
 
 private:
+    static bool& generatedRegistrationPending();
     static void start(const char* authType, const std::string& username, const std::string& password);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/ZQLobbyForms.h"
 #include "model/ZQLayer.h"
 #include "net/ZQSocketClientObserver.h"
 
@@ -19,12 +20,9 @@ class ZQBtn;
 
 // The base of the start and sign-in screens: a full-screen background, the form helpers, and the
 // socket client's refusals of a sign-in while the screen is on stage (shown to the player).
-class ZQSignInLayer : public ZQLayer, public ZQSocketClientObserver {
+class ZQSignInLayer : public ZQLayer, public ZQSocketClientObserver, protected ZQLobbyForms {
 public:
     static constexpr const char* kBackgroundFile = "icon/login_bg.png";
-    static constexpr const char* kTextFieldFile = "icon/text_field_bg.png";
-    static constexpr const char* kButtonFile = "icon/green_btn.png";
-    static constexpr const char* kSecondButtonFile = "icon/blue_btn.png";
 
     ~ZQSignInLayer() override;
     bool init() override;
@@ -34,17 +32,7 @@ public:
     // Shows the server's refusal; the screens then let the player try again.
     void socketClientDidAuthError(nlohmann::json error) override;
 
-    // A text field of the form (design size 420 x 60), bullets for a secret.
-    static engine::EditBox* createTextField(const std::string& placeholder, bool secret);
-    // A button of the form that runs `onPress` on a tap.
-    static ZQBtn* createButton(const std::string& text, const std::string& picture, const engine::Size& designSize,
-                               std::function<void()> onPress);
-    // A title or hint line in the form's font.
-    static YWLabel* createLabel(const std::string& text, float designFontSize);
-
 protected:
-    // Puts `node` centred horizontally with its top `designTop` design units below the layer's top.
-    void placeInColumn(engine::Node* node, float designTop);
     // Form rows centred one under the other, the first `firstTop` design units below the top.
     void addFormRows(const std::vector<engine::Node*>& rows, float firstTop, float step);
     // The hint line under a form and a button back to the login screen.

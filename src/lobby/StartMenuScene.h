@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/ZQLayer.h"
+#include "model/ZQPlayerManagerObserver.h"
+#include "widgets/ZQProgressViewDelegate.h"
+
+#include <string>
+#include <vector>
+
+class ZQGame;
+class ZQLobbyBottomBar;
+class ZQLobbyGameTile;
+class ZQLobbyTopBar;
+class ZQScene;
+
+// The lobby: the top bar, one tile per game that the feature list offers and the bottom bar. A
+// tile opens its game's room list (or bet-level tiles); the Tài Xỉu tile joins its room, which the
+// game manager shows as an overlay. In Vietnam the game pictures are downloaded once, behind a
+// progress panel, the first time the lobby opens.
+class StartMenuScene : public ZQLayer, public ZQPlayerManagerObserver, public ZQProgressViewDelegate {
+public:
+    static constexpr const char* kBackgroundFile = "icon/lobby_bg.png";
+    static constexpr const char* kCurrencyType = "money";
+
+    static ZQScene* createScene();
+    static StartMenuScene* create();
+    ~StartMenuScene() override;
+    bool init() override;
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    void playerManagerPlayerDidChange(ZQPlayer* player) override;
+    void playerManagerNumberOfOnlinePlayersDidChange(int32_t count) override;
+    void didFinishDownloading(ZQProgressView* progressView) override;
+
+    void gameTilePressed(ZQGame* game);
+
+    // The pictures of the one-time download, relative to the server's HTTP base.
+    static std::vector<std::string> mainPictureNames();
+
+    ZQLobbyTopBar* getTopBar() const { return topBar_; }
+    ZQLobbyBottomBar* getBottomBar() const { return bottomBar_; }
+    const std::vector<ZQLobbyGameTile*>& getGameTiles() const { return gameTiles_; }
+
+private:
+    void addGameTiles();
+    void startMainPictureDownload();
+
+    ZQLobbyTopBar* topBar_ = nullptr;
+    ZQLobbyBottomBar* bottomBar_ = nullptr;
+    std::vector<ZQLobbyGameTile*> gameTiles_;
+    bool downloadChecked_ = false;
+};

@@ -1,0 +1,36 @@
+#include "lobby/ZQLobbyBottomBar.h"
+
+#include "engine/ui/CreateWith.h"
+#include "kit/YWLabel.h"
+#include "lobby/ZQChangePasswordView.h"
+#include "lobby/ZQLobbyForms.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+#include "widgets/ZQBtn.h"
+#include "widgets/ZQWidgetPictures.h"
+
+ZQLobbyBottomBar* ZQLobbyBottomBar::create(float width) {
+    return engine::createWith<ZQLobbyBottomBar>([&](ZQLobbyBottomBar* bar) { return bar->initWithWidth(width); });
+}
+
+bool ZQLobbyBottomBar::initWithWidth(float width) {
+    if (!initBar(width, kBackgroundFile)) return false;
+    onlineLabel_ = ZQLobbyForms::createLabel("", 24);
+    changePasswordBtn_ = ZQLobbyForms::createButton("ĐỔI MẬT KHẨU", ZQLobbyForms::kSecondButtonFile,
+                                                     engine::Size(220, 60), [this] { changePasswordPressed(); });
+    if (!onlineLabel_ || !changePasswordBtn_) return false;
+    addChild(onlineLabel_);
+    addChild(changePasswordBtn_);
+    ZQUtils::setVCenter(this, changePasswordBtn_);
+    ZQUtils::setPaddingRight(this, changePasswordBtn_, ZQViewUtils::sizeForXSize(30));
+    updateOnlinePlayers(0);
+    return true;
+}
+
+void ZQLobbyBottomBar::updateOnlinePlayers(int32_t count) {
+    setLabelText(onlineLabel_, count > 0 ? ZQUtils::formatWithComma(count) + " người đang chơi" : std::string(), 30);
+}
+
+void ZQLobbyBottomBar::changePasswordPressed() {
+    if (ZQChangePasswordView* view = ZQChangePasswordView::create()) view->display();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lobby/ZQLobbyBar.h"
+
+#include <cstdint>
+
+class YWLabel;
+class ZQBtn;
+
+// The lobby's bottom bar: how many players are online and the account button (change password).
+class ZQLobbyBottomBar : public ZQLobbyBar {
+public:
+    static constexpr const char* kBackgroundFile = "icon/lobby_bottom_bar.png";
+
+    static ZQLobbyBottomBar* create(float width);
+    bool initWithWidth(float width);
+
+    void updateOnlinePlayers(int32_t count);
+    void changePasswordPressed();
+
+    YWLabel* getOnlineLabel() const { return onlineLabel_; }
+    ZQBtn* getChangePasswordBtn() const { return changePasswordBtn_; }
+
+private:
+    YWLabel* onlineLabel_ = nullptr;
+    ZQBtn* changePasswordBtn_ = nullptr;
+};

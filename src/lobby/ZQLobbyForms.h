@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Types.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class EditBox;
+class Node;
+}  // namespace engine
+
+class YWLabel;
+class ZQBtn;
+
+// The text fields, buttons and labels of the sign-in, account and room-list screens, in one look.
+class ZQLobbyForms {
+public:
+    static constexpr const char* kTextFieldFile = "icon/text_field_bg.png";
+    static constexpr const char* kButtonFile = "icon/green_btn.png";
+    static constexpr const char* kSecondButtonFile = "icon/blue_btn.png";
+
+    // A text field of design size 420 x 60; bullets for a secret.
+    static engine::EditBox* createTextField(const std::string& placeholder, bool secret);
+    // A button of that design size that runs `onPress` on a tap.
+    static ZQBtn* createButton(const std::string& text, const std::string& picture, const engine::Size& designSize,
+                               std::function<void()> onPress);
+    // A line of text in the forms' font, sized to fit.
+    static YWLabel* createLabel(const std::string& text, float designFontSize);
+    // What the player is told about a new password typed twice; empty when it may be sent.
+    static std::string newPasswordHint(const std::string& password, const std::string& repeat);
+    // Adds `node` to `parent` (unless it is there already), centred horizontally, its top `designTop`
+    // design units below the parent's top.
+    static void placeRow(engine::Node* parent, engine::Node* node, float designTop);
+};

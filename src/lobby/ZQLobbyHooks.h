@@ -1,0 +1,9 @@
+#pragma once
+
+// Hands the player manager the lobby screen that it opens once the player's data has arrived, and
+// how to recognise it at the bottom of the scene stack. Run by the start screen; running it again
+// changes nothing.
+class ZQLobbyHooks {
+public:
+    static void install();
+};

@@ -1,0 +1,60 @@
+#include "lobby/ZQQuickRoomListScene.h"
+
+#include "engine/ui/CreateWith.h"
+#include "bridge/NativeHelper.h"
+#include "engine/scene/Director.h"
+#include "lobby/ZQBetLevelTile.h"
+#include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQScene.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+
+namespace {
+
+constexpr int kTilesPerRow = 4;
+constexpr float kTileWidth = 230;
+constexpr float kTileHeight = 150;
+constexpr float kTileGap = 30;
+
+}  // namespace
+
+ZQScene* ZQQuickRoomListScene::createScene(ZQGame* game) {
+    return ZQScene::createWithMainLayer(create(game));
+}
+
+ZQQuickRoomListScene* ZQQuickRoomListScene::create(ZQGame* game) {
+    return engine::createWith<ZQQuickRoomListScene>([&](ZQQuickRoomListScene* layer) { return layer->initWithGame(game); });
+}
+
+bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
+    if (!ZQRoomListLayer::initWithGame(game)) return false;
+    const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), ZQViewUtils::sizeForYSize(kTileHeight));
+    const float rowWidth = kTilesPerRow * kTileWidth + (kTilesPerRow - 1) * kTileGap;
+    const float left = (ZQViewUtils::kDesignWidth - rowWidth) / 2;
+    for (int32_t requirement : game->getPossibleMinBets()) {
+        ZQBetLevelTile* tile = ZQBetLevelTile::create(tileSize, requirement);
+        if (!tile) continue;
+        const int index = static_cast<int>(tiles_.size());
+        addChild(tile);
+        ZQUtils::setX(tile, ZQViewUtils::sizeForXSize(left + (index % kTilesPerRow) * (kTileWidth + kTileGap)));
+        ZQUtils::setPaddingTop(
+            this, tile, ZQViewUtils::sizeForYSize(kHeaderHeight + 40 + (index / kTilesPerRow) * (kTileHeight + kTileGap)));
+        ZQUtils::addTapForNode(tile, engine::Director::getInstance()->getEventDispatcher(),
+                               [this, requirement](engine::Touch*, engine::Event*) {
+                                   betLevelPressed(requirement);
+                                   return true;
+                               });
+        tiles_.push_back(tile);
+    }
+    return true;
+}
+
+void ZQQuickRoomListScene::betLevelPressed(int32_t requirement) {
+    ZQGameManager::getInstance()->joinRoomByRequirement(
+        getGame(), requirement, this, [this](ZQJsonResponse* answer) { joinRoomCallback(answer); });
+}
+
+void ZQQuickRoomListScene::joinRoomCallback(ZQJsonResponse*) {
+    NativeHelper::getInstance()->requestShowAds();
+}

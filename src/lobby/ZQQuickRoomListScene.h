@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lobby/ZQRoomListLayer.h"
+
+#include <cstdint>
+#include <vector>
+
+class ZQBetLevelTile;
+class ZQJsonResponse;
+class ZQScene;
+
+// The room screen of a game without a room list: one tile per bet level; a tap joins a room of that
+// level, which the server picks.
+class ZQQuickRoomListScene : public ZQRoomListLayer {
+public:
+    static ZQScene* createScene(ZQGame* game);
+    static ZQQuickRoomListScene* create(ZQGame* game);
+    bool initWithGame(ZQGame* game);
+
+    void betLevelPressed(int32_t requirement);
+    void joinRoomCallback(ZQJsonResponse* answer);
+
+    const std::vector<ZQBetLevelTile*>& getBetLevelTiles() const { return tiles_; }
+
+private:
+    std::vector<ZQBetLevelTile*> tiles_;
+};

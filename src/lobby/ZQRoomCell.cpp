@@ -1,0 +1,53 @@
+#include "lobby/ZQRoomCell.h"
+
+#include "engine/ui/CreateWith.h"
+#include "engine/scene/LayerColor.h"
+#include "kit/YWLabel.h"
+#include "kit/YWSprite.h"
+#include "model/ZQRoom.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+#include "widgets/ZQWidgetPictures.h"
+
+ZQRoomCell* ZQRoomCell::create(const engine::Size& size) {
+    return engine::createWith<ZQRoomCell>([&](ZQRoomCell* cell) { return cell->initWithSize(size); });
+}
+
+bool ZQRoomCell::initWithSize(const engine::Size& size) {
+    if (!engine::TableViewCell::init()) return false;
+    setContentSize(size);
+    const float gap = ZQViewUtils::sizeForYSize(4);
+    auto* background = engine::LayerColor::create(engine::Color4B(0, 0, 0, 120), size.width, size.height - gap);
+    const float fontSize = ZQViewUtils::fontSizeForSize(26);
+    nameLabel_ = YWLabel::createWithTTF("", ZQWidgetPictures::kDefaultFont, fontSize);
+    betLabel_ = YWLabel::createWithTTF("", ZQWidgetPictures::kDefaultFont, fontSize);
+    playersLabel_ = YWLabel::createWithTTF("", ZQWidgetPictures::kDefaultFont, fontSize);
+    const float lockSide = ZQViewUtils::sizeForMinScale(36);
+    lockIcon_ = ZQWidgetPictures::spriteOf(kLockFile, engine::Size(lockSide, lockSide));
+    if (!background || !nameLabel_ || !betLabel_ || !playersLabel_ || !lockIcon_) return false;
+    addChild(background);
+    addChild(nameLabel_);
+    addChild(betLabel_);
+    addChild(playersLabel_);
+    addChild(lockIcon_);
+    ZQUtils::setVCenter(this, lockIcon_);
+    ZQUtils::setPaddingRight(this, lockIcon_, ZQViewUtils::sizeForXSize(40));
+    lockIcon_->setVisible(false);
+    return true;
+}
+
+void ZQRoomCell::updateView(ZQRoom* room) {
+    if (!room) return;
+    setColumn(nameLabel_, "Phòng " + std::to_string(room->getId()), 40);
+    setColumn(betLabel_, "Cược " + ZQUtils::formatMoney(room->getRequirement()), 330);
+    setColumn(playersLabel_,
+              std::to_string(room->getNumberOfPlayers()) + "/" + std::to_string(room->getMaxNumberOfPlayers()), 680);
+    lockIcon_->setVisible(room->getHasPassword());
+}
+
+void ZQRoomCell::setColumn(YWLabel* label, const std::string& text, float designX) {
+    label->setString(text);
+    label->sizeToFit();
+    ZQUtils::setX(label, ZQViewUtils::sizeForXSize(designX));
+    ZQUtils::setVCenter(this, label);
+}

@@ -1,0 +1,265 @@
+#include "LobbyFixture.h"
+
+#include "engine/ui/TableView.h"
+#include "kit/YWLabel.h"
+#include "kit/YWSprite.h"
+#include "lobby/EmptyResultCell.h"
+#include "lobby/RoomListScene.h"
+#include "lobby/StartMenuScene.h"
+#include "lobby/ZQBetLevelTile.h"
+#include "lobby/ZQChangePasswordView.h"
+#include "lobby/ZQCreateRoomView.h"
+#include "lobby/ZQLobbyGameTile.h"
+#include "lobby/ZQLobbyStepper.h"
+#include "lobby/ZQLobbyTopBar.h"
+#include "lobby/ZQQuickRoomListScene.h"
+#include "lobby/ZQRoomCell.h"
+#include "model/ZQGame.h"
+#include "model/ZQRoom.h"
+#include "support/NodeQueries.h"
+#include "table/ZQGameScene.h"
+#include "widgets/ZQBtn.h"
+#include "widgets/ZQDialogView.h"
+#include "widgets/ZQProgressView.h"
+#include "engine/scene/LayerColor.h"
+
+// The lobby of a signed-in player in Vietnam whose pictures are already downloaded.
+class LobbyScreensTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        ZQSoundUtils::getInstance()->setGeoTarget("VN");
+        ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+        createManagers();
+        player = saveLogin(7, "an");
+        player->updateData({{"currency", {{"money", 125000}, {"test_money", 3000}}}});
+    }
+
+    StartMenuScene* openLobby() {
+        runScene(StartMenuScene::createScene());
+        return runningLayer<StartMenuScene>();
+    }
+
+    ZQLobbyGameTile* tileOf(StartMenuScene* lobby, const std::string& code) {
+        for (ZQLobbyGameTile* tile : lobby->getGameTiles()) {
+            if (tile->getGame()->getGameCode().asString() == code) return tile;
+        }
+        return nullptr;
+    }
+
+    // The platform's answer to the last socket request of that name.
+    void answerLast(const std::string& requestName, const json& response, const json& error = json()) {
+        std::vector<json> requests = peer.getSentRequests(requestName);
+        ASSERT_FALSE(requests.empty()) << requestName;
+        json params = {{"requestId", requests.back().value("requestId", "")}};
+        if (!response.is_null()) params["response"] = response.dump();
+        if (!error.is_null()) params["error"] = error.dump();
+        peer.deliverNow("responseReceiveResponseSocket", params);
+        peer.flush();
+    }
+
+    json lastParams(const std::string& requestName) {
+        std::vector<json> requests = peer.getSentRequests(requestName);
+        if (requests.empty()) return json();
+        return requests.back().value("params", json::object());
+    }
+
+    ZQPlayer* player = nullptr;
+};
+
+TEST_F(LobbyScreensTest, TheLobbyShowsATilePerOfferedGameAndThePlayersBalances) {
+    StartMenuScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    std::vector<std::string> codes;
+    for (ZQLobbyGameTile* tile : lobby->getGameTiles()) {
+        codes.push_back(tile->getGame()->getGameCode().asString());
+        EXPECT_EQ(tile->getGame()->getCurrencyType(), "money");
+    }
+    EXPECT_EQ(codes, ZQFeature::getInstance()->getAvailableGameCodes());
+    EXPECT_EQ(lobby->getTopBar()->getNameLabel()->getString(), "an");
+    EXPECT_EQ(lobby->getTopBar()->getMoneyLabel()->getString(), "125.000 GEM");
+    EXPECT_EQ(lobby->getTopBar()->getTestMoneyLabel()->getString(), "3.000 XU");
+
+    player->updateData({{"currency", {{"money", 90}}}});
+    ZQPlayerManager::getInstance()->notifyPlayerChange(player);
+    EXPECT_EQ(lobby->getTopBar()->getMoneyLabel()->getString(), "90 GEM");
+}
+
+TEST_F(LobbyScreensTest, TheOneTimePictureDownloadRunsOnlyInVietnamAndOnlyUntilItHasCompleted) {
+    struct Case {
+        const char* country;
+        bool loadedBefore;
+        bool expectPanel;
+    };
+    for (const Case& c : {Case{"VN", false, true}, Case{"VN", true, false}, Case{"US", false, false}}) {
+        SCOPED_TRACE(std::string(c.country) + (c.loadedBefore ? " loaded" : " not loaded"));
+        engine::Director::getInstance()->reset();
+        ZQSoundUtils::getInstance()->setGeoTarget(c.country);
+        ZQSoundUtils::getInstance()->setMainLoadStatus(c.loadedBefore);
+        openLobby();
+        run(0.05);
+        EXPECT_EQ(testsupport::findFirst<ZQProgressView>(engine::Director::getInstance()->getRunningScene()) != nullptr,
+                  c.expectPanel);
+    }
+}
+
+TEST_F(LobbyScreensTest, ATileOpensTheRoomListWhichJoinsARoomAndTheTableAppears) {
+    StartMenuScene* lobby = openLobby();
+    tapNode(tileOf(lobby, "tienlen"));
+    run(0.05);
+    auto* list = runningLayer<RoomListScene>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getGame()->getGameCode().asString(), "tienlen");
+    EXPECT_EQ(lastParams("get_room_list").value("game_code", ""), "tienlen");
+    EXPECT_NE(testsupport::findFirst<EmptyResultCell>(list->getTableView()), nullptr);
+    EXPECT_NE(testsupport::findByText(list->getTableView(), RoomListScene::kEmptyText), nullptr);
+
+    answerLast("get_room_list",
+               {{"game_code", "tienlen"},
+                {"currency_type", "money"},
+                {"rooms",
+                 {{{"id", 12}, {"requirement", 1000}, {"number_of_players", 2}, {"max_number_of_players", 4}},
+                  {{"id", 15}, {"requirement", 5000}, {"number_of_players", 1}, {"max_number_of_players", 4}}}}});
+    std::vector<ZQRoomCell*> cells = testsupport::findAll<ZQRoomCell>(list->getTableView());
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(testsupport::findFirst<EmptyResultCell>(list->getTableView()), nullptr);
+    EXPECT_NE(testsupport::findByText(list->getTableView(), "Phòng 12"), nullptr);
+    EXPECT_NE(testsupport::findByText(list->getTableView(), "Cược 5.000"), nullptr);
+    EXPECT_FALSE(list->getRefreshBtn()->getIsLoading());
+
+    ZQRoomCell* second = nullptr;
+    for (ZQRoomCell* cell : cells) {
+        if (cell->getIdx() == 1) second = cell;
+    }
+    tapNode(second);
+    json join = lastParams("join_room");
+    EXPECT_EQ(join.value("room_id", 0), 15);
+    EXPECT_EQ(join.value("game_code", ""), "tienlen");
+
+    answerLast("join_room", {{"game_code", "tienlen"}, {"currency_type", "money"}, {"id", 15}, {"requirement", 5000}});
+    run(0.05);
+    auto* table = runningLayer<ZQGameScene>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getRoom()->getId(), 15);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 3u);
+}
+
+TEST_F(LobbyScreensTest, ALockedRoomAsksForItsPasswordBeforeJoining) {
+    ZQGame* game = ZQGameManager::getInstance()->getGame("bacay", "money");
+    runScene(RoomListScene::createScene(game));
+    answerLast("get_room_list",
+               {{"game_code", "bacay"},
+                {"currency_type", "money"},
+                {"rooms", {{{"id", 3}, {"requirement", 1000}, {"has_password", true}, {"max_number_of_players", 6}}}}});
+    auto* list = runningLayer<RoomListScene>();
+    ASSERT_NE(list, nullptr);
+    ZQRoomCell* cell = testsupport::findFirst<ZQRoomCell>(list->getTableView());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getLockIcon()->isVisible());
+
+    tapNode(cell);
+    EXPECT_TRUE(peer.getSentRequests("join_room").empty());
+    auto* dialog = testsupport::findFirst<ZQDialogView>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setTextForTextBox("9876");
+    dialog->okPressed();
+    EXPECT_EQ(lastParams("join_room").value("password", ""), "9876");
+}
+
+TEST_F(LobbyScreensTest, TheCreateRoomPanelSendsTheChosenLevelSeatsAndPassword) {
+    ZQGame* game = ZQGameManager::getInstance()->getGame("tienlen", "money");
+    game->updateData({{"min_players", 2},
+                      {"max_players", 4},
+                      {"default_players", 4},
+                      {"bet_data", {{{"min_bet", 1000}, {"max_bet", 1000}}, {{"min_bet", 5000}, {"max_bet", 5000}}}}});
+    runScene(RoomListScene::createScene(game));
+    auto* list = runningLayer<RoomListScene>();
+    ASSERT_NE(list, nullptr);
+    tapNode(list->getCreateRoomBtn());
+    engine::RefPtr<ZQCreateRoomView> panel =
+        testsupport::findFirst<ZQCreateRoomView>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(panel.get(), nullptr);
+    ASSERT_EQ(game->getPossibleMinBets(), (std::vector<int32_t>{1000, 5000}));
+
+    EXPECT_EQ(panel->getSeatStepper()->getValue(), 4);
+    tapNode(panel->getBetStepper()->getPlusBtn());
+    tapNode(panel->getSeatStepper()->getMinusBtn());
+    type(panel->getPasswordField(), "1234");
+    tapNode(panel->getCreateBtn());
+    json create = lastParams("create_room");
+    EXPECT_EQ(create.value("requirement", 0), 5000);
+    EXPECT_EQ(create.value("max_number_of_players", 0), 3);
+    EXPECT_EQ(create.value("password", ""), "1234");
+    EXPECT_TRUE(panel->getCreateBtn()->getIsLoading());
+
+    answerLast("create_room", {{"game_code", "tienlen"}, {"currency_type", "money"}, {"id", 40}});
+    run(0.05);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    auto* table = runningLayer<ZQGameScene>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getRoom()->getId(), 40);
+}
+
+TEST_F(LobbyScreensTest, AQuickGameOpensBetLevelTilesThatJoinByLevel) {
+    ZQGame* game = ZQGameManager::getInstance()->getGame("xocdia", "money");
+    game->setRoomType(engine::Value("quick"));
+    game->updateData({{"bet_data", {{{"min_bet", 500}, {"max_bet", 500}}, {{"min_bet", 2000}, {"max_bet", 2000}}}}});
+    StartMenuScene* lobby = openLobby();
+    tapNode(tileOf(lobby, "xocdia"));
+    run(0.05);
+    auto* quick = runningLayer<ZQQuickRoomListScene>();
+    ASSERT_NE(quick, nullptr);
+    ASSERT_EQ(quick->getBetLevelTiles().size(), game->getPossibleMinBets().size());
+    ASSERT_EQ(quick->getBetLevelTiles().size(), 2u);
+    EXPECT_EQ(quick->getBetLevelTiles()[1]->getText(), "2.000");
+
+    tapNode(quick->getBetLevelTiles()[1]);
+    EXPECT_EQ(lastParams("join_room_by_requirement").value("requirement", 0), 2000);
+    answerLast("join_room_by_requirement", json(), {{"message", "err:some_refusal"}});
+    EXPECT_TRUE(sent("requestShowAds"));
+    EXPECT_NE(runningLayer<ZQQuickRoomListScene>(), nullptr);
+}
+
+TEST_F(LobbyScreensTest, TheChangePasswordPanelSendsOnlyAMatchingNewPassword) {
+    openLobby();
+    engine::RefPtr<ZQChangePasswordView> view = ZQChangePasswordView::create();
+    ASSERT_NE(view.get(), nullptr);
+    view->display();
+    struct Case {
+        const char* newPassword;
+        const char* repeat;
+    };
+    for (const Case& c : {Case{"", ""}, Case{"abc", ""}, Case{"", "abc"}, Case{"abc", "abd"}}) {
+        type(view->getOldPasswordField(), "old");
+        type(view->getNewPasswordField(), c.newPassword);
+        type(view->getRepeatPasswordField(), c.repeat);
+        tapNode(view->getChangeBtn());
+        EXPECT_TRUE(peer.getSentRequests("update_password").empty()) << c.newPassword << "/" << c.repeat;
+        EXPECT_FALSE(view->getHintLabel()->getString().empty());
+    }
+    type(view->getNewPasswordField(), "fresh-one");
+    type(view->getRepeatPasswordField(), "fresh-one");
+    tapNode(view->getChangeBtn());
+    json params = lastParams("update_password");
+    EXPECT_EQ(params.value("old_password", ""), "old");
+    EXPECT_EQ(params.value("password", ""), "fresh-one");
+
+    answerLast("update_password", json(), {{"message", "err:wrong_password"}});
+    EXPECT_EQ(shownErrors.size(), 1u);
+    EXPECT_NE(view->getParent(), nullptr);
+    tapNode(view->getChangeBtn());
+    answerLast("update_password", {{"ok", true}});
+    EXPECT_EQ(view->getParent(), nullptr);
+}
+
+TEST_F(LobbyScreensTest, TheEmptyRowCentresItsTextAndTakesItsColour) {
+    EmptyResultCell* cell = EmptyResultCell::create(engine::Size(600, 145));
+    ASSERT_NE(cell, nullptr);
+    cell->setBackgroundColor(engine::Color4B(0, 0, 0, 0));
+    cell->updateView(engine::Value("Chưa có phòng nào."));
+    YWLabel* label = cell->getMessageLabel();
+    EXPECT_EQ(label->getString(), "Chưa có phòng nào.");
+    EXPECT_NEAR(ZQUtils::getXCenter(label), 300, 0.5);
+    EXPECT_NEAR(ZQUtils::getYCenter(label), 72.5, 0.5);
+    EXPECT_EQ(testsupport::findFirst<engine::LayerColor>(cell)->getOpacity(), 0);
+}
