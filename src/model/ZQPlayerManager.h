@@ -330,6 +330,10 @@ private:
     void openLobbyUnlessShown();
     void restoreRoom(const nlohmann::json& roomData, bool taixiu);
     void applyProfileField(const nlohmann::json& response, const char* key, void (ZQPlayer::*setter)(const engine::Value&));
+    // The shared record of the object's "id", updated with the object; null without an id.
+    ZQPlayer* updateSharedPlayer(const nlohmann::json& data);
+    // Removes the first matching notification and lowers the total count; false when none matches.
+    bool removeNotification(engine::Vector<ZQNotification*>& list, const std::function<bool(ZQNotification*)>& matches);
     void applyOtherPlayerData(const nlohmann::json& response);
     void applyFriendList(const nlohmann::json& response);
     void applyFriendRequestList(const nlohmann::json& response);

@@ -310,13 +310,19 @@ void ZQPlayerManager::applyProfileField(const json& response, const char* key,
     savePlayer();
 }
 
+ZQPlayer* ZQPlayerManager::updateSharedPlayer(const json& data) {
+    if (!ZQJson::has(data, "id")) return nullptr;
+    ZQPlayer* player = getPlayer(ZQJson::getInt(data, "id"));
+    player->updateData(data);
+    return player;
+}
+
 void ZQPlayerManager::applyOtherPlayerData(const json& response) {
-    if (!ZQJson::has(response, "id")) {
+    ZQPlayer* player = updateSharedPlayer(response);
+    if (!player) {
         engine::log("player manager: another player's data without an \"id\"; ignored");
         return;
     }
-    ZQPlayer* player = getPlayer(ZQJson::getInt(response, "id"));
-    player->updateData(response);
     notifyPlayerChange(player);
 }
 
@@ -327,11 +333,7 @@ void ZQPlayerManager::applyFriendList(const json& response) {
     notifyNumberOfFriendsIncrease();
     friends_.clear();
     for (const json& entry : ZQJson::getArray(response, "friends")) {
-        const json& friendData = ZQJson::getObject(entry, "to_player");
-        if (!ZQJson::has(friendData, "id")) continue;
-        ZQPlayer* player = getPlayer(ZQJson::getInt(friendData, "id"));
-        player->updateData(friendData);
-        friends_.pushBack(player);
+        if (ZQPlayer* player = updateSharedPlayer(ZQJson::getObject(entry, "to_player"))) friends_.pushBack(player);
     }
     notifyFriendListChange(&friends_);
 }
@@ -340,10 +342,8 @@ void ZQPlayerManager::applyFriendRequestList(const json& response) {
     friendRequestNotifications_.clear();
     for (const json& entry : ZQJson::getArray(response, "results")) {
         const json& data = ZQJson::getObject(entry, "data");
-        const json& sender = ZQJson::getObject(data, "from_player");
-        if (!ZQJson::has(sender, "id")) continue;
-        ZQPlayer* player = getPlayer(ZQJson::getInt(sender, "id"));
-        player->updateData(sender);
+        ZQPlayer* player = updateSharedPlayer(ZQJson::getObject(data, "from_player"));
+        if (!player) continue;
         ZQNotification* notification = ZQNotification::create();
         notification->setNotificationType(engine::Value("friend_request"));
         notification->setFromPlayer(player);
@@ -360,12 +360,7 @@ void ZQPlayerManager::applyOtherNotificationList(const json& response) {
         ZQNotification* notification = ZQNotification::create();
         notification->setNotificationType(engine::Value(ZQJson::getString(entry, "notification_type")));
         notification->setData(data);
-        const json& sender = ZQJson::getObject(data, "from_player");
-        if (ZQJson::has(sender, "id")) {
-            ZQPlayer* player = getPlayer(ZQJson::getInt(sender, "id"));
-            player->updateData(sender);
-            notification->setFromPlayer(player);
-        }
+        notification->setFromPlayer(updateSharedPlayer(ZQJson::getObject(data, "from_player")));
         otherNotifications_.pushBack(notification);
     }
     notifyOtherNotificationListChange(&otherNotifications_);
@@ -386,34 +381,40 @@ void ZQPlayerManager::applyInboxMarkedRead() {
     NativeHelper::getInstance()->setBadgeNumber(0);
 }
 
+bool ZQPlayerManager::removeNotification(engine::Vector<ZQNotification*>& list,
+                                         const std::function<bool(ZQNotification*)>& matches) {
+    for (ZQNotification* notification : list) {
+        if (!matches(notification)) continue;
+        list.eraseObject(notification);
+        setNumberOfNotifications(getNumberOfNotifications() - 1);
+        return true;
+    }
+    return false;
+}
+
 void ZQPlayerManager::applyFriendRequestAnswered(const json& response) {
     const int32_t fromPlayerId = ZQJson::getInt(response, "from_player_id");
-    for (ZQNotification* notification : friendRequestNotifications_) {
-        ZQPlayer* sender = notification->getFromPlayer();
-        if (!sender || sender->getIdObject() != fromPlayerId) continue;
-        friendRequestNotifications_.eraseObject(notification);
-        setNumberOfFriendRequestNotifications(getNumberOfFriendRequestNotifications() - 1);
-        setNumberOfNotifications(getNumberOfNotifications() - 1);
-        notifyNumberOfNotifications();
-        notifyFriendRequestListChange(&friendRequestNotifications_);
-        return;
-    }
+    auto fromThatPlayer = [fromPlayerId](ZQNotification* notification) {
+        return notification->getFromPlayer() && notification->getFromPlayer()->getIdObject() == fromPlayerId;
+    };
+    if (!removeNotification(friendRequestNotifications_, fromThatPlayer)) return;
+    setNumberOfFriendRequestNotifications(getNumberOfFriendRequestNotifications() - 1);
+    notifyNumberOfNotifications();
+    notifyFriendRequestListChange(&friendRequestNotifications_);
 }
 
 void ZQPlayerManager::applyGiftAnswered(const json& response) {
     const int32_t giftId = ZQJson::getInt(response, "gift_id");
-    for (ZQNotification* notification : otherNotifications_) {
+    auto isThatGift = [giftId](ZQNotification* notification) {
         const engine::Value& type = notification->getNotificationType();
-        if (type.getType() != engine::Value::Type::STRING || type.asString() != "gift") continue;
-        if (!ZQJson::has(notification->getData(), "id") || ZQJson::getInt(notification->getData(), "id") != giftId)
-            continue;
-        otherNotifications_.eraseObject(notification);
-        setNumberOfOtherNotifications(getNumberOfOtherNotifications() - 1);
-        setNumberOfNotifications(getNumberOfNotifications() - 1);
-        notifyNumberOfNotifications();
-        notifyOtherNotificationListChange(&otherNotifications_);
-        return;
-    }
+        const json& data = notification->getData();
+        return type.getType() == engine::Value::Type::STRING && type.asString() == "gift" && ZQJson::has(data, "id") &&
+               ZQJson::getInt(data, "id") == giftId;
+    };
+    if (!removeNotification(otherNotifications_, isThatGift)) return;
+    setNumberOfOtherNotifications(getNumberOfOtherNotifications() - 1);
+    notifyNumberOfNotifications();
+    notifyOtherNotificationListChange(&otherNotifications_);
 }
 
 void ZQPlayerManager::applyWeeklyRewards(const json& response) {
@@ -435,6 +436,7 @@ void ZQPlayerManager::applyEventList(const json& response) {
     events_.clear();
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     for (const json& entry : ZQJson::getArray(response, "results")) {
+        if (!entry.is_object()) continue;
         ZQEvent* event = ZQEvent::create();
         event->updateData(entry);
         const engine::Value& type = event->getEventType();

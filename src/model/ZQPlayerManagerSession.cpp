@@ -201,11 +201,8 @@ void ZQPlayerManager::handlePlayerDataPush(const json& data) {
 }
 
 void ZQPlayerManager::handleNotificationPush(const json& data) {
-    const json& counts = ZQJson::getObject(data, "number_of_notifications");
-    setNumberOfNotifications(ZQJson::getInt(counts, "total"));
-    setNumberOfFriendRequestNotifications(ZQJson::getInt(counts, "friend_request"));
-    setNumberOfOtherNotifications(ZQJson::getInt(counts, "other"));
-    notifyNumberOfNotifications();
+    // The inbox counter and the badge are the notification-count answer's.
+    applyNotificationCounts(ZQJson::getObject(data, "number_of_notifications"), false);
     const json& notification = ZQJson::getObject(data, "notification");
     if (ZQJson::getString(notification, "notification_type") == "friend_request") showFriendRequestBanner(notification);
 }
@@ -219,13 +216,11 @@ void ZQPlayerManager::handleFriendsIncreasePush(const json& data) {
 }
 
 void ZQPlayerManager::showFriendRequestBanner(const json& notification) {
-    const json& sender = ZQJson::getObject(ZQJson::getObject(notification, "data"), "from_player");
-    if (!ZQJson::has(sender, "id")) {
+    ZQPlayer* player = updateSharedPlayer(ZQJson::getObject(ZQJson::getObject(notification, "data"), "from_player"));
+    if (!player) {
         engine::log("player manager: a friend request without its sender; no banner");
         return;
     }
-    ZQPlayer* player = getPlayer(ZQJson::getInt(sender, "id"));
-    player->updateData(sender);
     // The record stays in the registry for the whole run, so the banner may hold it by pointer.
     ZQMessageManager::getInstance()->showFriendRequest(player, this, [this, player](ZQMessageBannerAction action) {
         receiveMessageBannerFriendRequestActionCallback(action, player);

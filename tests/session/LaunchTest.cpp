@@ -16,17 +16,6 @@ protected:
     }
 };
 
-class MarkedLayer : public ZQLayer, public ZQGameSceneNotPersistBetweenDisconnect {
-public:
-    static MarkedLayer* create() {
-        auto* layer = new MarkedLayer();
-        layer->init();
-        layer->setName("slot");
-        layer->autorelease();
-        return layer;
-    }
-};
-
 }  // namespace
 
 class LaunchTest : public SessionTest {
@@ -72,7 +61,7 @@ TEST_F(LaunchTest, BackgroundAndForegroundReachThePlayerManager) {
     client = ZQSocketClient::getInstance();
     signInWithPassword();
     ASSERT_EQ(screen(), "lobby");
-    engine::Director::getInstance()->pushScene(ZQScene::createWithMainLayer(MarkedLayer::create()));
+    engine::Director::getInstance()->pushScene(ZQScene::createWithMainLayer(NotPersistingLayer::create("slot")));
     settle();
     ASSERT_EQ(screen(), "slot");
     app.applicationDidEnterBackground();

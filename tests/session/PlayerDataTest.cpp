@@ -10,18 +10,6 @@
 
 namespace {
 
-// A screen that does not survive the application going to the background.
-class MinigameLayer : public ZQLayer, public ZQGameSceneNotPersistBetweenDisconnect {
-public:
-    static MinigameLayer* create() {
-        auto* layer = new MinigameLayer();
-        layer->init();
-        layer->setName("minigame");
-        layer->autorelease();
-        return layer;
-    }
-};
-
 json tienlenRoom(int id, const char* currency = "money") {
     return {{"id", id}, {"game_code", "tienlen"}, {"currency_type", currency}, {"requirement", 1000}};
 }
@@ -40,7 +28,7 @@ ZQGameScene* tableOnTop() {
 class PlayerDataTest : public SessionTest {
 protected:
     void pushMinigame() {
-        engine::Director::getInstance()->pushScene(ZQScene::createWithMainLayer(MinigameLayer::create()));
+        engine::Director::getInstance()->pushScene(ZQScene::createWithMainLayer(NotPersistingLayer::create("minigame")));
         settle();
     }
     void answerOwnData(const json& data, bool withTaixiu = false) {
@@ -260,4 +248,36 @@ TEST_F(PlayerDataTest, TheBigWinTickerMovesFromScreenToScreen) {
     EXPECT_EQ(players->getNotificationRunView(), ticker);
     EXPECT_EQ(ticker->getParent(), second);
     EXPECT_TRUE(first->getChildren().empty());
+}
+
+TEST_F(PlayerDataTest, WrongTypedAnswersAndPushesChangeNothingAndNeverThrow) {
+    signInWithPassword();
+    const std::vector<json> bodies = {json("text"), json(5), json::array({1, 2}),
+                                      json{{"friends", 3}, {"results", "x"}, {"room", "r"}, {"time_bonus", 2}},
+                                      json{{"results", {1, "a", nullptr}}, {"friends", {{{"to_player", 4}}}}}};
+    for (const json& body : bodies) {
+        SCOPED_TRACE(body.dump());
+        players->fetchFriendList();
+        players->fetchFriendRequestNotificationList();
+        players->fetchOtherNotificationList();
+        players->fetchEventList();
+        players->fetchNumberOfOnlinePlayers();
+        players->fetchPlayerData(12);
+        for (const char* request : {"get_friend_list", "get_friend_request_notification_list",
+                                    "get_other_notification_list", "get_event_list", "get_num_online_players",
+                                    "get_player_data"}) {
+            answer(lastRequestId(request), body);
+        }
+        for (const char* method : {"player_taixiu_data_change", "player_data_change", "player_receive_notification",
+                                   "player_number_of_friends_increase", "player_time_bonus_change",
+                                   "maintenance_notice"}) {
+            peer.push(method, body);
+        }
+        peer.flush();
+        EXPECT_TRUE(players->getFriendList()->empty());
+        EXPECT_TRUE(players->getFriendRequestNotifications()->empty());
+        EXPECT_EQ(players->getEvents()->size(), 2u);
+        EXPECT_EQ(players->getPlayer()->getIdObject(), 7);
+        EXPECT_TRUE(client->getIsAuth());
+    }
 }

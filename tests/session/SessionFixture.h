@@ -8,6 +8,7 @@
 #include "lobby/ZQFeature.h"
 #include "model/ZQDragBtnManager.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "model/ZQLayer.h"
 #include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
@@ -35,6 +36,18 @@
 #include <vector>
 
 using nlohmann::json;
+
+// A screen that does not survive the application going to the background (minigames, slots).
+class NotPersistingLayer : public ZQLayer, public ZQGameSceneNotPersistBetweenDisconnect {
+public:
+    static NotPersistingLayer* create(const char* name) {
+        auto* layer = new NotPersistingLayer();
+        layer->init();
+        layer->setName(name);
+        layer->autorelease();
+        return layer;
+    }
+};
 
 // Writes the player manager's callbacks as lines of a journal.
 class JournalingPlayerObserver : public ZQPlayerManagerObserver {
