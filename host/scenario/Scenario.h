@@ -25,7 +25,8 @@ namespace zqhost {
 //   "pictures": {"<path under the server's HTTP base>": "<file beside the scenario>" | null},
 //   "steps": [step, ...] (see ScenarioStep)
 // }
-// Pictures are put in the client's picture cache before launch; null makes a labelled stand-in.
+// Pictures are put in the client's picture cache before launch; null makes a stand-in that shows
+// the file's name.
 class Scenario {
 public:
     static constexpr double kDefaultSeconds = 1;

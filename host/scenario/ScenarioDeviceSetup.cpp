@@ -6,34 +6,16 @@
 #include "engine/platform/UserDefault.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScenarioError.h"
+#include "host/snapshot/StandInPicture.h"
 #include "model/ZQTokenVault.h"
 #include "net/ZQServerConfig.h"
 #include "util/ZQJson.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace zqhost {
 
 namespace {
-
-constexpr int kStandInSide = 64;
-
-engine::RefPtr<engine::Image> standInPicture() {
-    std::vector<unsigned char> rgba(kStandInSide * kStandInSide * 4);
-    for (int y = 0; y < kStandInSide; ++y) {
-        for (int x = 0; x < kStandInSide; ++x) {
-            const bool border = x < 2 || y < 2 || x >= kStandInSide - 2 || y >= kStandInSide - 2;
-            unsigned char* pixel = &rgba[(y * kStandInSide + x) * 4];
-            pixel[0] = pixel[1] = pixel[2] = border ? 40 : 170;
-            pixel[3] = 255;
-        }
-    }
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    image->initWithRawData(rgba.data(), rgba.size(), kStandInSide, kStandInSide);
-    return image;
-}
 
 engine::RefPtr<engine::Image> pictureFromFile(const std::string& file, const Scenario& scenario,
                                               const std::string& path) {
@@ -81,7 +63,8 @@ void ScenarioDeviceSetup::writePictures(const Scenario& scenario) {
     const std::string base = ZQServerConfig::getHttpBaseUrl();
     const std::string cacheDir = engine::FileUtils::getInstance()->getWritablePath();
     for (const auto& [path, file] : scenario.getPictures()) {
-        engine::RefPtr<engine::Image> image = file.empty() ? standInPicture() : pictureFromFile(file, scenario, path);
+        engine::RefPtr<engine::Image> image =
+            file.empty() ? StandInPicture::create(path) : pictureFromFile(file, scenario, path);
         const std::string cacheFile = cacheDir + pictureCacheName(base + "/" + path);
         if (!image->saveToFile(cacheFile)) {
             throw ScenarioError(scenario.getSource() + ": pictures." + path + ": cannot write " + cacheFile);

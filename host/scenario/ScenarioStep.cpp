@@ -73,7 +73,8 @@ ScenarioStep ScenarioStep::fromJson(const json& spec, const std::string& where) 
     for (const KindName& name : kindNames()) {
         if (!spec.contains(name.key)) continue;
         if (found) {
-            throw ScenarioError(where + ": both \"" + found->key + "\" and \"" + name.key + "\"; a step does one thing");
+            throw ScenarioError(where + ": both \"" + found->key + "\" and \"" + name.key +
+                                "\"; a step does one thing");
         }
         found = &name;
     }

@@ -155,7 +155,8 @@ TEST_F(CairoSceneRendererTest, ClippingNodesShowTheirChildrenOnlyInsideTheStenci
 }
 
 TEST_F(CairoSceneRendererTest, SnapshotsAreNumberedPngFilesOfTheWindowSize) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zqclient-snapshot-test-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zqclient-snapshot-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     scene_->addChild(layer(engine::Color4B(0, 255, 0, 255), 0, 0, 1136, 640));
     zqhost::SnapshotWriter writer(folder.string());

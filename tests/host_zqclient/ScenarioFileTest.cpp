@@ -53,7 +53,8 @@ TEST(ScenarioFileTest, MembersOfTheWrongShapeNameTheirPath) {
     const std::vector<Case> cases = {
         {"[]", "x.json: expected a JSON object at the top"},
         {R"({"steps": {}})", "x.json: steps: expected an array"},
-        {R"({"steps": [{"wait": 1}, {"expect": "a", "within": "soon"}]})", "x.json: steps[1].within: expected a number"},
+        {R"({"steps": [{"wait": 1}, {"expect": "a", "within": "soon"}]})",
+         "x.json: steps[1].within: expected a number"},
         {R"({"steps": [{"expect": "a", "expect_request": "b"}]})", "x.json: steps[0]: both \"expect\" and"},
         {R"({"steps": [{"expect_scenery": "a"}]})", "x.json: steps[0]: no step kind; expected one of"},
         {R"({"steps": [{"expect": ""}]})", "x.json: steps[0].expect: expected a non-empty text"},
@@ -77,7 +78,8 @@ TEST(ScenarioFileTest, AFileThatCannotBeReadSaysSo) {
         Scenario::load("/nonexistent/zqclient/x.json");
         FAIL() << "no error";
     } catch (const ScenarioError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("/nonexistent/zqclient/x.json: cannot be read", 0), 0u) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind("/nonexistent/zqclient/x.json: cannot be read", 0), 0u)
+            << error.what();
     }
 }
 

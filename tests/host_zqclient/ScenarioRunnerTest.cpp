@@ -98,7 +98,8 @@ protected:
         scenario_ = zqhost::Scenario::fromJson(root, "test.json");
         zqhost::ScenarioRunner runner(scenario_, trace_);
         runner.setFrameLimit(frameLimit);
-        runner.setSceneHandler([this](engine::Scene*, const std::string& description) { scenes_.push_back(description); });
+        runner.setSceneHandler(
+            [this](engine::Scene*, const std::string& description) { scenes_.push_back(description); });
         const bool ranToEnd = runner.run(app_);
         failure_ = runner.getFailure();
         unanswered_ = runner.getUnanswered();
@@ -180,14 +181,16 @@ TEST_F(ScenarioRunnerTest, RequestsTheScenarioDoesNotAnswerAreReportedOnceAndThe
             0.1f, "ask");
     };
     ASSERT_TRUE(run({{"requests", {{"get_player_data", {{"response", {{"id", 1}}}}}}},
-                     {"steps", json::array({{{"expect_request", "get_room_list"}}, {{"expect_request", "get_room_list"}}})}}))
+                     {"steps", json::array({{{"expect_request", "get_room_list"}},
+                                            {{"expect_request", "get_room_list"}}})}}))
         << failure_;
     EXPECT_EQ(unanswered_, std::vector<std::string>{"the request \"get_room_list\""});
     EXPECT_TRUE(traced("the client sent the request \"get_room_list\", which this scenario does not answer"));
 }
 
 TEST_F(ScenarioRunnerTest, ATapStepTapsTheNamedNodeOnceItIsShown) {
-    ASSERT_TRUE(run({{"steps", json::array({{{"tap", "play"}, {"within", 1}}, {{"expect", "tapped"}, {"within", 1}}})}}))
+    ASSERT_TRUE(
+        run({{"steps", json::array({{{"tap", "play"}, {"within", 1}}, {{"expect", "tapped"}, {"within", 1}}})}}))
         << failure_;
     EXPECT_TRUE(traced("tap \"play\" at (60, 35)"));
 }
