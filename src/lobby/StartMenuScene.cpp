@@ -9,6 +9,7 @@
 #include "lobby/ZQLobbyPresenter.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQSignIn.h"
+#include "model/ZQDragBtnManager.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
@@ -89,6 +90,7 @@ void StartMenuScene::onEnter() {
     players->addObserver(this);
     topBar_->updateView(players->getPlayer());
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
+    players->addNotificationRunView(this);
 }
 
 void StartMenuScene::onEnterTransitionDidFinish() {
@@ -118,8 +120,11 @@ void StartMenuScene::startMainPictureDownload() {
     }
 }
 
+// What waited for the game pictures comes on screen at once, not with the next player data.
 void StartMenuScene::didFinishDownloading(ZQProgressView*) {
     ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+    ZQPlayerManager::getInstance()->addNotificationRunView(this);
+    ZQDragBtnManager::getInstance()->showBtn(engine::Director::getInstance()->getEventDispatcher());
 }
 
 std::vector<std::string> StartMenuScene::mainPictureNames() {

@@ -7,7 +7,8 @@
 #include "widgets/ZQWidgetPictures.h"
 
 ZQBetLevelTile* ZQBetLevelTile::create(const engine::Size& size, int32_t requirement) {
-    return engine::createWith<ZQBetLevelTile>([&](ZQBetLevelTile* tile) { return tile->initWithRequirement(size, requirement); });
+    return engine::createWith<ZQBetLevelTile>(
+        [&](ZQBetLevelTile* tile) { return tile->initWithRequirement(size, requirement); });
 }
 
 bool ZQBetLevelTile::initWithRequirement(const engine::Size& size, int32_t requirement) {

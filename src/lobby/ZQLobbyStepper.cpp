@@ -10,7 +10,8 @@
 #include <algorithm>
 
 ZQLobbyStepper* ZQLobbyStepper::create(const std::vector<int32_t>& values, Formatter formatter) {
-    return engine::createWith<ZQLobbyStepper>([&](ZQLobbyStepper* stepper) { return stepper->initWithValues(values, std::move(formatter)); });
+    return engine::createWith<ZQLobbyStepper>(
+        [&](ZQLobbyStepper* stepper) { return stepper->initWithValues(values, std::move(formatter)); });
 }
 
 bool ZQLobbyStepper::initWithValues(const std::vector<int32_t>& values, Formatter formatter) {

@@ -24,7 +24,8 @@ ZQScene* ZQQuickRoomListScene::createScene(ZQGame* game) {
 }
 
 ZQQuickRoomListScene* ZQQuickRoomListScene::create(ZQGame* game) {
-    return engine::createWith<ZQQuickRoomListScene>([&](ZQQuickRoomListScene* layer) { return layer->initWithGame(game); });
+    return engine::createWith<ZQQuickRoomListScene>(
+        [&](ZQQuickRoomListScene* layer) { return layer->initWithGame(game); });
 }
 
 bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
@@ -38,8 +39,8 @@ bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
         const int index = static_cast<int>(tiles_.size());
         addChild(tile);
         ZQUtils::setX(tile, ZQViewUtils::sizeForXSize(left + (index % kTilesPerRow) * (kTileWidth + kTileGap)));
-        ZQUtils::setPaddingTop(
-            this, tile, ZQViewUtils::sizeForYSize(kHeaderHeight + 40 + (index / kTilesPerRow) * (kTileHeight + kTileGap)));
+        const float designTop = kHeaderHeight + 40 + (index / kTilesPerRow) * (kTileHeight + kTileGap);
+        ZQUtils::setPaddingTop(this, tile, ZQViewUtils::sizeForYSize(designTop));
         ZQUtils::addTapForNode(tile, engine::Director::getInstance()->getEventDispatcher(),
                                [this, requirement](engine::Touch*, engine::Event*) {
                                    betLevelPressed(requirement);

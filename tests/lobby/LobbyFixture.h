@@ -14,6 +14,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQScene.h"
+#include "net/ZQImageManager.h"
 #include "net/ZQSocketClient.h"
 #include "support/EngineFixture.h"
 #include "support/FakePlatformPeer.h"
@@ -60,6 +61,7 @@ protected:
         ZQSocketClient::destroyInstance();
         ZQPlayerManager::destroyInstance();
         ZQSoundUtils::destroyInstance();
+        ZQImageManager::destroyInstance();
         ZQFeature::destroyInstance();
         ZQUtils::setErrorPresenter(nullptr);
         engine::setLogCapture(previousLog_);

@@ -1,5 +1,7 @@
 #include "LobbyFixture.h"
 
+#include <algorithm>
+
 #include "engine/ui/TableView.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
@@ -16,6 +18,8 @@
 #include "lobby/ZQRoomCell.h"
 #include "model/ZQGame.h"
 #include "model/ZQRoom.h"
+#include "net/ZQImageManager.h"
+#include "net/ZQServerConfig.h"
 #include "support/NodeQueries.h"
 #include "table/ZQGameScene.h"
 #include "widgets/ZQBtn.h"
@@ -101,6 +105,22 @@ TEST_F(LobbyScreensTest, TheOneTimePictureDownloadRunsOnlyInVietnamAndOnlyUntilI
         EXPECT_EQ(testsupport::findFirst<ZQProgressView>(engine::Director::getInstance()->getRunningScene()) != nullptr,
                   c.expectPanel);
     }
+}
+
+TEST_F(LobbyScreensTest, PicturesAlreadyCachedCompleteTheOneTimeDownloadWithoutAPanel) {
+    for (const std::string& name : StartMenuScene::mainPictureNames()) {
+        const std::string url = ZQServerConfig::getHttpBaseUrl() + "/" + name;
+        std::string file = url;
+        file.erase(std::remove_if(file.begin(), file.end(), [](char c) { return c == '/' || c == ':'; }), file.end());
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->writeStringToFile("picture", files->getWritablePath() + file);
+        ASSERT_TRUE(ZQImageManager::getInstance()->isImageInCache(engine::Value(url))) << name;
+    }
+    ZQSoundUtils::getInstance()->setMainLoadStatus(false);
+    openLobby();
+    run(0.05);
+    EXPECT_EQ(testsupport::findFirst<ZQProgressView>(engine::Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_TRUE(ZQSoundUtils::getInstance()->getMainLoadStatus());
 }
 
 TEST_F(LobbyScreensTest, ATileOpensTheRoomListWhichJoinsARoomAndTheTableAppears) {

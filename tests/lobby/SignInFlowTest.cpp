@@ -22,8 +22,8 @@ protected:
     }
 
     static json signedIn() {
-        return {{"open", true},
-                {"auth", {{"response", {{"player_id", 7}, {"token", "t7"}, {"identifier", "i7"}, {"username", "an"}}}}}};
+        const json player = {{"player_id", 7}, {"token", "t7"}, {"identifier", "i7"}, {"username", "an"}};
+        return {{"open", true}, {"auth", {{"response", player}}}};
     }
 
     void expectImmediateConnection(const json& device, const std::string& expectedType) {
