@@ -1,6 +1,8 @@
 #include "SessionFixture.h"
 
+#include "lobby/StartMenuScene.h"
 #include "lobby/ZQAuthScene.h"
+#include "lobby/ZQLobbyHooks.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQLoadingView.h"
 
@@ -50,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(AuthenticationTest, TheObjectOfEachWayOfSigningIn) {
+TEST_F(AuthenticationTest, EachWayOfSigningInSendsItsObjectAndReachesTheLobby) {
     struct Case {
         const char* name;
         std::function<void()> prepare;
@@ -97,8 +99,12 @@ TEST_F(AuthenticationTest, TheObjectOfEachWayOfSigningIn) {
         TearDown();
         SetUp();
         c.prepare();
+        peer.setAuthAnswer(zqhost::PeerAnswer{authAnswer(), json(), {}});
+        peer.setAnswer("get_player_data", zqhost::PeerAnswer{json{{"id", 7}}, json(), {}});
         EXPECT_EQ(openAndTakeAuthObject(), withCommonKeys(c.expected));
         EXPECT_TRUE(peer.getOutgoing("logout").empty());
+        EXPECT_TRUE(client->getIsAuth());
+        EXPECT_EQ(screen(), "lobby");
     }
 }
 
@@ -311,4 +317,13 @@ TEST_F(AuthenticationTest, LogoutForgetsThePreviousAccount) {
     // An answer to a request sent for the previous account is not applied to the next one.
     answer(pendingList, {{"results", {{{"data", {{"from_player", {{"id", 31}}}}}}}}});
     EXPECT_TRUE(players->getFriendRequestNotifications()->empty());
+}
+
+TEST_F(AuthenticationTest, WithTheLobbyInstalledTheFirstDataOpensTheLobbyScreen) {
+    ZQLobbyHooks::install();
+    signInWithPassword();
+    auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_NE(dynamic_cast<StartMenuScene*>(scene->getMainLayer()), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
 }
