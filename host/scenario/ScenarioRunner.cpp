@@ -95,14 +95,16 @@ void ScenarioRunner::stepFrame() {
     noteSceneChange();
 }
 
+// The client sends only from this thread, so nothing is lost between taking and clearing; clearing
+// keeps a long run from copying its whole history every frame.
 void ScenarioRunner::noteOutgoing() {
-    std::vector<json> all = peer_.getOutgoing();
-    for (std::size_t i = seenOutgoing_; i < all.size(); ++i) {
-        checkUnanswered(all[i]);
-        outgoing_.push_back(all[i]);
+    std::vector<json> fresh = peer_.getOutgoing();
+    peer_.clearOutgoing();
+    for (json& envelope : fresh) {
+        checkUnanswered(envelope);
+        outgoing_.push_back(std::move(envelope));
         consumed_.push_back(false);
     }
-    seenOutgoing_ = all.size();
 }
 
 void ScenarioRunner::checkUnanswered(const json& envelope) {

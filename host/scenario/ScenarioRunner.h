@@ -55,7 +55,8 @@ public:
     std::size_t getCompletedSteps() const { return completed_; }
     long getFrames() const { return frames_; }
     double getElapsed() const { return elapsed_; }
-    ScriptedPeer& getPeer() { return peer_; }
+    // Every envelope the client sent, in order.
+    const std::vector<nlohmann::json>& getOutgoing() const { return outgoing_; }
 
 private:
     bool launch(engine::Application& application);
@@ -88,7 +89,6 @@ private:
 
     std::vector<nlohmann::json> outgoing_;
     std::vector<bool> consumed_;
-    std::size_t seenOutgoing_ = 0;
     std::set<std::string> reported_;
     std::vector<std::string> unanswered_;
     engine::Scene* lastScene_ = nullptr;

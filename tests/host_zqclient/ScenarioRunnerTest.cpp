@@ -104,7 +104,7 @@ protected:
         failure_ = runner.getFailure();
         unanswered_ = runner.getUnanswered();
         elapsed_ = runner.getElapsed();
-        outgoing_ = runner.getPeer().getOutgoing();
+        outgoing_ = runner.getOutgoing();
         return ranToEnd;
     }
 
