@@ -22,6 +22,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <ctime>
 
 using json = nlohmann::json;
 
@@ -153,7 +154,13 @@ void ZQPlayerManager::forgetSessionData() {
     setNumberOfOtherNotifications(0);
     setNumberOfInboxMessages(0);
     setNumberOfFriends(0);
-    setTimeBonus(ZQTimeBonus::create());
+    // In place: the screens hold the one record of the run.
+    timeBonus_->willReceiveBonusAt = std::tm{};
+    timeBonus_->lastReceivedBonus = std::tm{};
+    timeBonus_->timeLeft = 0;
+    timeBonus_->bonus = 0;
+    timeBonus_->nextBonus = 0;
+    timeBonus_->lastBonusIndex = 0;
     requestIds_ = RequestIds();
 }
 

@@ -297,7 +297,8 @@ TEST_F(AuthenticationTest, LogoutForgetsThePreviousAccount) {
     answer(lastRequestId("get_friend_list"), {{"friends", {{{"to_player", {{"id", 30}}}}}}});
     players->fetchEventList();
     answer(lastRequestId("get_event_list"), {{"results", json::array()}});
-    players->getTimeBonus()->bonus = 500;
+    ZQTimeBonus* bonus = players->getTimeBonus();
+    bonus->bonus = 500;
     players->fetchFriendRequestNotificationList();
     const std::string pendingList = lastRequestId("get_friend_request_notification_list");
     ASSERT_EQ(players->getFriendList()->size(), 1u);
@@ -311,7 +312,8 @@ TEST_F(AuthenticationTest, LogoutForgetsThePreviousAccount) {
     EXPECT_TRUE(players->getEvents()->empty());
     EXPECT_EQ(players->getNumberOfNotifications(), 0);
     EXPECT_EQ(players->getNumberOfInboxMessages(), 0);
-    EXPECT_EQ(players->getTimeBonus()->bonus, 0);
+    EXPECT_EQ(players->getTimeBonus(), bonus);
+    EXPECT_EQ(bonus->bonus, 0);
     EXPECT_EQ(players->getFacebookAccessToken().asString(), "");
 
     // An answer to a request sent for the previous account is not applied to the next one.
