@@ -23,10 +23,6 @@ RoomListScene* RoomListScene::create(ZQGame* game) {
     return engine::createWith<RoomListScene>([&](RoomListScene* layer) { return layer->initWithGame(game); });
 }
 
-RoomListScene::~RoomListScene() {
-    ZQGameManager::getInstance()->removeObserver(this);
-}
-
 bool RoomListScene::initWithGame(ZQGame* game) {
     if (!ZQRoomListLayer::initWithGame(game)) return false;
     refreshBtn_ = addHeaderButton("LÀM MỚI", 20, [this] { refreshPressed(); });

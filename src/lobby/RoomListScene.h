@@ -30,7 +30,6 @@ public:
 
     static ZQScene* createScene(ZQGame* game);
     static RoomListScene* create(ZQGame* game);
-    ~RoomListScene() override;
     bool initWithGame(ZQGame* game);
 
     void onEnter() override;

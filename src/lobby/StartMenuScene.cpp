@@ -39,10 +39,6 @@ StartMenuScene* StartMenuScene::create() {
     return engine::createInitialised<StartMenuScene>();
 }
 
-StartMenuScene::~StartMenuScene() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
-}
-
 bool StartMenuScene::init() {
     if (!ZQLayer::init()) return false;
     ZQLobbyPresenter::installIfDefault();

@@ -24,7 +24,6 @@ public:
 
     static ZQScene* createScene();
     static StartMenuScene* create();
-    ~StartMenuScene() override;
     bool init() override;
 
     void onEnter() override;

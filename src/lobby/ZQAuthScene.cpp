@@ -19,10 +19,6 @@ ZQAuthScene* ZQAuthScene::create() {
     return engine::createInitialised<ZQAuthScene>();
 }
 
-ZQAuthScene::~ZQAuthScene() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
-}
-
 bool ZQAuthScene::init() {
     if (!ZQLoginScene::init(false)) return false;
     ZQLobbyHooks::install();

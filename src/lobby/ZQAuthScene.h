@@ -19,7 +19,6 @@ public:
     // A new scene with this layer as its main layer; autoreleased, not run.
     static ZQScene* createScene();
     static ZQAuthScene* create();
-    ~ZQAuthScene() override;
     bool init() override;
 
     void onEnter() override;

@@ -13,10 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-ZQSignInLayer::~ZQSignInLayer() {
-    ZQSocketClient::getInstance()->removeObserver(this);
-}
-
 bool ZQSignInLayer::init() {
     if (!ZQLayer::init()) return false;
     const engine::Size screen = ZQViewUtils::getScreenSize();

@@ -24,7 +24,6 @@ class ZQSignInLayer : public ZQLayer, public ZQSocketClientObserver, protected Z
 public:
     static constexpr const char* kBackgroundFile = "icon/login_bg.png";
 
-    ~ZQSignInLayer() override;
     bool init() override;
     void onEnter() override;
     void onExit() override;
