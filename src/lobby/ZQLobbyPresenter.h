@@ -2,9 +2,9 @@
 
 #include "model/ZQGameManagerPresenter.h"
 
-// Lets the game manager open the lobby's room lists (the bet-level tiles for a "quick" game).
-// Installed by the lobby only while the manager holds its plain logging presenter, so that a
-// presenter installed for the banners is left as it is.
+// The game manager's own presenter (banners, dialogs, progress overlay) that also opens the lobby's
+// room lists (the bet-level tiles for a "quick" game). The lobby installs it in place of the
+// manager's own one only, so a presenter that someone else installed is left as it is.
 class ZQLobbyPresenter : public ZQGameManagerPresenter {
 public:
     static void installIfDefault();

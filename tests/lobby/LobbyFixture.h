@@ -14,6 +14,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQScene.h"
+#include "net/ZQHttpClient.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQSocketClient.h"
 #include "support/EngineFixture.h"
@@ -59,6 +60,7 @@ protected:
         engine::Director::getInstance()->reset();
         ZQGameManager::destroyInstance();
         ZQSocketClient::destroyInstance();
+        ZQHttpClient::destroyInstance();
         ZQPlayerManager::destroyInstance();
         ZQSoundUtils::destroyInstance();
         ZQImageManager::destroyInstance();

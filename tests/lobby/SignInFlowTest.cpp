@@ -6,7 +6,9 @@
 #include "lobby/ZQLoginPanel.h"
 #include "lobby/ZQLoginScene.h"
 #include "lobby/ZQRegisterScene.h"
+#include "lobby/ZQResetPasswordScene.h"
 #include "lobby/ZQSignIn.h"
+#include "net/ZQHttpClient.h"
 #include "widgets/ZQBtn.h"
 
 // The start-up road of a device: what the start screen asks the platform, when, and how it signs in.
@@ -209,4 +211,35 @@ TEST_F(SignInFlowTest, TheOtherSignInScreensSetTheirCredentialsBeforeConnecting)
     EXPECT_EQ(client->getAuthType().asString(), "auth_player_by_code");
     EXPECT_EQ(client->getCode().asString(), "4711");
     EXPECT_EQ(peer.getOutgoing("startSocketConnection").size(), 2u);
+}
+
+TEST_F(SignInFlowTest, PasswordRecoverySignsInWithTheNewPasswordOnceTheServerHasSetIt) {
+    createManagers();
+    ZQHttpClient::getInstance();
+    peer.setHttpAnswer("user/register_reset_password", zqhost::PeerAnswer::fromJson({{"response", json::object()}}));
+    peer.setHttpAnswer("user/reset_password", zqhost::PeerAnswer::fromJson({{"response", json::object()}}));
+    auto* recovery = ZQResetPasswordScene::create();
+    runScene(ZQScene::createWithMainLayer(recovery));
+
+    recovery->sendCodePressed();
+    EXPECT_FALSE(sent("requestHttp"));
+    type(recovery->getPhoneField(), "0912345678");
+    recovery->sendCodePressed();
+    run(0.1);
+    json sentCode = json::parse(peer.lastOutgoing("requestHttp")["calling_method_params"].value("params", "null"));
+    EXPECT_EQ(sentCode.value("phone_number", ""), "0912345678");
+
+    type(recovery->getCodeField(), "246810");
+    type(recovery->getPasswordField(), "new-secret");
+    recovery->resetPressed();
+    const json request = peer.lastOutgoing("requestHttp")["calling_method_params"];
+    EXPECT_EQ(request.value("urlString", ""), "user/reset_password");
+    json reset = json::parse(request.value("params", "null"));
+    EXPECT_EQ(reset.value("password", ""), "new-secret");
+    EXPECT_EQ(reset.value("code", ""), "246810");
+    EXPECT_FALSE(sent("startSocketConnection"));
+    run(0.1);
+    EXPECT_TRUE(sent("startSocketConnection"));
+    EXPECT_EQ(ZQSocketClient::getInstance()->getAuthType().asString(), "login");
+    EXPECT_EQ(ZQSocketClient::getInstance()->getUsername().asString(), "0912345678");
 }
