@@ -7,7 +7,10 @@
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQScene.h"
+#include "kit/YWSprite.h"
 #include "net/ZQHttpClient.h"
+#include "net/ZQImageManager.h"
+#include "net/ZQServerConfig.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -68,4 +71,7 @@ void ZQApplication::createManagers() {
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
     ZQHttpClient::getInstance();
+    // Remote pictures of the widget kit (avatars, game icons) load through the picture cache.
+    YWSprite::setImageBaseUrl(ZQServerConfig::getHttpBaseUrl());
+    ZQImageManager::installAsSpriteImageLoader();
 }
