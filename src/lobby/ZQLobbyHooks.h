@@ -2,7 +2,8 @@
 
 // Hands the player manager the lobby screen that it opens once the player's data has arrived, and
 // how to recognise it at the bottom of the scene stack. Run by the start screen; running it again
-// changes nothing.
+// changes nothing. It also hands the floating minigame button the feature flags and the Sic Bo
+// wheel board.
 class ZQLobbyHooks {
 public:
     static void install();
