@@ -1,15 +1,266 @@
 #include "games/taixiu/ZQTaixiuGame.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
+#include "games/taixiu/ZQTaixiuGameDelegate.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <exception>
+#include <limits>
+#include <set>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char kStartPhase[] = "start_phase";
+constexpr const char kBotsKey[] = "0";
+constexpr const char kBotType[] = "bot";
+constexpr size_t kEntryFields = 6;
+
+int32_t clampToInt32(long long value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+// The number that the text begins with, 0 when it begins with none; out-of-range values are held
+// at the 32-bit limits.
+int32_t leadingInt(const std::string& text) {
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return clampToInt32(value);
+}
+
+// Amounts on a busy table may add up past the 32-bit range; they stop at the limit rather than
+// turning negative.
+void addSaturated(int32_t& sum, long long value) {
+    sum = clampToInt32(static_cast<long long>(sum) + value);
+}
+
+ZQTaixiuPlayer* findById(const engine::Vector<ZQTaixiuPlayer*>& list, int32_t playerId) {
+    for (ZQTaixiuPlayer* player : list) {
+        if (player->getPlayerId() == playerId) return player;
+    }
+    return nullptr;
+}
+
+ZQTaixiuPlayer* appendRecord(engine::Vector<ZQTaixiuPlayer*>& list, int32_t playerId) {
+    ZQTaixiuPlayer* player = ZQTaixiuPlayer::create();
+    player->setPlayerId(playerId);
+    list.pushBack(player);
+    return player;
+}
+
+bool isPresentObject(const json& value) { return value.is_object() && !value.empty(); }
+
+}  // namespace
 
 ZQTaixiuGame* ZQTaixiuGame::create() {
     auto* game = new ZQTaixiuGame();
-    return engine::autoreleasedIf(game, game->init());
+    if (!game->init()) {
+        delete game;
+        return nullptr;
+    }
+    ZQSocketClient::getInstance()->addObserver(game);
+    game->autorelease();
+    return game;
 }
+
+ZQTaixiuGame::~ZQTaixiuGame() { ZQSocketClient::getInstance()->removeObserver(this); }
 
 bool ZQTaixiuGame::init() {
     if (!ZQGame::init()) return false;
     applyGameIdentity(this, {"TÀI XỈU", "Tài Xỉu", "Tài Xỉu", "Tài Xỉu", "taixiu", "taixiu/taixiu_icon.png", "icon/roulette_bg.png", -1});
     return true;
+}
+
+// A member that is absent or of another type keeps the value it replaces.
+void ZQTaixiuGame::updateSession(const json& session) {
+    if (!session.is_object()) return;
+    roll_ = ZQJson::getString(session, "roll", roll_);
+    binaryRoll_ = ZQJson::getString(session, "binary_roll", binaryRoll_);
+    applyLastRolls(session);
+    const json& betData = ZQJson::getObject(session, "bet_data");
+    applyTotals(betData);
+    phase_ = ZQJson::getString(session, "phase", phase_);
+    secondsToDisplay_ = ZQJson::getNumber(session, "seconds_until_next_phase", secondsToDisplay_);
+    if (ZQJson::isArrayMember(session, "players_id")) alignPlayers(ZQJson::getArray(session, "players_id"));
+    if (phase_ == kStartPhase) {
+        ownBetTai_ = 0;
+        ownBetXiu_ = 0;
+        for (ZQTaixiuPlayer* player : players_) player->resetGameData();
+    }
+    const json& playerData = ZQJson::getObject(betData, "player_data");
+    if (!playerData.empty()) {
+        clearBetCounts();
+        applyPlayerData(playerData);
+    }
+    if (ZQJson::has(session, "result_data")) applyOwnResult(ZQJson::getObject(session, "result_data"));
+}
+
+void ZQTaixiuGame::applyLastRolls(const json& session) {
+    if (!ZQJson::isArrayMember(session, "last_rolls")) return;
+    lastRolls_.clear();
+    for (const json& item : ZQJson::getArray(session, "last_rolls")) {
+        if (item.is_string()) lastRolls_.push_back(item.get<std::string>());
+    }
+}
+
+void ZQTaixiuGame::applyTotals(const json& betData) {
+    const json& total = ZQJson::getObject(betData, "total");
+    totalBetTai_ = ZQJson::getInt(total, "tai", totalBetTai_);
+    totalBetXiu_ = ZQJson::getInt(total, "xiu", totalBetXiu_);
+}
+
+// Kept records keep their place, new ones come last in the array's order, records the array does
+// not name go. Items that are not integers name nobody.
+void ZQTaixiuGame::alignPlayers(const json& playerIds) {
+    std::set<int32_t> named;
+    for (const json& item : playerIds) {
+        if (!item.is_number_integer()) continue;
+        const int32_t playerId = ZQJson::asInt(item);
+        named.insert(playerId);
+        if (!findById(players_, playerId)) appendRecord(players_, playerId);
+    }
+    for (size_t i = players_.size(); i-- > 0;) {
+        if (named.count(players_.at(i)->getPlayerId()) == 0) players_.erase(i);
+    }
+}
+
+void ZQTaixiuGame::clearBetCounts() {
+    betCountTai_ = 0;
+    betCountXiu_ = 0;
+    for (auto* list : {&betTaiPlayers_, &betXiuPlayers_, &betTaiBots_, &betXiuBots_}) {
+        for (ZQTaixiuPlayer* player : *list) player->setTotalGain(0);
+    }
+}
+
+// Keys iterate in text order, so the bots' "0" comes first. People's lists count only while
+// someone is signed in.
+void ZQTaixiuGame::applyPlayerData(const json& playerData) {
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    for (auto member = playerData.begin(); member != playerData.end(); ++member) {
+        if (member.key() == kBotsKey) {
+            updatePlayerTotalBet(member.value(), false);
+        } else if (me) {
+            updatePlayerTotalBet(member.value(), leadingInt(member.key()) == me->getIdObject());
+        }
+    }
+}
+
+void ZQTaixiuGame::applyOwnResult(const json& resultData) {
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    if (!me) return;
+    ZQTaixiuPlayer* record = getPlayer(me->getIdObject());
+    if (!record) return;
+    const json& result = ZQJson::getObject(resultData, std::to_string(me->getIdObject()).c_str());
+    if (!result.empty()) record->updateResult(result);
+}
+
+void ZQTaixiuGame::updatePlayerTotalBet(const json& betLists, bool isOwn) {
+    if (!isPresentObject(betLists)) return;
+    if (isOwn) {
+        ownBetTai_ = 0;
+        ownBetXiu_ = 0;
+    }
+    applyBetEntries(Side::Tai, ZQJson::getString(betLists, "tai"), isOwn);
+    applyBetEntries(Side::Xiu, ZQJson::getString(betLists, "xiu"), isOwn);
+}
+
+// Entries "amount:count:id:type:name:change" separated by ";"; an entry of another field count
+// (a name holding ":") is skipped as a whole.
+void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool isOwn) {
+    const bool tai = side == Side::Tai;
+    for (const std::string& entry : ZQUtils::splitString(entries, ';')) {
+        const std::vector<std::string> fields = ZQUtils::splitString(entry, ':');
+        if (fields.size() != kEntryFields) continue;
+        const int32_t amount = leadingInt(fields[0]);
+        const int32_t count = leadingInt(fields[1]);
+        const int32_t bettorId = leadingInt(fields[2]);
+        const std::string& type = fields[3];
+        if (isOwn) addSaturated(tai ? ownBetTai_ : ownBetXiu_, static_cast<long long>(amount) * count);
+        addSaturated(tai ? betCountTai_ : betCountXiu_, static_cast<long long>(count) + 1);
+        engine::Vector<ZQTaixiuPlayer*>& list =
+            type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
+        ZQTaixiuPlayer* bettor = findById(list, bettorId);
+        if (!bettor) bettor = appendRecord(list, bettorId);
+        bettor->setPlayerType(type);
+        bettor->setPlayerName(fields[4]);
+        bettor->setChange(leadingInt(fields[5]));
+        int32_t gain = bettor->getTotalGain();
+        addSaturated(gain, amount);
+        bettor->setTotalGain(gain);
+    }
+}
+
+void ZQTaixiuGame::resetGameData() {
+    for (auto* list : {&players_, &betTaiPlayers_, &betXiuPlayers_, &betTaiBots_, &betXiuBots_}) {
+        for (ZQTaixiuPlayer* player : *list) player->resetGameData();
+    }
+    roll_.clear();
+    lastRolls_.clear();
+}
+
+void ZQTaixiuGame::cleanupWhenLeaveRoom() { resetGameData(); }
+
+ZQTaixiuPlayer* ZQTaixiuGame::getPlayer(int32_t playerId) const { return findById(players_, playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiPlayer(int32_t playerId) const { return findById(betTaiPlayers_, playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuPlayer(int32_t playerId) const { return findById(betXiuPlayers_, playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiBot(int32_t playerId) const { return findById(betTaiBots_, playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuBot(int32_t playerId) const { return findById(betXiuBots_, playerId); }
+
+engine::Value ZQTaixiuGame::addBet(ZQRoom* room, const std::string& betCode, int32_t amount, engine::Ref* target,
+                                   const ZQRequestCallback& callback) {
+    return ZQSocketClient::getInstance()->taixiuAddBet(this, room, betCode, amount, target, callback);
+}
+
+void ZQTaixiuGame::getHistory(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->taixiuHistory(this, target, callback);
+}
+
+void ZQTaixiuGame::getBetHistory(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->taixiuBetHistory(this, target, callback);
+}
+
+void ZQTaixiuGame::socketClientDidReceiveRequest(json message) {
+    const std::string method = ZQJson::getString(message, "method");
+    try {
+        if (!ZQGameManager::getInstance()->getTaixiuRoom()) return;
+        handleSessionPush(method, ZQJson::getObject(message, "data"));
+    } catch (const std::exception& e) {
+        engine::log("taixiu push %s dropped: %s", method.c_str(), e.what());
+    }
+}
+
+// A push without a session object changes nothing and tells nobody.
+void ZQTaixiuGame::handleSessionPush(const std::string& method, const json& data) {
+    const std::string prefix = getGameCode().asString() + "_" + getCurrencyType() + "_";
+    enum class Kind { Start, Change, Finish } kind;
+    if (method == prefix + "start_game_session") {
+        kind = Kind::Start;
+    } else if (method == prefix + "change_game_session") {
+        kind = Kind::Change;
+    } else if (method == prefix + "finish_game_session") {
+        kind = Kind::Finish;
+    } else {
+        return;
+    }
+    if (data.empty()) return;
+    engine::RefPtr<ZQTaixiuGame> keep(this);
+    updateSession(data);
+    if (delegate_) {
+        if (kind == Kind::Start) delegate_->gameDidStart(this);
+        if (kind == Kind::Change) delegate_->gameDidChange(this);
+        if (kind == Kind::Finish) delegate_->gameDidFinish(this);
+    }
+    if (kind == Kind::Finish) resetGameData();
 }
