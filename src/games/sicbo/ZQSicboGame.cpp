@@ -1,11 +1,77 @@
 #include "games/sicbo/ZQSicboGame.h"
 
-#include "engine/scene/Creation.h"
+#include "engine/base/Log.h"
+#include "games/sicbo/ZQSicboGameDelegate.h"
+#include "net/ZQSocketClient.h"
+#include "util/ZQJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char kJackpotChange[] = "sicbo_jackpot_change";
+
+// An object of text keys to integer amounts; members of another type are left out.
+std::map<std::string, int32_t> amountsByKey(const json& object) {
+    std::map<std::string, int32_t> amounts;
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (member.value().is_number_integer()) amounts[member.key()] = ZQJson::asInt(member.value());
+    }
+    return amounts;
+}
+
+// Replaces the map from holder[key] when that is an object and empties it when the member is null,
+// an empty object or an empty list; a member of another kind, or none at all, keeps what it held.
+void replaceAmounts(std::map<std::string, int32_t>& amounts, const json& holder, const char* key) {
+    if (!holder.is_object()) return;
+    const auto member = holder.find(key);
+    if (member == holder.end()) return;
+    if (member->is_null() || ((member->is_object() || member->is_array()) && member->empty())) {
+        amounts.clear();
+    } else if (member->is_object()) {
+        amounts = amountsByKey(*member);
+    } else {
+        engine::log("sicbo: %s is not an object; kept", key);
+    }
+}
+
+std::vector<int32_t> integersOf(const json& array) {
+    std::vector<int32_t> values;
+    for (const json& item : array) {
+        if (item.is_number_integer()) values.push_back(ZQJson::asInt(item));
+    }
+    return values;
+}
+
+const char* chipPictureAt(size_t index) {
+    static const char* const pictures[] = {
+        "icon/game/player_chip_red.png",    "icon/game/player_chip_blue.png",   "icon/game/player_chip_yellow.png",
+        "icon/game/player_chip_green.png",  "icon/game/player_chip_purple.png", "icon/game/player_chip_black.png",
+    };
+    constexpr size_t last = sizeof(pictures) / sizeof(pictures[0]) - 1;
+    return pictures[index < last ? index : last];
+}
+
+}  // namespace
 
 ZQSicboGame* ZQSicboGame::create() {
     auto* game = new ZQSicboGame();
-    return engine::autoreleasedIf(game, game->init());
+    if (!game->init()) {
+        delete game;
+        return nullptr;
+    }
+    ZQSocketClient::getInstance()->addObserver(game);
+    game->autorelease();
+    return game;
 }
+
+ZQSicboGame::~ZQSicboGame() { ZQSocketClient::getInstance()->removeObserver(this); }
 
 bool ZQSicboGame::init() {
     if (!ZQMinigame::init()) return false;
@@ -13,4 +79,112 @@ bool ZQSicboGame::init() {
     setGameCode(engine::Value("sicbo"));
     setMiniIconFile(engine::Value("icon/sicbo_mini_icon.png"));
     return true;
+}
+
+// Members that are absent or of another type keep their value.
+void ZQSicboGame::updateData(const json& game) {
+    if (ZQJson::has(game, "currency_type")) setCurrencyType(ZQJson::getString(game, "currency_type", getCurrencyType()));
+    if (ZQJson::has(game, "game_code")) {
+        setGameCode(engine::Value(ZQJson::getString(game, "game_code", getGameCode().asString())));
+    }
+    if (ZQJson::isArrayMember(game, "chip_values")) chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
+    minBetJackpot_ = ZQJson::getInt(game, "min_bet_jackpot", minBetJackpot_);
+}
+
+void ZQSicboGame::updateSessionData(const json& answer) {
+    replaceAmounts(betData_, answer, "bet_data");
+    int64_t total = 0;
+    for (const auto& bet : betData_) total += bet.second;
+    totalBet_ = static_cast<int32_t>(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
+                                                       std::min<int64_t>(std::numeric_limits<int32_t>::max(), total)));
+    applyJackpotData(answer);
+}
+
+void ZQSicboGame::updateResultData(const json& answer) {
+    willClaimJackpot_ = ZQJson::getFlag(answer, "will_claim_jackpot", willClaimJackpot_);
+    change_ = ZQJson::getInt(answer, "change", change_);
+    money_ = ZQJson::getInt64(answer, "money", money_);
+    rollWin_ = ZQJson::getInt(answer, "roll_win", rollWin_);
+    if (ZQJson::isArrayMember(answer, "values")) values_ = integersOf(ZQJson::getArray(answer, "values"));
+    totalJackpotWin_ = ZQJson::getInt(answer, "total_jackpot_win", totalJackpotWin_);
+    applyFaceTiers(ZQJson::getObject(answer, "jackpot"));
+    applyJackpotData(answer);
+    deriveJackpotTier();
+}
+
+void ZQSicboGame::applyJackpotData(const json& holder) { replaceAmounts(jackpotData_, holder, "jackpot_data"); }
+
+// Faces a later answer leaves out keep the tier they had.
+void ZQSicboGame::applyFaceTiers(const json& jackpot) {
+    for (auto member = jackpot.begin(); member != jackpot.end(); ++member) {
+        if (member.value().is_string()) faceTiers_[member.key()] = member.value().get<std::string>();
+    }
+}
+
+// The first die decides the tier of a won jackpot.
+void ZQSicboGame::deriveJackpotTier() {
+    jackpotTier_.clear();
+    if (totalJackpotWin_ <= 0 || values_.empty()) return;
+    auto tier = faceTiers_.find(std::to_string(values_.front()));
+    if (tier != faceTiers_.end()) jackpotTier_ = tier->second;
+}
+
+void ZQSicboGame::resetDataForGame() {
+    totalBet_ = 0;
+    betData_.clear();
+}
+
+std::string ZQSicboGame::getChipFileNameFromBetAmount(int32_t amount) const {
+    int32_t chosen = 0;
+    for (int32_t chip : chipValues_) {
+        if (chip > amount) break;
+        chosen = chip;
+    }
+    for (size_t i = 0; i < chipValues_.size(); ++i) {
+        if (chipValues_[i] == chosen) return chipPictureAt(i);
+    }
+    return chipPictureAt(std::numeric_limits<size_t>::max());
+}
+
+void ZQSicboGame::socketClientDidReceiveResponse(engine::Value, json, json) {}
+
+void ZQSicboGame::socketClientDidReceiveRequest(json message) {
+    if (ZQJson::getString(message, "method") != kJackpotChange) return;
+    try {
+        const json& data = ZQJson::getObject(message, "data");
+        if (ZQJson::getString(data, "currency_type") != getCurrencyType()) return;
+        applyJackpotData(data);
+        if (delegate_) delegate_->gameDidChange(this);
+    } catch (const std::exception& e) {
+        engine::log("sicbo push %s dropped: %s", kJackpotChange, e.what());
+    }
+}
+
+void ZQSicboGame::addBet(const std::string& betCode, int32_t amount, engine::Ref* target,
+                         const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboAddBet(this, betCode, amount, target, callback);
+}
+
+void ZQSicboGame::removeAllBet(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboRemoveAllBet(this, target, callback);
+}
+
+void ZQSicboGame::reuse(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboReuseBet(this, target, callback);
+}
+
+void ZQSicboGame::doubleReuse(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboDoubleBet(this, target, callback);
+}
+
+void ZQSicboGame::spin(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboSpin(this, target, callback);
+}
+
+void ZQSicboGame::ping(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboPing(this, target, callback);
+}
+
+void ZQSicboGame::getHistory(engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->sicboHistory(this, target, callback);
 }
