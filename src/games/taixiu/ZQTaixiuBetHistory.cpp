@@ -54,7 +54,7 @@ void ZQTaixiuBetHistory::clearRound() {
 
 // A round without "id" or "created_at" shows the rest of what it carries.
 void ZQTaixiuBetHistory::fillFrom(const json& round) {
-    if (ZQJson::has(round, "id")) roundText_ = "Phiên #" + std::to_string(ZQJson::getInt64(round, "id"));
+    if (round.contains("id") && round.at("id").is_number_integer()) roundText_ = "Phiên #" + std::to_string(ZQJson::getInt64(round, "id"));
     if (ZQJson::has(round, "created_at")) {
         dateText_ = ZQUtils::formatTimeShowDateTime(
             ZQUtils::timeFromUTCDateStringFromServer(ZQJson::getString(round, "created_at")));
