@@ -1,0 +1,12 @@
+#pragma once
+
+#include "games/xocdia/ZQXocdiaChip.h"
+
+// One chip of a player on a Bầu Cua bet cell; the same record as on the Xóc Đĩa table.
+class ZQBauCuaChip : public ZQXocdiaChip {
+public:
+    static ZQBauCuaChip* create();
+
+protected:
+    ZQBauCuaChip() = default;
+};
