@@ -1,7 +1,34 @@
 #include "games/maubinh/ZQMauBinhGame.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
+#include "games/maubinh/ZQMauBinhGameDelegate.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQLog.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQRoom.h"
+#include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace {
+
+// The integer "id" of an item; false when it is missing, of another type or out of range.
+bool readPlayerId(const nlohmann::json& item, int32_t& playerId) {
+    constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
+    const int64_t id = ZQJson::getInt64(item, "id", kNone);
+    if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) return false;
+    playerId = static_cast<int32_t>(id);
+    return true;
+}
+
+}  // namespace
 
 ZQMauBinhGame* ZQMauBinhGame::create() {
     auto* game = new ZQMauBinhGame();
@@ -10,6 +37,128 @@ ZQMauBinhGame* ZQMauBinhGame::create() {
 
 bool ZQMauBinhGame::init() {
     if (!ZQGame::init()) return false;
+    setHasResult(false);
     applyGameIdentity(this, {"MẬU BINH", "MẬU BINH", "MẬU BINH", "MẬU BINH", "maubinh", "icon/game/maubinh_icon.png", "", 30});
+    ZQSocketClient::getInstance()->addObserver(this);
     return true;
+}
+
+ZQMauBinhGame::~ZQMauBinhGame() { ZQSocketClient::getInstance()->removeObserver(this); }
+
+ZQMauBinhPlayer* ZQMauBinhGame::getPlayer(int32_t playerId) const {
+    for (ZQMauBinhPlayer* record : players) {
+        if (record->getPlayerId() == playerId) return record;
+    }
+    return nullptr;
+}
+
+ZQMauBinhPlayer* ZQMauBinhGame::getCurrentPlayerRecord() const {
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    return me ? getPlayer(me->getIdObject()) : nullptr;
+}
+
+// --- Session ---
+
+void ZQMauBinhGame::updateSession(const nlohmann::json& session) {
+    if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
+    applyCurrentPlayerData(session);
+    if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
+}
+
+void ZQMauBinhGame::applyPlayersData(const nlohmann::json& items) {
+    engine::Vector<ZQMauBinhPlayer*> stale = players;
+    ZQGameManager* manager = ZQGameManager::getInstance();
+    for (const nlohmann::json& item : items) {
+        int32_t playerId = 0;
+        if (!readPlayerId(item, playerId)) continue;
+        ZQMauBinhPlayer* record = getPlayer(playerId);
+        if (!record) {
+            record = ZQMauBinhPlayer::create(this);
+            if (!record) continue;
+            players.pushBack(record);
+        }
+        stale.eraseObject(record);
+        record->updateWithData(item);
+        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
+        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
+        ZQRoom* room = manager->getCurrentRoom();
+        if (room && ZQJson::has(item, "money_on_table")) {
+            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(item, "money_on_table"));
+        }
+    }
+    for (ZQMauBinhPlayer* record : stale) players.eraseObject(record);
+}
+
+void ZQMauBinhGame::applyCurrentPlayerData(const nlohmann::json& session) {
+    ZQMauBinhPlayer* me = getCurrentPlayerRecord();
+    if (!me) return;
+    if (ZQJson::has(session, "cards")) me->setCardsWithJson(ZQJson::getArray(session, "cards"));
+    if (ZQJson::has(session, "white_win_type")) {
+        me->setWhiteWinType(engine::Value(ZQJson::getString(session, "white_win_type")));
+    }
+    if (ZQJson::has(session, "cards_data")) {
+        me->setCardsDataWithJson(ZQJson::getObject(session, "cards_data"));
+        engine::log("set cards data for player %ld %d", static_cast<long>(me->getPlayerId()),
+                    static_cast<int>(me->getCardsData()->size()));
+    }
+}
+
+void ZQMauBinhGame::applyResults(const nlohmann::json& results) {
+    for (const nlohmann::json& item : results) {
+        ZQMauBinhPlayer* record = nullptr;
+        int32_t playerId = 0;
+        if (readPlayerId(item, playerId)) record = getPlayer(playerId);
+        if (record) record->updateWithResult(item);
+    }
+}
+
+void ZQMauBinhGame::resetGameData() {
+    setHasResult(false);
+    for (ZQMauBinhPlayer* record : players) record->resetGameData();
+    ZQLog* line = ZQLog::create();
+    line->setLog(engine::Value("=== kết thúc ván ==="));
+    ZQGameManager::getInstance()->addLog(line);
+}
+
+// --- Arrangement requests ---
+
+void ZQMauBinhGame::finishOrganizeCards(ZQRoom* room, ZQCardRows arrangement, engine::Ref* target,
+                                        const ZQRequestCallback& callback) {
+    if (!room) return;
+    finishOrganizeCardsRequestId_ =
+        ZQSocketClient::getInstance()->maubinhFinishOrganizeCards(this, room, arrangement, target, callback);
+}
+
+void ZQMauBinhGame::startOrganizeCards(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
+    startOrganizeCardsRequestId_ =
+        ZQSocketClient::getInstance()->maubinhStartOrganizeCardsAgain(this, room, target, callback);
+}
+
+// --- Server ---
+
+std::string ZQMauBinhGame::methodName(const char* suffix) const {
+    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
+}
+
+void ZQMauBinhGame::socketClientDidReceiveRequest(nlohmann::json message) {
+    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
+    const std::string method = ZQJson::getString(message, "method");
+    const nlohmann::json& data = ZQJson::getObject(message, "data");
+    if (method == methodName("_start_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->mauBinhGameDidStart(this);
+    } else if (method == methodName("_change_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->mauBinhGameDidChange(this);
+    } else if (method == methodName("_finish_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->mauBinhGameDidFinish(this);
+    }
+}
+
+void ZQMauBinhGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+    const bool ours = (!finishOrganizeCardsRequestId_.isNull() && requestId == finishOrganizeCardsRequestId_) ||
+                      (!startOrganizeCardsRequestId_.isNull() && requestId == startOrganizeCardsRequestId_);
+    if (ours && !error.empty()) ZQUtils::displayError(error);
 }
