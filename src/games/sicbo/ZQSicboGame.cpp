@@ -1,6 +1,7 @@
 #include "games/sicbo/ZQSicboGame.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Creation.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
@@ -62,12 +63,8 @@ const char* chipPictureAt(size_t index) {
 
 ZQSicboGame* ZQSicboGame::create() {
     auto* game = new ZQSicboGame();
-    if (!game->init()) {
-        delete game;
-        return nullptr;
-    }
+    if (!engine::autoreleasedIf(game, game->init())) return nullptr;
     ZQSocketClient::getInstance()->addObserver(game);
-    game->autorelease();
     return game;
 }
 

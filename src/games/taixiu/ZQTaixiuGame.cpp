@@ -66,12 +66,8 @@ bool isPresentObject(const json& value) { return value.is_object() && !value.emp
 
 ZQTaixiuGame* ZQTaixiuGame::create() {
     auto* game = new ZQTaixiuGame();
-    if (!game->init()) {
-        delete game;
-        return nullptr;
-    }
+    if (!engine::autoreleasedIf(game, game->init())) return nullptr;
     ZQSocketClient::getInstance()->addObserver(game);
-    game->autorelease();
     return game;
 }
 

@@ -77,39 +77,36 @@ TEST_F(TaixiuGameTest, IdentityAndTheTwoCurrencyModels) {
 }
 
 TEST_F(TaixiuGameTest, SessionReplacesTheRoundStateAndOptionalMembersKeepIt) {
-    game->updateSession(sessionWith({{"roll", "tai"},
-                                     {"binary_roll", "3_5_6"},
-                                     {"last_rolls", {"xiu", "tai"}},
-                                     {"bet_data", {{"code", "x"}, {"total", {{"tai", 1500}, {"xiu", 700}, {"all", 9}}}}},
-                                     {"phase", "result_phase"},
-                                     {"seconds_until_next_phase", 12.5}}));
-    EXPECT_EQ(game->getRoll(), "tai");
-    EXPECT_EQ(game->getBinaryRoll(), "3_5_6");
-    EXPECT_EQ(game->getLastRolls(), (std::vector<std::string>{"xiu", "tai"}));
-    EXPECT_EQ(game->getTotalBetTai(), 1500);
-    EXPECT_EQ(game->getTotalBetXiu(), 700);
-    EXPECT_EQ(game->getPhase(), "result_phase");
-    EXPECT_DOUBLE_EQ(game->getSecondsToDisplay(), 12.5);
-
-    // Absent, null and wrong-typed members keep what the model held.
-    game->updateSession({{"roll", 5},
-                         {"binary_roll", nullptr},
-                         {"last_rolls", nullptr},
-                         {"bet_data", {{"total", {{"xiu", "lots"}}}}},
-                         {"seconds_until_next_phase", "soon"},
-                         {"players_id", "all"},
-                         {"result_data", 3}});
-    EXPECT_EQ(game->getRoll(), "tai");
-    EXPECT_EQ(game->getBinaryRoll(), "3_5_6");
-    EXPECT_EQ(game->getLastRolls(), (std::vector<std::string>{"xiu", "tai"}));
-    EXPECT_EQ(game->getTotalBetTai(), 1500);
-    EXPECT_EQ(game->getTotalBetXiu(), 700);
-    EXPECT_EQ(game->getPhase(), "result_phase");
-    EXPECT_DOUBLE_EQ(game->getSecondsToDisplay(), 12.5);
-
-    game->updateSession(json::array({1, 2}));
-    game->updateSession(json("text"));
-    EXPECT_EQ(game->getRoll(), "tai");
+    const json full = sessionWith({{"roll", "tai"},
+                                   {"binary_roll", "3_5_6"},
+                                   {"last_rolls", {"xiu", "tai"}},
+                                   {"bet_data", {{"code", "x"}, {"total", {{"tai", 1500}, {"xiu", 700}, {"all", 9}}}}},
+                                   {"phase", "result_phase"},
+                                   {"seconds_until_next_phase", 12.5},
+                                   {"players_id", {3}}});
+    // Then absent, null and wrong-typed members, which keep what the model held.
+    const json keeping[] = {full,
+                            {{"roll", 5},
+                             {"binary_roll", nullptr},
+                             {"last_rolls", nullptr},
+                             {"bet_data", {{"total", {{"xiu", "lots"}}}}},
+                             {"seconds_until_next_phase", "soon"},
+                             {"players_id", "all"},
+                             {"result_data", 3}},
+                            json::array({1, 2}),
+                            json("text")};
+    for (const json& session : keeping) {
+        SCOPED_TRACE(session.dump());
+        game->updateSession(session);
+        EXPECT_EQ(game->getRoll(), "tai");
+        EXPECT_EQ(game->getBinaryRoll(), "3_5_6");
+        EXPECT_EQ(game->getLastRolls(), (std::vector<std::string>{"xiu", "tai"}));
+        EXPECT_EQ(game->getTotalBetTai(), 1500);
+        EXPECT_EQ(game->getTotalBetXiu(), 700);
+        EXPECT_EQ(game->getPhase(), "result_phase");
+        EXPECT_DOUBLE_EQ(game->getSecondsToDisplay(), 12.5);
+        EXPECT_EQ(idsOf(game->getPlayers()), (std::vector<int32_t>{3}));
+    }
 
     game->updateSession(sessionWith({{"last_rolls", json::array()}}));
     EXPECT_TRUE(game->getLastRolls().empty());
