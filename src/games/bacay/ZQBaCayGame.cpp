@@ -1,7 +1,22 @@
 #include "games/bacay/ZQBaCayGame.h"
 
-#include "engine/scene/Creation.h"
+#include "games/bacay/ZQBaCayGameDelegate.h"
+#include "games/bacay/ZQBaCayHitEdgePair.h"
+#include "games/bacay/ZQBaCayPlayer.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQLog.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQRoom.h"
+#include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Creation.h"
+
+#include <nlohmann/json.hpp>
 
 ZQBaCayGame* ZQBaCayGame::create() {
     auto* game = new ZQBaCayGame();
@@ -17,13 +32,194 @@ bool ZQBaCayGame::init() {
     if (!ZQGame::init()) return false;
     applyGameIdentity(this, {"CÀO BA CÂY", "Cào Ba Cây", "BA CÂY", "BA CÂY (10x2)", "bacay",
                              "icon/game/bacay_icon.png", "icon/bg_3cay.png", 5});
-    return true;
+    return setUp();
 }
 
 bool ZQBaCayGame::initBaiCao() {
     if (!ZQGame::init()) return false;
-    isBaiCao_ = true;
     applyGameIdentity(this, {"BÀI CÀO", "Bài cào", "BÀI CÀO", "BÀI CÀO (9,3tây x2)", "baicao",
                              "icon/game/baicao_icon.png", "icon/bg_3cay.png", 5});
+    return setUp();
+}
+
+bool ZQBaCayGame::setUp() {
+    secondsUntilGameEnd_ = 5.0;
+    delegate_ = nullptr;
+    ZQSocketClient::getInstance()->addObserver(this);
     return true;
+}
+
+ZQBaCayGame::~ZQBaCayGame() {
+    ZQSocketClient::getInstance()->removeObserver(this);
+}
+
+ZQBaCayPlayer* ZQBaCayGame::getPlayer(int32_t playerId) const {
+    for (ZQBaCayPlayer* record : players) {
+        if (record->getPlayerId() == playerId) return record;
+    }
+    return nullptr;
+}
+
+ZQBaCayHitEdgePair* ZQBaCayGame::getHitEdgeFromCurrentPlayer(int32_t playerId) const {
+    for (ZQBaCayHitEdgePair* pair : hitEdgePairs) {
+        if (pair->getToPlayerId() == playerId) return pair;
+    }
+    return nullptr;
+}
+
+ZQBaCayHitEdgePair* ZQBaCayGame::getHitEdgeToCurrentPlayer(int32_t playerId) const {
+    for (ZQBaCayHitEdgePair* pair : hitEdgePairs) {
+        if (pair->getFromPlayerId() == playerId) return pair;
+    }
+    return nullptr;
+}
+
+// --- Game data and sessions ---
+
+void ZQBaCayGame::updateDataSpecificForGame(const nlohmann::json& game) {
+    startPhaseTime = ZQJson::getNumber(game, "start_phase_time", startPhaseTime);
+    betPhaseTime = ZQJson::getNumber(game, "bet_phase_time", betPhaseTime);
+    miscPhaseTime = ZQJson::getNumber(game, "misc_phase_time", miscPhaseTime);
+    drawPhaseTime = ZQJson::getNumber(game, "draw_phase_time", drawPhaseTime);
+    resultPhaseTime = ZQJson::getNumber(game, "result_phase_time", resultPhaseTime);
+    ownerSellPhaseTime = ZQJson::getNumber(game, "owner_sell_phase_time", ownerSellPhaseTime);
+    ownerBuyPhaseTime = ZQJson::getNumber(game, "owner_buy_phase_time", ownerBuyPhaseTime);
+}
+
+void ZQBaCayGame::updateSession(const nlohmann::json& session) {
+    phase = ZQJson::getString(session, "phase", phase);
+    secondsUntilNextPhase = ZQJson::getNumber(session, "seconds_until_next_phase", secondsUntilNextPhase);
+    if (ZQJson::has(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
+    if (ZQJson::has(session, "pairs")) applyPairs(ZQJson::getArray(session, "pairs"));
+    logPairs();
+    chickenPot = ZQJson::getInt(session, "gc", chickenPot);
+    if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
+}
+
+void ZQBaCayGame::applyPlayersData(const nlohmann::json& items) {
+    engine::Vector<ZQBaCayPlayer*> stale = players;
+    ZQGameManager* manager = ZQGameManager::getInstance();
+    for (const nlohmann::json& item : items) {
+        if (!ZQJson::has(item, "id")) continue;
+        const int32_t playerId = ZQJson::getInt(item, "id");
+        ZQBaCayPlayer* record = getPlayer(playerId);
+        if (!record) {
+            record = ZQBaCayPlayer::create(this);
+            if (!record) continue;
+            players.pushBack(record);
+        }
+        stale.eraseObject(record);
+        record->updateWithData(item);
+        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
+        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
+        ZQRoom* room = manager->getCurrentRoom();
+        if (room && ZQJson::has(item, "money_on_table")) {
+            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(item, "money_on_table"));
+        }
+    }
+    for (ZQBaCayPlayer* record : stale) players.eraseObject(record);
+}
+
+void ZQBaCayGame::applyPairs(const nlohmann::json& items) {
+    hitEdgePairs.clear();
+    for (const nlohmann::json& item : items) {
+        ZQBaCayHitEdgePair* pair = ZQBaCayHitEdgePair::create();
+        pair->updateData(item);
+        hitEdgePairs.pushBack(pair);
+    }
+}
+
+void ZQBaCayGame::logPairs() const {
+    for (ZQBaCayHitEdgePair* pair : hitEdgePairs) {
+        const engine::Value& name = ZQPlayerManager::getInstance()->getPlayer(pair->getFromPlayerId())->getUsername();
+        engine::log("pair %s %d %d %d", name.getType() == engine::Value::Type::STRING ? name.asString().c_str() : "",
+                    pair->getToPlayerId(), pair->getBet(), pair->getAccepted() ? 1 : 0);
+    }
+}
+
+void ZQBaCayGame::applyResults(const nlohmann::json& items) {
+    for (const nlohmann::json& item : items) {
+        ZQBaCayPlayer* record = ZQJson::has(item, "id") ? getPlayer(ZQJson::getInt(item, "id")) : nullptr;
+        if (record) record->updateWithResult(item);
+    }
+}
+
+void ZQBaCayGame::resetGameData() {
+    hitEdgePairs.clear();
+    chickenPot = 0;
+    secondsUntilGameEnd_ = 0;
+    for (ZQBaCayPlayer* record : players) record->resetGameData();
+    ZQLog* line = ZQLog::create();
+    line->setLog(engine::Value("=== kết thúc ván ==="));
+    ZQGameManager::getInstance()->addLog(line);
+}
+
+void ZQBaCayGame::cleanupWhenLeaveRoom() {
+    resetGameData();
+    players.clear();
+}
+
+// --- Requests ---
+
+void ZQBaCayGame::upCards(const std::vector<int32_t>& indexes, ZQRoom* room, engine::Ref* target,
+                          const ZQRequestCallback& callback) {
+    upCardsRequestId_ = ZQSocketClient::getInstance()->bacayUpCards(this, room, indexes, target, callback);
+}
+
+void ZQBaCayGame::bet(int32_t amount, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacayBet(this, room, amount, target, callback);
+}
+
+void ZQBaCayGame::hitEdge(int32_t toPlayerId, int32_t amount, ZQRoom* room, engine::Ref* target,
+                          const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacayHitEdge(this, room, toPlayerId, amount, target, callback);
+}
+
+void ZQBaCayGame::giveChicken(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacayGiveChicken(this, room, target, callback);
+}
+
+void ZQBaCayGame::cohit(int32_t toPlayerId, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacayCoHit(this, room, toPlayerId, target, callback);
+}
+
+void ZQBaCayGame::sellOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacaySellOwner(this, room, target, callback);
+}
+
+void ZQBaCayGame::declineSellOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacayDeclineSellOwner(this, room, target, callback);
+}
+
+void ZQBaCayGame::buyOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    ZQSocketClient::getInstance()->bacayBuyOwner(this, room, target, callback);
+}
+
+// --- Server ---
+
+std::string ZQBaCayGame::methodName(const char* suffix) const {
+    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
+}
+
+void ZQBaCayGame::socketClientDidReceiveRequest(nlohmann::json message) {
+    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
+    const std::string method = ZQJson::getString(message, "method");
+    const nlohmann::json& data = ZQJson::getObject(message, "data");
+    if (method == methodName("_start_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->baCayGameDidStart(this);
+    } else if (method == methodName("_change_game_session")) {
+        if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
+        updateSession(data);
+        if (delegate_) delegate_->baCayGameDidChange(this);
+    } else if (method == methodName("_finish_game_session")) {
+        secondsUntilGameEnd_ = 0;
+        updateSession(data);
+        if (delegate_) delegate_->baCayGameDidFinish(this);
+        resetGameData();
+    }
+}
+
+void ZQBaCayGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+    if (!upCardsRequestId_.isNull() && requestId == upCardsRequestId_ && !error.empty()) ZQUtils::displayError(error);
 }
