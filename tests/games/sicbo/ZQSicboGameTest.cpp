@@ -50,6 +50,25 @@ TEST_F(SicboGameTest, IdentityAndGameRecord) {
     EXPECT_EQ(game->getMinBetJackpot(), 20000);
 }
 
+TEST_F(SicboGameTest, TheGameRecordReachesTheModelOfItsCurrency) {
+    peer.clearOutgoing();
+    manager->fetchGames();
+    for (const json& request : peer.getSentRequests("get_game")) {
+        const json params = request.value("params", json());
+        if (params.value("game_code", "") != "sicbo") continue;
+        const bool money = params.value("currency_type", "") == "money";
+        answer(request.value("requestId", ""), {{"game_code", "sicbo"},
+                                                {"currency_type", params.value("currency_type", "")},
+                                                {"chip_values", money ? json{1000, 5000} : json{10}},
+                                                {"min_bet_jackpot", money ? 300 : 3}});
+    }
+    auto* test = dynamic_cast<ZQSicboGame*>(manager->getMinigame("sicbo", "test_money"));
+    EXPECT_EQ(game->getChipValues(), (std::vector<int32_t>{1000, 5000}));
+    EXPECT_EQ(game->getMinBetJackpot(), 300);
+    EXPECT_EQ(test->getChipValues(), (std::vector<int32_t>{10}));
+    EXPECT_EQ(test->getCurrencyType(), "test_money");
+}
+
 TEST_F(SicboGameTest, SessionAnswersReplaceStakesAndPools) {
     struct Case {
         json answer;
