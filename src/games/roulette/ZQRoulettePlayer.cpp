@@ -1,0 +1,49 @@
+#include "games/roulette/ZQRoulettePlayer.h"
+
+#include "engine/scene/Creation.h"
+#include "util/ZQJson.h"
+
+#include <nlohmann/json.hpp>
+
+ZQRoulettePlayer* ZQRoulettePlayer::create() {
+    auto* player = new ZQRoulettePlayer();
+    return engine::autoreleasedIf(player, player->init());
+}
+
+ZQRoulettePlayer::~ZQRoulettePlayer() {
+    if (chipData_) chipData_->release();
+}
+
+bool ZQRoulettePlayer::init() {
+    ZQRouletteChipData* chips = ZQRouletteChipData::create();
+    if (!chips) return false;
+    setChipData(chips);
+    resetGameData();
+    return true;
+}
+
+void ZQRoulettePlayer::setChipData(ZQRouletteChipData* value) {
+    if (value == chipData_) return;
+    if (value) value->retain();
+    if (chipData_) chipData_->release();
+    chipData_ = value;
+}
+
+void ZQRoulettePlayer::updateResult(const nlohmann::json& result) {
+    setChange(ZQJson::getInt(result, "change"));
+    setResult(engine::Value(ZQJson::getString(result, "result")));
+    setTotalGain(ZQJson::getInt(result, "total_gain"));
+    setGainResult(engine::Value(ZQJson::getString(result, "gain_result")));
+    setHasResult(true);
+}
+
+void ZQRoulettePlayer::resetGameData() {
+    if (chipData_) chipData_->cleanup();
+    setTurnTime(0);
+    setIsReady(false);
+    setResult(engine::Value(""));
+    setChange(0);
+    setTotalGain(0);
+    setGainResult(engine::Value(""));
+    setHasResult(false);
+}
