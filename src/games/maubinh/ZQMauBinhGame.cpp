@@ -4,31 +4,18 @@
 #include "engine/scene/Creation.h"
 #include "games/maubinh/ZQMauBinhGameDelegate.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
+#include "table/ZQCardGameSession.h"
 #include "table/ZQGameIdentity.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
 
-namespace {
-
-// The integer "id" of an item; false when it is missing, of another type or out of range.
-bool readPlayerId(const nlohmann::json& item, int32_t& playerId) {
-    constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
-    const int64_t id = ZQJson::getInt64(item, "id", kNone);
-    if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) return false;
-    playerId = static_cast<int32_t>(id);
-    return true;
-}
-
-}  // namespace
 
 ZQMauBinhGame* ZQMauBinhGame::create() {
     auto* game = new ZQMauBinhGame();
@@ -67,10 +54,9 @@ void ZQMauBinhGame::updateSession(const nlohmann::json& session) {
 
 void ZQMauBinhGame::applyPlayersData(const nlohmann::json& items) {
     engine::Vector<ZQMauBinhPlayer*> stale = players;
-    ZQGameManager* manager = ZQGameManager::getInstance();
     for (const nlohmann::json& item : items) {
         int32_t playerId = 0;
-        if (!readPlayerId(item, playerId)) continue;
+        if (!ZQCardGameSession::readPlayerId(item, playerId)) continue;
         ZQMauBinhPlayer* record = getPlayer(playerId);
         if (!record) {
             record = ZQMauBinhPlayer::create(this);
@@ -79,12 +65,7 @@ void ZQMauBinhGame::applyPlayersData(const nlohmann::json& items) {
         }
         stale.eraseObject(record);
         record->updateWithData(item);
-        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
-        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
-        ZQRoom* room = manager->getCurrentRoom();
-        if (room && ZQJson::has(item, "money_on_table")) {
-            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(item, "money_on_table"));
-        }
+        ZQCardGameSession::applySeatMoney(this, playerId, item);
     }
     for (ZQMauBinhPlayer* record : stale) players.eraseObject(record);
 }
@@ -107,7 +88,7 @@ void ZQMauBinhGame::applyResults(const nlohmann::json& results) {
     for (const nlohmann::json& item : results) {
         ZQMauBinhPlayer* record = nullptr;
         int32_t playerId = 0;
-        if (readPlayerId(item, playerId)) record = getPlayer(playerId);
+        if (ZQCardGameSession::readPlayerId(item, playerId)) record = getPlayer(playerId);
         if (record) record->updateWithResult(item);
     }
 }
@@ -115,9 +96,7 @@ void ZQMauBinhGame::applyResults(const nlohmann::json& results) {
 void ZQMauBinhGame::resetGameData() {
     setHasResult(false);
     for (ZQMauBinhPlayer* record : players) record->resetGameData();
-    ZQLog* line = ZQLog::create();
-    line->setLog(engine::Value("=== kết thúc ván ==="));
-    ZQGameManager::getInstance()->addLog(line);
+    ZQCardGameSession::writeRoomLog("=== kết thúc ván ===");
 }
 
 // --- Arrangement requests ---

@@ -5,6 +5,7 @@
 #include "kit/YWLabel.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
+#include "table/ZQCardGameSession.h"
 #include "util/ZQJson.h"
 #include "util/ZQViewUtils.h"
 
@@ -15,15 +16,6 @@
 namespace {
 
 const char* const kParts[] = {ZQMauBinhLogic::TopPart, ZQMauBinhLogic::MiddlePart, ZQMauBinhLogic::BottomPart};
-
-void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings) {
-    list.clear();
-    if (!cardStrings.is_array()) return;
-    for (const nlohmann::json& cardString : cardStrings) {
-        if (!cardString.is_string()) continue;
-        if (ZQCard* card = ZQCard::create(cardString.get<std::string>())) list.pushBack(card);
-    }
-}
 
 // An opponent id written as decimal text; false for any other text.
 bool parsePlayerId(const std::string& text, int32_t& playerId) {
@@ -115,12 +107,12 @@ void ZQMauBinhPlayer::updateSeatedPlayerMoney() {
     if (seated && game_) seated->setMoney(money_, game_->getCurrencyType());
 }
 
-void ZQMauBinhPlayer::setCardsWithJson(const nlohmann::json& cardStrings) { fillCards(cards_, cardStrings); }
+void ZQMauBinhPlayer::setCardsWithJson(const nlohmann::json& cardStrings) { ZQCardGameSession::fillCards(cards_, cardStrings); }
 
 void ZQMauBinhPlayer::setCardsDataWithJson(const nlohmann::json& cardsData) {
     for (const char* part : kParts) {
         engine::Vector<ZQCard*> cards;
-        fillCards(cards, ZQJson::getArray(cardsData, part));
+        ZQCardGameSession::fillCards(cards, ZQJson::getArray(cardsData, part));
         cardsData_[part] = cards;
     }
 }

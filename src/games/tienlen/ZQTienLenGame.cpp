@@ -7,31 +7,20 @@
 #include "games/tienlen/ZQTienLenPlayer.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
+#include "table/ZQCardGameSession.h"
 #include "table/ZQGameIdentity.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
-
 #include <algorithm>
 
 namespace {
-
-// The integer "id" of an item; false when it is missing, of another type or out of range.
-bool readPlayerId(const nlohmann::json& item, int32_t& playerId) {
-    constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
-    const int64_t id = ZQJson::getInt64(item, "id", kNone);
-    if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) return false;
-    playerId = static_cast<int32_t>(id);
-    return true;
-}
 
 ZQCardList asCardList(const engine::Vector<ZQCard*>& cards) { return ZQCardList(cards.begin(), cards.end()); }
 
@@ -111,10 +100,9 @@ void ZQTienLenGame::updateSession(const nlohmann::json& session) {
 
 void ZQTienLenGame::applyPlayersData(const nlohmann::json& items) {
     engine::Vector<ZQTienLenPlayer*> stale = players;
-    ZQGameManager* manager = ZQGameManager::getInstance();
     for (const nlohmann::json& item : items) {
         int32_t playerId = 0;
-        if (!readPlayerId(item, playerId)) continue;
+        if (!ZQCardGameSession::readPlayerId(item, playerId)) continue;
         ZQTienLenPlayer* record = getPlayer(playerId);
         if (!record) {
             record = ZQTienLenPlayer::create(this);
@@ -123,12 +111,7 @@ void ZQTienLenGame::applyPlayersData(const nlohmann::json& items) {
         }
         stale.eraseObject(record);
         record->updateWithData(item);
-        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
-        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
-        ZQRoom* room = manager->getCurrentRoom();
-        if (room && ZQJson::has(item, "money_on_table")) {
-            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(item, "money_on_table"));
-        }
+        ZQCardGameSession::applySeatMoney(this, playerId, item);
     }
     for (ZQTienLenPlayer* record : stale) {
         unlinkRecord(record);
@@ -180,16 +163,16 @@ void ZQTienLenGame::applyMoves(const nlohmann::json& session) {
         previousCardsOnTable.clear();
         return;
     }
-    ZQTienLenPlayer::fillCards(cardsOnTable, moves[static_cast<size_t>(count - 1)]);
+    ZQCardGameSession::fillCards(cardsOnTable, moves[static_cast<size_t>(count - 1)]);
     if (count == 1) {
         previousCardsOnTable.clear();
     } else {
-        ZQTienLenPlayer::fillCards(previousCardsOnTable, moves[static_cast<size_t>(count - 2)]);
+        ZQCardGameSession::fillCards(previousCardsOnTable, moves[static_cast<size_t>(count - 2)]);
     }
 }
 
 void ZQTienLenGame::applyHand(const nlohmann::json& cards) {
-    if (ZQTienLenPlayer* me = getCurrentPlayerRecord()) ZQTienLenPlayer::fillCards(*me->getCards(), cards);
+    if (ZQTienLenPlayer* me = getCurrentPlayerRecord()) ZQCardGameSession::fillCards(*me->getCards(), cards);
 }
 
 void ZQTienLenGame::logMove(const nlohmann::json& session) {
@@ -197,7 +180,7 @@ void ZQTienLenGame::logMove(const nlohmann::json& session) {
     const int32_t ownerId = ZQJson::getInt(session, "owner_id_of_cards_on_table");
     if (previousPlayerTurn_ && previousPlayerTurn_->getPlayerId() != ownerId) {
         if (ZQPlayer* skipper = manager->getPlayerInCurrentRoom(previousPlayerTurn_->getPlayerId())) {
-            writeLog(skipper->getUsername().asString() + " bỏ lượt");
+            ZQCardGameSession::writeRoomLog(skipper->getUsername().asString() + " bỏ lượt");
         }
         return;
     }
@@ -206,10 +189,10 @@ void ZQTienLenGame::logMove(const nlohmann::json& session) {
     const std::string name = owner->getUsername().asString();
     const std::string played = ZQUtils::cardsStringTranslated(cardsOnTable);
     if (!slashType_.asString().empty()) {
-        writeLog(name + " chặt " + ZQUtils::cardsStringTranslated(previousCardsOnTable) + " bằng " +
-                 slashTypeTranslated(slashType_) + ": " + played);
+        ZQCardGameSession::writeRoomLog(name + " chặt " + ZQUtils::cardsStringTranslated(previousCardsOnTable) +
+                                        " bằng " + slashTypeTranslated(slashType_) + ": " + played);
     } else {
-        writeLog(name + " đánh: " + played);
+        ZQCardGameSession::writeRoomLog(name + " đánh: " + played);
     }
 }
 
@@ -218,7 +201,7 @@ void ZQTienLenGame::applyResults(const nlohmann::json& results) {
     for (const nlohmann::json& item : results) {
         ZQTienLenPlayer* record = nullptr;
         int32_t playerId = 0;
-        if (readPlayerId(item, playerId)) record = getPlayer(playerId);
+        if (ZQCardGameSession::readPlayerId(item, playerId)) record = getPlayer(playerId);
         if (!record) continue;
         if (ZQJson::has(item, "result") && !record->getHasAlreadyPlayedSoundForResult() &&
             isWinFromRank(ZQJson::getInt(item, "rank", -1), numberOfPlayers)) {
@@ -237,13 +220,7 @@ void ZQTienLenGame::resetGameData() {
     currentPlayerTurn_ = nullptr;
     previousPlayerTurn_ = nullptr;
     ownerOfCardsOnTable = nullptr;
-    writeLog("=== kết thúc ván ===");
-}
-
-void ZQTienLenGame::writeLog(const std::string& text) {
-    ZQLog* line = ZQLog::create();
-    line->setLog(engine::Value(text));
-    ZQGameManager::getInstance()->addLog(line);
+    ZQCardGameSession::writeRoomLog("=== kết thúc ván ===");
 }
 
 // --- Moves ---

@@ -6,8 +6,8 @@
 #include "kit/YWLabel.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
+#include "table/ZQCardGameSession.h"
 #include "util/ZQJson.h"
 #include "util/ZQViewUtils.h"
 
@@ -77,15 +77,6 @@ ZQTienLenPlayer::~ZQTienLenPlayer() {
     }
 }
 
-void ZQTienLenPlayer::fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings) {
-    list.clear();
-    if (!cardStrings.is_array()) return;
-    for (const nlohmann::json& cardString : cardStrings) {
-        if (!cardString.is_string()) continue;
-        if (ZQCard* card = ZQCard::create(cardString.get<std::string>())) list.pushBack(card);
-    }
-}
-
 void ZQTienLenPlayer::updateWithData(const nlohmann::json& item) {
     playerId_ = ZQJson::getInt(item, "id", playerId_);
     hasGameData_ = true;
@@ -111,7 +102,7 @@ void ZQTienLenPlayer::updateWithResult(const nlohmann::json& item) {
 }
 
 void ZQTienLenPlayer::applyResultCards(const nlohmann::json& item) {
-    fillCards(cards_, ZQJson::getArray(item, "cards"));
+    ZQCardGameSession::fillCards(cards_, ZQJson::getArray(item, "cards"));
     for (ZQCard* card : cards_) card->setIsUp(true);
 }
 
@@ -126,9 +117,7 @@ void ZQTienLenPlayer::logRankOnce() {
     if (hasResult_) return;
     ZQPlayer* seated = ZQGameManager::getInstance()->getPlayerInCurrentRoom(playerId_);
     if (!seated) return;
-    ZQLog* line = ZQLog::create();
-    line->setLog(engine::Value(seated->getUsername().asString() + " về " + rankWord()));
-    ZQGameManager::getInstance()->addLog(line);
+    ZQCardGameSession::writeRoomLog(seated->getUsername().asString() + " về " + rankWord());
 }
 
 std::string ZQTienLenPlayer::rankWord() const {

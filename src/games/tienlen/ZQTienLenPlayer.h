@@ -76,10 +76,6 @@ public:
 
     YWLabel* getSkipLabel() const { return skipLabel_; }
 
-    // Empties the list and appends the shared card of each card string in order; entries that are
-    // not strings or name no card are left out.
-    static void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings);
-
 private:
     ZQTienLenPlayer() = default;
     bool init(ZQTienLenGame* game);
