@@ -1,7 +1,29 @@
 #include "games/xito/ZQBaiXiToGame.h"
 
-#include "engine/scene/Creation.h"
+#include "games/xito/ZQBaiXiToGameDelegate.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQRoom.h"
+#include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Creation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+bool listsId(const nlohmann::json& ids, int32_t playerId) {
+    for (const nlohmann::json& id : ids) {
+        if (id.is_number_integer() && ZQJson::asInt(id) == playerId) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 ZQBaiXiToGame* ZQBaiXiToGame::create() {
     auto* game = new ZQBaiXiToGame();
@@ -11,5 +33,172 @@ ZQBaiXiToGame* ZQBaiXiToGame::create() {
 bool ZQBaiXiToGame::init() {
     if (!ZQGame::init()) return false;
     applyGameIdentity(this, {"XÌ TỐ", "Xì Tố", "XÌ TỐ", "XÌ TỐ 7 CÂY", "baixito", "baixito/xi_to_icon.png", "", 10});
+    secondsUntilGameEnd_ = 0;
+    turnCounter = -1;
+    isCanSkipTurn = true;
+    ZQSocketClient::getInstance()->addObserver(this);
     return true;
+}
+
+ZQBaiXiToGame::~ZQBaiXiToGame() {
+    ZQSocketClient::getInstance()->removeObserver(this);
+}
+
+ZQBaiXiToPlayer* ZQBaiXiToGame::getPlayer(int32_t playerId) const {
+    for (ZQBaiXiToPlayer* record : players) {
+        if (record->getPlayerId() == playerId) return record;
+    }
+    return nullptr;
+}
+
+// --- Game data and sessions ---
+
+void ZQBaiXiToGame::updateDataSpecificForGame(const nlohmann::json& game) {
+    startPhaseTime = ZQJson::getNumber(game, "start_phase_time", startPhaseTime);
+    selectCardUpTime = ZQJson::getNumber(game, "select_card_up_time", selectCardUpTime);
+    resultPhaseTime = ZQJson::getNumber(game, "result_phase_time", resultPhaseTime);
+}
+
+void ZQBaiXiToGame::updateSession(const nlohmann::json& session) {
+    engine::log("XITO SESSION...");
+    ZQUtils::printJson(session);
+    phase = ZQJson::getString(session, "phase", phase);
+    secondsUntilNextPhase = ZQJson::getNumber(session, "seconds_until_next_phase", secondsUntilNextPhase);
+    if (ZQJson::has(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
+    applyTurnFlags(session);
+    totalBetsText.clear();
+    totalBets = 0;
+    if (ZQJson::has(session, "total_bets")) {
+        totalBets = ZQJson::getInt64(session, "total_bets");
+        totalBetsText = "TỔNG CƯỢC: " + ZQUtils::formatWithComma(totalBets);
+    }
+    bigBets = ZQJson::getInt64(session, "big_bets");
+    applyTurn(session);
+    turnCounter = ZQJson::getInt(session, "turn_counter", -1);
+    isCanSkipTurn = ZQJson::getFlag(session, "is_can_skip_turn", true);
+    if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
+}
+
+void ZQBaiXiToGame::applyPlayersData(const nlohmann::json& items) {
+    engine::Vector<ZQBaiXiToPlayer*> stale = players;
+    ZQGameManager* manager = ZQGameManager::getInstance();
+    for (const nlohmann::json& item : items) {
+        if (!ZQJson::has(item, "id")) continue;
+        const int32_t playerId = ZQJson::getInt(item, "id");
+        ZQBaiXiToPlayer* record = getPlayer(playerId);
+        if (!record) {
+            record = ZQBaiXiToPlayer::create(this);
+            if (!record) continue;
+            players.pushBack(record);
+        }
+        stale.eraseObject(record);
+        record->updateWithData(item);
+        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
+        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
+    }
+    for (ZQBaiXiToPlayer* record : stale) {
+        const int32_t playerId = record->getPlayerId();
+        if (currentTurnPlayer_ && currentTurnPlayer_->getPlayerId() == playerId) currentTurnPlayer_ = nullptr;
+        if (previousTurnPlayer_ && previousTurnPlayer_->getPlayerId() == playerId) previousTurnPlayer_ = nullptr;
+        players.eraseObject(record);
+    }
+}
+
+void ZQBaiXiToGame::applyTurnFlags(const nlohmann::json& session) {
+    const nlohmann::json& skipIds = ZQJson::getArray(session, "skip_ids");
+    const nlohmann::json& giveUpIds = ZQJson::getArray(session, "give_up_ids");
+    const nlohmann::json& followIds = ZQJson::getArray(session, "follow_ids");
+    const nlohmann::json& betIds = ZQJson::getArray(session, "bet_ids");
+    for (ZQBaiXiToPlayer* record : players) {
+        const int32_t playerId = record->getPlayerId();
+        record->setHasSkipThisTurn(listsId(skipIds, playerId));
+        record->setHasGiveUpThisTurn(listsId(giveUpIds, playerId));
+        record->setHasFollowThisTurn(listsId(followIds, playerId));
+        record->setHasBetThisTurn(listsId(betIds, playerId));
+    }
+}
+
+void ZQBaiXiToGame::applyTurn(const nlohmann::json& session) {
+    previousTurnPlayer_ = currentTurnPlayer_;
+    currentTurnPlayer_ = nullptr;
+    if (!ZQJson::has(session, "current_player_id_turn")) return;
+    currentTurnPlayer_ = getPlayer(ZQJson::getInt(session, "current_player_id_turn"));
+    if (!currentTurnPlayer_) return;
+    currentTurnPlayer_->setTurnTime(ZQJson::getNumber(session, "turn_time", currentTurnPlayer_->getTurnTime()));
+    for (ZQBaiXiToPlayer* record : players) {
+        if (record->getPlayerId() != currentTurnPlayer_->getPlayerId()) record->setTurnTime(0);
+    }
+}
+
+void ZQBaiXiToGame::applyResults(const nlohmann::json& items) {
+    for (const nlohmann::json& item : items) {
+        ZQBaiXiToPlayer* record = ZQJson::has(item, "id") ? getPlayer(ZQJson::getInt(item, "id")) : nullptr;
+        if (record) record->updateWithResult(item);
+    }
+}
+
+void ZQBaiXiToGame::resetGameData() {
+    secondsUntilGameEnd_ = 0;
+    for (ZQBaiXiToPlayer* record : players) record->resetGameData();
+    currentTurnPlayer_ = nullptr;
+    previousTurnPlayer_ = nullptr;
+}
+
+void ZQBaiXiToGame::cleanupWhenLeaveRoom() {
+    resetGameData();
+    players.clear();
+}
+
+// --- Requests ---
+
+void ZQBaiXiToGame::opencard(int32_t cardIndex, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    openCardRequestId_ = ZQSocketClient::getInstance()->baixitoOpenCard(this, room, cardIndex, target, callback);
+}
+
+void ZQBaiXiToGame::skipTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    skipTurnRequestId_ = ZQSocketClient::getInstance()->baixitoSkipTurn(this, room, target, callback);
+}
+
+void ZQBaiXiToGame::outTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    outTurnRequestId_ = ZQSocketClient::getInstance()->baixitoOutTurn(this, room, target, callback);
+}
+
+void ZQBaiXiToGame::betTurn(const std::string& betType, ZQRoom* room, engine::Ref* target,
+                            const ZQRequestCallback& callback) {
+    betTurnRequestId_ = ZQSocketClient::getInstance()->baixitoBetTurn(this, room, betType, target, callback);
+}
+
+// --- Server ---
+
+std::string ZQBaiXiToGame::methodName(const char* suffix) const {
+    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
+}
+
+void ZQBaiXiToGame::socketClientDidReceiveRequest(nlohmann::json message) {
+    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
+    const std::string method = ZQJson::getString(message, "method");
+    const nlohmann::json& data = ZQJson::getObject(message, "data");
+    if (method == methodName("_start_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->baiXiToGameDidStart(this);
+    } else if (method == methodName("_change_game_session")) {
+        if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
+        updateSession(data);
+        if (delegate_) delegate_->baiXiToGameDidChange(this);
+    } else if (method == methodName("_finish_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->baiXiToGameDidFinish(this);
+        resetGameData();
+    }
+}
+
+bool ZQBaiXiToGame::isOwnRequest(const engine::Value& requestId) const {
+    for (const engine::Value* kept : {&openCardRequestId_, &skipTurnRequestId_, &outTurnRequestId_, &betTurnRequestId_}) {
+        if (!kept->isNull() && requestId == *kept) return true;
+    }
+    return false;
+}
+
+void ZQBaiXiToGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+    if (isOwnRequest(requestId) && !error.empty()) ZQUtils::displayError(error);
 }
