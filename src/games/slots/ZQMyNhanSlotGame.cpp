@@ -1,7 +1,5 @@
 #include "games/slots/ZQMyNhanSlotGame.h"
 
-#include "net/ZQSocketClient.h"
-
 namespace {
 
 // The bars, buttons and help come from the poker skin's folder, the reels from the skin's own.
@@ -35,26 +33,6 @@ ZQMyNhanSlotGame* ZQMyNhanSlotGame::create() {
 
 bool ZQMyNhanSlotGame::init() {
     return initWithSkin("mntq_slot", "MỸ NHÂN", "icon/mntq.png");
-}
-
-void ZQMyNhanSlotGame::notifyGameChange() {
-    observers.notify([this](ZQMyNhanSlotGameObserver* observer) { observer->myNhanSlotGameDidChange(this); });
-}
-
-void ZQMyNhanSlotGame::notifyJackpotChange() {
-    observers.notify([this](ZQMyNhanSlotGameObserver* observer) { observer->myNhanSlotJackpotDidChange(this); });
-}
-
-engine::Value ZQMyNhanSlotGame::sendPing(const ZQRequestCallback& callback) {
-    return ZQSocketClient::getInstance()->myNhanSlotPing(this, this, callback);
-}
-
-engine::Value ZQMyNhanSlotGame::sendSpin(const ZQRequestCallback& callback) {
-    return ZQSocketClient::getInstance()->myNhanSlotSpin(this, this, callback);
-}
-
-engine::Value ZQMyNhanSlotGame::sendSpinTest(const ZQRequestCallback& callback) {
-    return ZQSocketClient::getInstance()->myNhanSlotSpinTest(this, this, callback);
 }
 
 std::vector<std::string> ZQMyNhanSlotGame::skinAssetFiles() const {

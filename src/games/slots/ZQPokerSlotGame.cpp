@@ -3,7 +3,6 @@
 #include "bridge/NativeHelper.h"
 #include "engine/base/Log.h"
 #include "games/tienlen/ZQTienLenLogic.h"
-#include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
@@ -49,26 +48,6 @@ ZQPokerSlotGame* ZQPokerSlotGame::create() {
 
 bool ZQPokerSlotGame::init() {
     return initWithSkin("poker_slot", "POKER SLOT", "icon/poker_slot_mini_icon.png");
-}
-
-void ZQPokerSlotGame::notifyGameChange() {
-    observers.notify([this](ZQPokerSlotGameObserver* observer) { observer->gameDidChange(this); });
-}
-
-void ZQPokerSlotGame::notifyJackpotChange() {
-    observers.notify([this](ZQPokerSlotGameObserver* observer) { observer->jackpotDidChange(this); });
-}
-
-engine::Value ZQPokerSlotGame::sendPing(const ZQRequestCallback& callback) {
-    return ZQSocketClient::getInstance()->slotPing(this, this, callback);
-}
-
-engine::Value ZQPokerSlotGame::sendSpin(const ZQRequestCallback& callback) {
-    return ZQSocketClient::getInstance()->slotSpin(this, this, callback);
-}
-
-engine::Value ZQPokerSlotGame::sendSpinTest(const ZQRequestCallback& callback) {
-    return ZQSocketClient::getInstance()->slotSpinTest(this, this, callback);
 }
 
 // The fixed pictures, the 52 cards by suit then value, then the help pages.
