@@ -1,7 +1,29 @@
 #include "games/xidach/ZQXiDachGame.h"
 
-#include "engine/scene/Creation.h"
+#include "games/xidach/ZQXiDachGameDelegate.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQLog.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQRoom.h"
+#include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+
+#include "engine/scene/Creation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::vector<int> positionsFrom(int first, int count) {
+    std::vector<int> positions;
+    for (int position = first; position < count; ++position) positions.push_back(position);
+    return positions;
+}
+
+}  // namespace
 
 ZQXiDachGame* ZQXiDachGame::create() {
     auto* game = new ZQXiDachGame();
@@ -11,5 +33,169 @@ ZQXiDachGame* ZQXiDachGame::create() {
 bool ZQXiDachGame::init() {
     if (!ZQGame::init()) return false;
     applyGameIdentity(this, {"XÌ DÁCH", "Xì Dách", "XÌ DÁCH", "XÌ DÁCH", "xidach", "icon/game/xidach_icon.png", "", 30});
+    secondsUntilGameEnd_ = 0;
+    delegate_ = nullptr;
+    ZQSocketClient::getInstance()->addObserver(this);
     return true;
+}
+
+ZQXiDachGame::~ZQXiDachGame() {
+    ZQSocketClient::getInstance()->removeObserver(this);
+}
+
+ZQXiDachPlayer* ZQXiDachGame::getPlayer(int32_t playerId) const {
+    for (ZQXiDachPlayer* record : players) {
+        if (record->getPlayerId() == playerId) return record;
+    }
+    return nullptr;
+}
+
+ZQXiDachPlayer* ZQXiDachGame::getSignedInRecord() const {
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    return me ? getPlayer(me->getIdObject()) : nullptr;
+}
+
+// --- Sessions ---
+
+void ZQXiDachGame::updateSession(const nlohmann::json& session) {
+    secondsUntilGameEnd_ = ZQJson::getNumber(session, "duration_utils_end_game");
+    if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
+    applyTurn(session);
+    if (ZQJson::isArrayMember(session, "results")) applyResults(ZQJson::getArray(session, "results"));
+    if (ZQJson::isArrayMember(session, "cards")) applyOwnCards(ZQJson::getArray(session, "cards"));
+    if (ZQJson::isArrayMember(session, "owner_cards")) applyOwnerCards(session);
+}
+
+void ZQXiDachGame::applyPlayersData(const nlohmann::json& items) {
+    engine::Vector<ZQXiDachPlayer*> notSeen = players;
+    ZQGameManager* manager = ZQGameManager::getInstance();
+    for (const nlohmann::json& item : items) {
+        if (!ZQJson::has(item, "id")) continue;
+        const int32_t playerId = ZQJson::getInt(item, "id");
+        ZQXiDachPlayer* record = getPlayer(playerId);
+        if (!record) {
+            record = ZQXiDachPlayer::create(this);
+            if (!record) continue;
+            players.pushBack(record);
+        }
+        notSeen.eraseObject(record);
+        record->updateWithData(item);
+        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
+        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
+        ZQRoom* room = manager->getCurrentRoom();
+        if (room && ZQJson::has(item, "money_on_table")) {
+            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(item, "money_on_table"));
+        }
+    }
+    for (ZQXiDachPlayer* record : notSeen) {
+        if (record == currentTurnPlayer_) currentTurnPlayer_ = nullptr;
+        players.eraseObject(record);
+    }
+}
+
+void ZQXiDachGame::applyTurn(const nlohmann::json& session) {
+    currentTurnPlayer_ = nullptr;
+    if (!ZQJson::has(session, "current_player_id_turn")) return;
+    currentTurnPlayer_ = getPlayer(ZQJson::getInt(session, "current_player_id_turn"));
+    if (!currentTurnPlayer_) return;
+    currentTurnPlayer_->setTurnTime(ZQJson::getNumber(session, "turn_time", currentTurnPlayer_->getTurnTime()));
+    for (ZQXiDachPlayer* record : players) {
+        if (record != currentTurnPlayer_) record->setTurnTime(0);
+    }
+}
+
+void ZQXiDachGame::applyResults(const nlohmann::json& items) {
+    for (const nlohmann::json& item : items) {
+        ZQXiDachPlayer* record = ZQJson::has(item, "id") ? getPlayer(ZQJson::getInt(item, "id")) : nullptr;
+        if (!record) continue;
+        if (ZQJson::getString(item, "result") == "win" && !record->getHasAlreadyPlayedSoundForResult()) {
+            record->setHasAlreadyPlayedSoundForResult(true);
+        }
+        record->updateWithResult(item);
+    }
+}
+
+void ZQXiDachGame::applyOwnCards(const nlohmann::json& cardStrings) {
+    ZQXiDachPlayer* me = getSignedInRecord();
+    if (!me) return;
+    me->setCards(ZQXiDachPlayer::cardsFromStrings(cardStrings));
+    // The first two cards stay as the player left them: the player turns them up.
+    me->setUpCards(positionsFrom(2, static_cast<int>(me->getCards()->size())));
+}
+
+void ZQXiDachGame::applyOwnerCards(const nlohmann::json& session) {
+    ZQXiDachPlayer* owner = getPlayer(ZQJson::getInt(session, "owner_id"));
+    if (!owner) return;
+    engine::Vector<ZQCard*> cards = ZQXiDachPlayer::cardsFromStrings(ZQJson::getArray(session, "owner_cards"));
+    for (ZQCard* card : cards) card->setIsUp(true);
+    owner->setCards(cards);
+    owner->setUpCards(positionsFrom(0, static_cast<int>(cards.size())));
+}
+
+void ZQXiDachGame::resetGameData() {
+    currentTurnPlayer_ = nullptr;
+    secondsUntilGameEnd_ = 0;
+    for (ZQXiDachPlayer* record : players) record->resetGameData();
+    ZQLog* line = ZQLog::create();
+    line->setLog(engine::Value("=== kết thúc ván ==="));
+    ZQGameManager::getInstance()->addLog(line);
+}
+
+void ZQXiDachGame::cleanupWhenLeaveRoom() {
+    resetGameData();
+    players.clear();
+}
+
+// --- Requests ---
+
+void ZQXiDachGame::drawCard(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    drawCardRequestId_ = ZQSocketClient::getInstance()->xidachDrawCard(this, room, target, callback);
+}
+
+void ZQXiDachGame::endTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (ZQXiDachPlayer* me = getSignedInRecord()) {
+        me->setUpCards(positionsFrom(0, static_cast<int>(me->getCards()->size())));
+    }
+    endTurnRequestId_ = ZQSocketClient::getInstance()->xidachEndTurn(this, room, target, callback);
+}
+
+void ZQXiDachGame::checkCards(ZQRoom* room, int32_t playerId, engine::Ref* target, const ZQRequestCallback& callback) {
+    checkCardsRequestId_ = ZQSocketClient::getInstance()->xidachCheckCards(this, room, playerId, target, callback);
+}
+
+void ZQXiDachGame::upCards(const std::vector<int>& positions, ZQRoom*) {
+    if (ZQXiDachPlayer* me = getSignedInRecord()) me->setUpCards(positions);
+}
+
+// --- Server ---
+
+std::string ZQXiDachGame::methodName(const char* suffix) const {
+    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
+}
+
+void ZQXiDachGame::socketClientDidReceiveRequest(nlohmann::json message) {
+    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
+    const std::string method = ZQJson::getString(message, "method");
+    const nlohmann::json& data = ZQJson::getObject(message, "data");
+    if (method == methodName("_start_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->xiDachGameDidStart(this);
+    } else if (method == methodName("_change_game_session")) {
+        updateSession(data);
+        if (delegate_) delegate_->xiDachGameDidChange(this);
+    } else if (method == methodName("_finish_game_session")) {
+        secondsUntilGameEnd_ = 0;
+        updateSession(data);
+        if (delegate_) delegate_->xiDachGameDidFinish(this);
+        resetGameData();
+    }
+}
+
+void ZQXiDachGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+    for (const engine::Value* kept : {&drawCardRequestId_, &endTurnRequestId_, &checkCardsRequestId_}) {
+        if (!kept->isNull() && requestId == *kept && !error.empty()) {
+            ZQUtils::displayError(error);
+            return;
+        }
+    }
 }
