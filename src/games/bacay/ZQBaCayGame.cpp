@@ -89,11 +89,11 @@ void ZQBaCayGame::updateDataSpecificForGame(const nlohmann::json& game) {
 void ZQBaCayGame::updateSession(const nlohmann::json& session) {
     phase = ZQJson::getString(session, "phase", phase);
     secondsUntilNextPhase = ZQJson::getNumber(session, "seconds_until_next_phase", secondsUntilNextPhase);
-    if (ZQJson::has(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
-    if (ZQJson::has(session, "pairs")) applyPairs(ZQJson::getArray(session, "pairs"));
+    if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
+    if (ZQJson::isArrayMember(session, "pairs")) applyPairs(ZQJson::getArray(session, "pairs"));
     logPairs();
     chickenPot = ZQJson::getInt(session, "gc", chickenPot);
-    if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
+    if (ZQJson::isArrayMember(session, "results")) applyResults(ZQJson::getArray(session, "results"));
 }
 
 void ZQBaCayGame::applyPlayersData(const nlohmann::json& items) {

@@ -64,7 +64,7 @@ void ZQBaiXiToGame::updateSession(const nlohmann::json& session) {
     ZQUtils::printJson(session);
     phase = ZQJson::getString(session, "phase", phase);
     secondsUntilNextPhase = ZQJson::getNumber(session, "seconds_until_next_phase", secondsUntilNextPhase);
-    if (ZQJson::has(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
+    if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
     applyTurnFlags(session);
     totalBetsText.clear();
     totalBets = 0;
@@ -76,7 +76,7 @@ void ZQBaiXiToGame::updateSession(const nlohmann::json& session) {
     applyTurn(session);
     turnCounter = ZQJson::getInt(session, "turn_counter", -1);
     isCanSkipTurn = ZQJson::getFlag(session, "is_can_skip_turn", true);
-    if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
+    if (ZQJson::isArrayMember(session, "results")) applyResults(ZQJson::getArray(session, "results"));
 }
 
 void ZQBaiXiToGame::applyPlayersData(const nlohmann::json& items) {

@@ -216,6 +216,8 @@ TEST_F(BaCayGameTest, WrongTypedMembersKeepWhatIsHeld) {
         json::array(),
         nullptr,
     };
+    game->updateSession(bad[0]);
+    EXPECT_EQ(game->players.size(), 1u) << "a players_data that is no list removes nobody";
     for (const json& data : bad) game->updateSession(data);
     EXPECT_EQ(game->phase, "draw_phase");
     EXPECT_DOUBLE_EQ(game->secondsUntilNextPhase, 8.5);
