@@ -293,3 +293,12 @@ TEST_F(BaCayGameTest, LeavingEmptiesThePlayers) {
     game->cleanupWhenLeaveRoom();
     EXPECT_TRUE(game->players.empty());
 }
+
+TEST_F(BaCayGameTest, JoiningARoomAppliesItsSession) {
+    open("bacay");
+    room->updateWithData({{"id", kTable},
+                          {"session", session(json::array({hand(kOther, {"s 2", "h 3", "c 4"}, {0, 1, 2})}), "draw_phase")}});
+    ASSERT_NE(game->getPlayer(kOther), nullptr);
+    EXPECT_EQ(game->getPlayer(kOther)->getAdditionalCardsContent().asString(), "9 điểm");
+    EXPECT_EQ(game->phase, "draw_phase");
+}
