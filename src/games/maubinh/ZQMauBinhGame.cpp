@@ -73,11 +73,11 @@ void ZQMauBinhGame::applyPlayersData(const nlohmann::json& items) {
 void ZQMauBinhGame::applyCurrentPlayerData(const nlohmann::json& session) {
     ZQMauBinhPlayer* me = getCurrentPlayerRecord();
     if (!me) return;
-    if (ZQJson::has(session, "cards")) me->setCardsWithJson(ZQJson::getArray(session, "cards"));
+    if (ZQJson::isArrayMember(session, "cards")) me->setCardsWithJson(ZQJson::getArray(session, "cards"));
     if (ZQJson::has(session, "white_win_type")) {
         me->setWhiteWinType(engine::Value(ZQJson::getString(session, "white_win_type")));
     }
-    if (ZQJson::has(session, "cards_data")) {
+    if (ZQJson::isObjectMember(session, "cards_data")) {
         me->setCardsDataWithJson(ZQJson::getObject(session, "cards_data"));
         engine::log("set cards data for player %ld %d", static_cast<long>(me->getPlayerId()),
                     static_cast<int>(me->getCardsData()->size()));

@@ -93,7 +93,7 @@ void ZQTienLenGame::updateSession(const nlohmann::json& session) {
     applyMoves(session);
     slashType_ = engine::Value(ZQTienLenLogic::getSlashCardsType(asCardList(cardsOnTable)));
     slashTargetType_ = engine::Value(ZQTienLenLogic::getSlashCardsTargetType(asCardList(previousCardsOnTable)));
-    if (ZQJson::has(session, "cards")) applyHand(ZQJson::getArray(session, "cards"));
+    if (ZQJson::isArrayMember(session, "cards")) applyHand(ZQJson::getArray(session, "cards"));
     if (ZQJson::has(session, "owner_id_of_cards_on_table")) logMove(session);
     if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
 }

@@ -183,6 +183,7 @@ TEST_F(MauBinhGameTest, WrongTypedSessionsNeitherCrashNorLoseRecords) {
         EXPECT_EQ(recordIds(), (std::vector<int32_t>{kMe, kX}));
     }
     EXPECT_TRUE(game->getPlayer(kX)->compareData["top"].empty());
+    EXPECT_EQ(cardStrings(*game->getCurrentPlayerRecord()->getCards()), (std::vector<std::string>{"s 3"}));
     push("maubinh_money_change_game_session", json(nullptr));
     EXPECT_EQ(recordIds(), (std::vector<int32_t>{kMe, kX}));
 }

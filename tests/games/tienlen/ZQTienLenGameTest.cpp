@@ -278,7 +278,8 @@ TEST_F(TienLenGameTest, WrongTypedSessionsNeitherCrashNorLoseRecords) {
         {{"current_player_id_turn", "8"}, {"turn_time", "long"}},
         {{"owner_id_of_cards_on_table", json::object()}},
         {{"all_moves_of_current_turn", {"s 3", 4, nullptr, {{"x", 1}}}}},
-        {{"cards", {{"s 3"}}}},
+        {{"cards", "s 3"}},
+        {{"cards", 5}},
         {{"results", {"x", 1, {{"id", kX}, {"rank", "first"}, {"cards", "s 3"}, {"money", "a lot"}}}}},
         json::array(),
         json(7),
@@ -288,6 +289,7 @@ TEST_F(TienLenGameTest, WrongTypedSessionsNeitherCrashNorLoseRecords) {
         game->updateSession(session);
         EXPECT_EQ(recordIds(), (std::vector<int32_t>{kMe, kX}));
     }
+    EXPECT_EQ(cardStrings(*game->getCurrentPlayerRecord()->getCards()), (std::vector<std::string>{"s 3"}));
     push("tienlen_money_change_game_session", json(nullptr));
     peer.push("tienlen_money_change_game_session", "not an object");
     peer.flush();
