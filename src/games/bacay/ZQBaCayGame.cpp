@@ -1,6 +1,7 @@
 #include "games/bacay/ZQBaCayGame.h"
 
 #include "games/bacay/ZQBaCayGameDelegate.h"
+#include "games/bacay/ZQCardGameRound.h"
 #include "games/bacay/ZQBaCayHitEdgePair.h"
 #include "games/bacay/ZQBaCayPlayer.h"
 #include "model/ZQGameManager.h"
@@ -97,27 +98,7 @@ void ZQBaCayGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQBaCayGame::applyPlayersData(const nlohmann::json& items) {
-    engine::Vector<ZQBaCayPlayer*> stale = players;
-    ZQGameManager* manager = ZQGameManager::getInstance();
-    for (const nlohmann::json& item : items) {
-        if (!ZQJson::has(item, "id")) continue;
-        const int32_t playerId = ZQJson::getInt(item, "id");
-        ZQBaCayPlayer* record = getPlayer(playerId);
-        if (!record) {
-            record = ZQBaCayPlayer::create(this);
-            if (!record) continue;
-            players.pushBack(record);
-        }
-        stale.eraseObject(record);
-        record->updateWithData(item);
-        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
-        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
-        ZQRoom* room = manager->getCurrentRoom();
-        if (room && ZQJson::has(item, "money_on_table")) {
-            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(item, "money_on_table"));
-        }
-    }
-    for (ZQBaCayPlayer* record : stale) players.eraseObject(record);
+    ZQCardGameRound::applyPlayersData<ZQBaCayPlayer>(players, items, this, true, nullptr);
 }
 
 void ZQBaCayGame::applyPairs(const nlohmann::json& items) {
@@ -149,9 +130,7 @@ void ZQBaCayGame::resetGameData() {
     chickenPot = 0;
     secondsUntilGameEnd_ = 0;
     for (ZQBaCayPlayer* record : players) record->resetGameData();
-    ZQLog* line = ZQLog::create();
-    line->setLog(engine::Value("=== kết thúc ván ==="));
-    ZQGameManager::getInstance()->addLog(line);
+    ZQCardGameRound::writeRoomLog("=== kết thúc ván ===");
 }
 
 void ZQBaCayGame::cleanupWhenLeaveRoom() {
@@ -197,22 +176,17 @@ void ZQBaCayGame::buyOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCal
 
 // --- Server ---
 
-std::string ZQBaCayGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
 void ZQBaCayGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    const ZQCardGameRound::SessionPush push = ZQCardGameRound::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (method == methodName("_start_game_session")) {
+    if (push == ZQCardGameRound::SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->baCayGameDidStart(this);
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == ZQCardGameRound::SessionPush::Change) {
         if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
         updateSession(data);
         if (delegate_) delegate_->baCayGameDidChange(this);
-    } else if (method == methodName("_finish_game_session")) {
+    } else if (push == ZQCardGameRound::SessionPush::Finish) {
         secondsUntilGameEnd_ = 0;
         updateSession(data);
         if (delegate_) delegate_->baCayGameDidFinish(this);

@@ -90,7 +90,6 @@ private:
     void applyPairs(const nlohmann::json& items);
     void logPairs() const;
     void applyResults(const nlohmann::json& items);
-    std::string methodName(const char* suffix) const;
 
     ZQBaCayGameDelegate* delegate_ = nullptr;
     double secondsUntilGameEnd_ = 0;

@@ -1,6 +1,7 @@
 #include "games/bacay/ZQBaCayPlayer.h"
 
 #include "games/bacay/ZQBaCayGame.h"
+#include "games/bacay/ZQCardGameRound.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
@@ -33,12 +34,6 @@ const std::vector<std::string>& baCayCountingList() {
 const std::vector<std::string>& baiCaoCountingList() {
     static const std::vector<std::string> list = {"a", "2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k"};
     return list;
-}
-
-void writeRoomLog(const std::string& text) {
-    ZQLog* line = ZQLog::create();
-    line->setLog(engine::Value(text));
-    ZQGameManager::getInstance()->addLog(line);
 }
 
 std::string usernameOf(int32_t playerId) {
@@ -134,10 +129,10 @@ void ZQBaCayPlayer::applyUpCards(const nlohmann::json& upList) {
         const std::string name = usernameOf(playerId_);
         if (upCount == kNumberOfCards) {
             std::vector<ZQCard*> held(cards_.begin(), cards_.end());
-            writeRoomLog(name + " đã lật hết bài: " + ZQUtils::cardsStringTranslated(held) +
+            ZQCardGameRound::writeRoomLog(name + " đã lật hết bài: " + ZQUtils::cardsStringTranslated(held) +
                          ". Tổng điểm: " + getAdditionalCardsContent().asString());
         } else if (!newlyTurned.empty()) {
-            writeRoomLog(name + " vừa lật được: " + ZQUtils::cardsStringTranslated(newlyTurned));
+            ZQCardGameRound::writeRoomLog(name + " vừa lật được: " + ZQUtils::cardsStringTranslated(newlyTurned));
         }
     }
     announcedUpCount_ = upCount;
@@ -162,10 +157,10 @@ void ZQBaCayPlayer::logResult(const nlohmann::json& item) {
     const std::string username = name.getType() == engine::Value::Type::STRING ? name.asString() : "";
     const std::string points = getAdditionalCardsContent().asString();
     if (change_ < 0) {
-        writeRoomLog(username + " có tổng điểm: " + points + ". Thua mất " +
+        ZQCardGameRound::writeRoomLog(username + " có tổng điểm: " + points + ". Thua mất " +
                      ZQUtils::formatMoney(-static_cast<int64_t>(change_)));
     } else {
-        writeRoomLog(username + " có tổng điểm: " + points + ". Thắng được " + ZQUtils::formatMoney(change_));
+        ZQCardGameRound::writeRoomLog(username + " có tổng điểm: " + points + ". Thắng được " + ZQUtils::formatMoney(change_));
     }
     if (ZQJson::has(item, "money") && game_) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
 }

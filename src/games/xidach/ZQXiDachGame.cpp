@@ -1,5 +1,6 @@
 #include "games/xidach/ZQXiDachGame.h"
 
+#include "games/bacay/ZQCardGameRound.h"
 #include "games/xidach/ZQXiDachGameDelegate.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
@@ -67,30 +68,9 @@ void ZQXiDachGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQXiDachGame::applyPlayersData(const nlohmann::json& items) {
-    engine::Vector<ZQXiDachPlayer*> notSeen = players;
-    ZQGameManager* manager = ZQGameManager::getInstance();
-    for (const nlohmann::json& item : items) {
-        if (!ZQJson::has(item, "id")) continue;
-        const int32_t playerId = ZQJson::getInt(item, "id");
-        ZQXiDachPlayer* record = getPlayer(playerId);
-        if (!record) {
-            record = ZQXiDachPlayer::create(this);
-            if (!record) continue;
-            players.pushBack(record);
-        }
-        notSeen.eraseObject(record);
-        record->updateWithData(item);
-        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
-        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
-        ZQRoom* room = manager->getCurrentRoom();
-        if (room && ZQJson::has(item, "money_on_table")) {
-            room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(item, "money_on_table"));
-        }
-    }
-    for (ZQXiDachPlayer* record : notSeen) {
+    ZQCardGameRound::applyPlayersData<ZQXiDachPlayer>(players, items, this, true, [this](ZQXiDachPlayer* record) {
         if (record == currentTurnPlayer_) currentTurnPlayer_ = nullptr;
-        players.eraseObject(record);
-    }
+    });
 }
 
 void ZQXiDachGame::applyTurn(const nlohmann::json& session) {
@@ -136,9 +116,7 @@ void ZQXiDachGame::resetGameData() {
     currentTurnPlayer_ = nullptr;
     secondsUntilGameEnd_ = 0;
     for (ZQXiDachPlayer* record : players) record->resetGameData();
-    ZQLog* line = ZQLog::create();
-    line->setLog(engine::Value("=== kết thúc ván ==="));
-    ZQGameManager::getInstance()->addLog(line);
+    ZQCardGameRound::writeRoomLog("=== kết thúc ván ===");
 }
 
 void ZQXiDachGame::cleanupWhenLeaveRoom() {
@@ -169,21 +147,16 @@ void ZQXiDachGame::upCards(const std::vector<int>& positions, ZQRoom*) {
 
 // --- Server ---
 
-std::string ZQXiDachGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
 void ZQXiDachGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    const ZQCardGameRound::SessionPush push = ZQCardGameRound::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (method == methodName("_start_game_session")) {
+    if (push == ZQCardGameRound::SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->xiDachGameDidStart(this);
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == ZQCardGameRound::SessionPush::Change) {
         updateSession(data);
         if (delegate_) delegate_->xiDachGameDidChange(this);
-    } else if (method == methodName("_finish_game_session")) {
+    } else if (push == ZQCardGameRound::SessionPush::Finish) {
         secondsUntilGameEnd_ = 0;
         updateSession(data);
         if (delegate_) delegate_->xiDachGameDidFinish(this);

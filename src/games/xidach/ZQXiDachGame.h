@@ -62,7 +62,6 @@ private:
     void applyResults(const nlohmann::json& items);
     void applyOwnCards(const nlohmann::json& cardStrings);
     void applyOwnerCards(const nlohmann::json& session);
-    std::string methodName(const char* suffix) const;
 
     ZQXiDachGameDelegate* delegate_ = nullptr;
     double secondsUntilGameEnd_ = 0;

@@ -1,5 +1,6 @@
 #include "games/xidach/ZQXiDachPlayer.h"
 
+#include "games/bacay/ZQCardGameRound.h"
 #include "games/xidach/ZQXiDachGame.h"
 #include "games/xidach/ZQXiDachLogic.h"
 #include "model/ZQGameManager.h"
@@ -83,9 +84,7 @@ void ZQXiDachPlayer::logResult(const nlohmann::json& item) {
                              " có tổng điểm: " + getAdditionalCardsContent().asString() +
                              (change_ < 0 ? ". Thua mất " : ". Thắng được ") +
                              ZQUtils::formatMoney(change_ < 0 ? -static_cast<int64_t>(change_) : change_);
-    ZQLog* log = ZQLog::create();
-    log->setLog(engine::Value(line));
-    ZQGameManager::getInstance()->addLog(log);
+    ZQCardGameRound::writeRoomLog(line);
     if (game_ && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
 }
 

@@ -1,5 +1,6 @@
 #include "games/xito/ZQBaiXiToGame.h"
 
+#include "games/bacay/ZQCardGameRound.h"
 #include "games/xito/ZQBaiXiToGameDelegate.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
@@ -80,28 +81,11 @@ void ZQBaiXiToGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQBaiXiToGame::applyPlayersData(const nlohmann::json& items) {
-    engine::Vector<ZQBaiXiToPlayer*> stale = players;
-    ZQGameManager* manager = ZQGameManager::getInstance();
-    for (const nlohmann::json& item : items) {
-        if (!ZQJson::has(item, "id")) continue;
-        const int32_t playerId = ZQJson::getInt(item, "id");
-        ZQBaiXiToPlayer* record = getPlayer(playerId);
-        if (!record) {
-            record = ZQBaiXiToPlayer::create(this);
-            if (!record) continue;
-            players.pushBack(record);
-        }
-        stale.eraseObject(record);
-        record->updateWithData(item);
-        ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
-        if (seated && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), getCurrencyType());
-    }
-    for (ZQBaiXiToPlayer* record : stale) {
+    ZQCardGameRound::applyPlayersData<ZQBaiXiToPlayer>(players, items, this, false, [this](ZQBaiXiToPlayer* record) {
         const int32_t playerId = record->getPlayerId();
         if (currentTurnPlayer_ && currentTurnPlayer_->getPlayerId() == playerId) currentTurnPlayer_ = nullptr;
         if (previousTurnPlayer_ && previousTurnPlayer_->getPlayerId() == playerId) previousTurnPlayer_ = nullptr;
-        players.eraseObject(record);
-    }
+    });
 }
 
 void ZQBaiXiToGame::applyTurnFlags(const nlohmann::json& session) {
@@ -170,22 +154,17 @@ void ZQBaiXiToGame::betTurn(const std::string& betType, ZQRoom* room, engine::Re
 
 // --- Server ---
 
-std::string ZQBaiXiToGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
 void ZQBaiXiToGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    const ZQCardGameRound::SessionPush push = ZQCardGameRound::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (method == methodName("_start_game_session")) {
+    if (push == ZQCardGameRound::SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->baiXiToGameDidStart(this);
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == ZQCardGameRound::SessionPush::Change) {
         if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
         updateSession(data);
         if (delegate_) delegate_->baiXiToGameDidChange(this);
-    } else if (method == methodName("_finish_game_session")) {
+    } else if (push == ZQCardGameRound::SessionPush::Finish) {
         updateSession(data);
         if (delegate_) delegate_->baiXiToGameDidFinish(this);
         resetGameData();

@@ -71,7 +71,6 @@ private:
     void applyTurnFlags(const nlohmann::json& session);
     void applyTurn(const nlohmann::json& session);
     void applyResults(const nlohmann::json& items);
-    std::string methodName(const char* suffix) const;
     bool isOwnRequest(const engine::Value& requestId) const;
 
     ZQBaiXiToGameDelegate* delegate_ = nullptr;
