@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Node;
+class Touch;
+}  // namespace engine
+
+class ZQGame;
+
+// The rule by which a slider accepts a bet: b is allowed while b x the game's requirement multiplier
+// <= the money limit, in single precision (a product equal to the limit is allowed, a multiplier of 0
+// or no game allows every bet).
+class ZQBetCap {
+public:
+    static bool isAllowed(int bet, int moneyLimit, const ZQGame* game);
+    // The banner that tells the player how much money the bet needs.
+    static void showRefusal(int bet, const ZQGame* game);
+    // Index of the stop nearest to the position; the first one on ties. -1 for no stops.
+    static int nearestStop(const std::vector<float>& stops, float position);
+    // A swallowing listener on the knob: it claims a touch that begins inside the visible knob and
+    // hands every later move of that touch to `moved`.
+    static void attachKnobListener(engine::Node* knob, std::function<void(engine::Touch*)> moved);
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+class ZQChangeBetView;
+
+class ZQChangeBetViewDelegate {
+public:
+    virtual ~ZQChangeBetViewDelegate() = default;
+    virtual void didChangeBet(ZQChangeBetView* /*view*/, int /*bet*/) {}
+    virtual void didCancel(ZQChangeBetView* /*view*/) {}
+};

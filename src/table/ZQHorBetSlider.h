@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/YWNode.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Touch;
+}
+class YWSprite;
+class ZQGame;
+class ZQHorBetSliderDelegate;
+
+// A horizontal slider over a list of possible bets, left to right, without a tip; refuses a bet the
+// player cannot cover like the vertical slider.
+class ZQHorBetSlider : public YWNode {
+public:
+    static ZQHorBetSlider* create(const engine::Size& size, const std::string& barFile, const std::string& knobFile,
+                                  const std::vector<int>& bets);
+
+    virtual ZQHorBetSliderDelegate* getDelegate() const { return delegate_; }
+    virtual void setDelegate(ZQHorBetSliderDelegate* delegate) { delegate_ = delegate; }
+    virtual float getMarginRatioToLength() const { return marginRatio_; }
+    virtual void setMarginRatioToLength(float ratio) { marginRatio_ = ratio; }
+
+    void setMinMax(int moneyLimit, ZQGame* game);
+    // A bet of the list; another bet leaves the knob at the nearest stop.
+    void setBet(int bet);
+    int getBet() const { return selectedBet_; }
+    // The bet one stop to the right (itself at the right end).
+    int getNextPossibleBet() const;
+    void updateView();
+
+    YWSprite* getKnob() const { return knob_; }
+    const std::vector<float>& getStopPositions() const { return stopPositions_; }
+
+private:
+    bool initWithBets(const engine::Size& size, const std::string& barFile, const std::string& knobFile,
+                      const std::vector<int>& bets);
+    void knobMoved(engine::Touch* touch);
+
+    ZQHorBetSliderDelegate* delegate_ = nullptr;
+    float marginRatio_ = 0;
+    YWSprite* bar_ = nullptr;
+    YWSprite* knob_ = nullptr;
+    std::vector<int> bets_;
+    std::vector<float> stopPositions_;
+    ZQGame* game_ = nullptr;
+    int moneyLimit_ = 0;
+    int selectedBet_ = 0;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class ZQHorBetSlider;
+
+class ZQHorBetSliderDelegate {
+public:
+    virtual ~ZQHorBetSliderDelegate() = default;
+    virtual void sliderDidChange(ZQHorBetSlider* /*slider*/, int /*bet*/) {}
+};
