@@ -139,38 +139,47 @@ void ZQBaCayGame::cleanupWhenLeaveRoom() {
 }
 
 // --- Requests ---
+// Without a room there is no table to act at: nothing is sent.
 
 void ZQBaCayGame::upCards(const std::vector<int32_t>& indexes, ZQRoom* room, engine::Ref* target,
                           const ZQRequestCallback& callback) {
+    if (!room) return;
     upCardsRequestId_ = ZQSocketClient::getInstance()->bacayUpCards(this, room, indexes, target, callback);
 }
 
 void ZQBaCayGame::bet(int32_t amount, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacayBet(this, room, amount, target, callback);
 }
 
 void ZQBaCayGame::hitEdge(int32_t toPlayerId, int32_t amount, ZQRoom* room, engine::Ref* target,
                           const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacayHitEdge(this, room, toPlayerId, amount, target, callback);
 }
 
 void ZQBaCayGame::giveChicken(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacayGiveChicken(this, room, target, callback);
 }
 
 void ZQBaCayGame::cohit(int32_t toPlayerId, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacayCoHit(this, room, toPlayerId, target, callback);
 }
 
 void ZQBaCayGame::sellOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacaySellOwner(this, room, target, callback);
 }
 
 void ZQBaCayGame::declineSellOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacayDeclineSellOwner(this, room, target, callback);
 }
 
 void ZQBaCayGame::buyOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     ZQSocketClient::getInstance()->bacayBuyOwner(this, room, target, callback);
 }
 

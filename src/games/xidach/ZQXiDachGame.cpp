@@ -125,12 +125,15 @@ void ZQXiDachGame::cleanupWhenLeaveRoom() {
 }
 
 // --- Requests ---
+// Without a room there is no table to act at: nothing is sent.
 
 void ZQXiDachGame::drawCard(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     drawCardRequestId_ = ZQSocketClient::getInstance()->xidachDrawCard(this, room, target, callback);
 }
 
 void ZQXiDachGame::endTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     if (ZQXiDachPlayer* me = getSignedInRecord()) {
         me->setUpCards(positionsFrom(0, static_cast<int>(me->getCards()->size())));
     }
@@ -138,6 +141,7 @@ void ZQXiDachGame::endTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCal
 }
 
 void ZQXiDachGame::checkCards(ZQRoom* room, int32_t playerId, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     checkCardsRequestId_ = ZQSocketClient::getInstance()->xidachCheckCards(this, room, playerId, target, callback);
 }
 

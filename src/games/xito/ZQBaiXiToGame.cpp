@@ -134,21 +134,26 @@ void ZQBaiXiToGame::cleanupWhenLeaveRoom() {
 }
 
 // --- Requests ---
+// Without a room there is no table to act at: nothing is sent.
 
 void ZQBaiXiToGame::opencard(int32_t cardIndex, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     openCardRequestId_ = ZQSocketClient::getInstance()->baixitoOpenCard(this, room, cardIndex, target, callback);
 }
 
 void ZQBaiXiToGame::skipTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     skipTurnRequestId_ = ZQSocketClient::getInstance()->baixitoSkipTurn(this, room, target, callback);
 }
 
 void ZQBaiXiToGame::outTurn(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+    if (!room) return;
     outTurnRequestId_ = ZQSocketClient::getInstance()->baixitoOutTurn(this, room, target, callback);
 }
 
 void ZQBaiXiToGame::betTurn(const std::string& betType, ZQRoom* room, engine::Ref* target,
                             const ZQRequestCallback& callback) {
+    if (!room) return;
     betTurnRequestId_ = ZQSocketClient::getInstance()->baixitoBetTurn(this, room, betType, target, callback);
 }
 

@@ -302,3 +302,18 @@ TEST_F(BaCayGameTest, JoiningARoomAppliesItsSession) {
     EXPECT_EQ(game->getPlayer(kOther)->getAdditionalCardsContent().asString(), "9 điểm");
     EXPECT_EQ(game->phase, "draw_phase");
 }
+
+TEST_F(BaCayGameTest, RequestsWithoutARoomSendNothing) {
+    open("bacay");
+    game->bet(500, nullptr, nullptr, nullptr);
+    game->upCards({0}, nullptr, nullptr, nullptr);
+    game->hitEdge(0, 100, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(peer.getSentRequests("bacay_bet").empty());
+    EXPECT_TRUE(peer.getSentRequests("bacay_up_cards").empty());
+    EXPECT_TRUE(peer.getSentRequests("bacay_hit_edge").empty());
+    game->hitEdge(0, 100, room.get(), nullptr, nullptr);
+    const std::vector<json> sent = peer.getSentRequests("bacay_hit_edge");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["params"].value("to_player_id", -1), 0);
+    EXPECT_EQ(sent[0]["params"].value("room_id", 0), kTable);
+}
