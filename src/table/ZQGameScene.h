@@ -1,28 +1,82 @@
 #pragma once
 
 #include "model/ZQLayer.h"
+#include "table/ZQGamePopoverViewDelegate.h"
 
+#include <functional>
+
+class YWLabel;
+class YWNode;
+class YWSprite;
+class ZQBtn;
 class ZQGame;
+class ZQGamePopoverView;
+class ZQJsonResponse;
 class ZQRoom;
 class ZQScene;
 
-// The base table layer of every room game: the game and the room it shows. Each game's table
-// derives from it.
-class ZQGameScene : public ZQLayer {
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+// The base layer of every room game's table: the game and the room, and the frame every table
+// shares (background, table picture, settings button with the in-game menu, rule and bet line, chat
+// button). The menu's leave row registers (or cancels) leaving at the end of the round. For Tài Xỉu
+// the frame is built hidden, as that layer floats over other scenes.
+class ZQGameScene : public ZQLayer, public ZQGamePopoverViewDelegate {
 public:
+    // The room chat panels belong to the social panels; until they are installed a chat tap opens
+    // nothing. `create` makes a panel of the layer's size for the room (the Tài Xỉu chat when
+    // `taixiu`); `update` hands an existing panel the room again before it is shown.
+    struct ChatPanelHooks {
+        std::function<engine::Node*(const engine::Size& size, ZQRoom* room, bool taixiu)> create;
+        std::function<void(engine::Node* panel, ZQRoom* room, bool taixiu)> update;
+    };
+    static void setChatPanelHooks(ChatPanelHooks hooks);
+
     static ZQGameScene* create(ZQGame* game, ZQRoom* room);
     // A new scene whose main layer is a new base table for the game and room.
     static ZQScene* createScene(ZQGame* game, ZQRoom* room);
     ~ZQGameScene() override;
 
-    virtual ZQRoom* getRoom() const { return room_; }
     virtual ZQGame* getGame() const { return game_; }
+    virtual void setGame(ZQGame* game);
+    virtual ZQRoom* getRoom() const { return room_; }
+    virtual void setRoom(ZQRoom* room);
+    virtual ZQRoom* getTaixiuRoom() const { return taixiuRoom_; }
+    virtual void setTaixiuRoom(ZQRoom* room);
+    void didPressOption(ZQGamePopoverView* popover, std::string option) override;
+    // A table that handles the back action itself answers true.
+    virtual bool handleBackPressed() { return false; }
+    // Tables with a banker queue open it here.
+    virtual bool handleOwnerListPressed() { return false; }
+
+    bool settingsPressed(engine::Touch* touch, engine::Event* event);
+    bool chatPressed(engine::Touch* touch, engine::Event* event);
+    bool backPressed(engine::Touch* touch, engine::Event* event);
+    bool ownerListPressed(engine::Touch* touch, engine::Event* event);
+
+    void registerLeaveCallback(ZQJsonResponse* response);
+    void unregisterLeaveCallback(ZQJsonResponse* response);
+    void hideTipLbl(YWLabel* label);
+
+    YWNode* getFrameContainer() const { return frameContainer_; }
+    YWSprite* getTableSprite() const { return tableSprite_; }
+    ZQBtn* getChatBtn() const { return chatBtn_; }
+    ZQBtn* getSettingsBtn() const { return settingsBtn_; }
+    ZQGamePopoverView* getPopover() const { return popover_; }
+    YWLabel* getTipLbl() const { return tipLbl_; }
+    YWLabel* getRuleLbl() const { return ruleLbl_; }
+    YWSprite* getMoneyIcon() const { return moneyIcon_; }
+    YWLabel* getBetLbl() const { return betLbl_; }
+    engine::Node* getChatPanel() const { return chatPanel_; }
+    engine::Node* getTaixiuChatPanel() const { return taixiuChatPanel_; }
 
 protected:
     ZQGameScene() = default;
-    // Keeps a reference to the room: the table may still be on screen after the game manager has
-    // dropped it as the current room.
     virtual bool init(ZQGame* game, ZQRoom* room);
+    void setupGameSceneView();
 
     // The body of a table's create(): a new autoreleased Table for the game and room, or null.
     template <typename Table>
@@ -41,9 +95,33 @@ protected:
         return sceneWithLayer(createTable<Table>(game, room));
     }
 
-private:
-    static ZQScene* sceneWithLayer(ZQGameScene* layer);
-
     ZQGame* game_ = nullptr;
     ZQRoom* room_ = nullptr;
+    ZQRoom* taixiuRoom_ = nullptr;
+    YWNode* frameContainer_ = nullptr;
+    YWSprite* tableSprite_ = nullptr;
+    engine::Node* chatPanel_ = nullptr;
+    engine::Node* taixiuChatPanel_ = nullptr;
+    ZQBtn* chatBtn_ = nullptr;
+    ZQBtn* settingsBtn_ = nullptr;
+    ZQGamePopoverView* popover_ = nullptr;
+    YWLabel* tipLbl_ = nullptr;
+    YWLabel* ruleLbl_ = nullptr;
+    YWSprite* moneyIcon_ = nullptr;
+    YWLabel* betLbl_ = nullptr;
+
+private:
+    static ZQScene* sceneWithLayer(ZQGameScene* layer);
+    static ChatPanelHooks& chatPanelHooks();
+
+    bool isTaixiu() const;
+    void buildBackground();
+    void buildSettings();
+    void buildRuleLine();
+    void buildChatButton();
+    void hideFrameForTaixiu();
+    std::string betText() const;
+    void leaveAnswered(ZQJsonResponse* response, bool registered);
+    void showTip(const std::string& text);
+    void openChatPanel(engine::Node*& panel, ZQRoom* room, bool taixiu);
 };

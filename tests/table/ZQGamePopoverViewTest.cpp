@@ -1,0 +1,114 @@
+#include "TableFixture.h"
+
+#include "table/ZQGamePopoverView.h"
+#include "table/ZQGamePopoverViewDelegate.h"
+
+#include "kit/YWNode.h"
+#include "model/ZQGame.h"
+#include "widgets/ZQBtn.h"
+
+#include "support/FrameStepping.h"
+#include "support/NodeQueries.h"
+#include "support/TouchInjection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RecordingDelegate : public ZQGamePopoverViewDelegate {
+public:
+    void didPressOption(ZQGamePopoverView*, std::string option) override { options.push_back(option); }
+    std::vector<std::string> options;
+};
+
+class PopoverTest : public TableFixture {
+protected:
+    ZQGamePopoverView* open(ZQGamePopoverView* popover) {
+        popover->setDelegate(&delegate);
+        scene_->addChild(popover);
+        testsupport::nextFrame();
+        return popover;
+    }
+    ZQBtn* button() {
+        ZQBtn* anchor = ZQBtn::create(engine::Size(60, 60), "", "");
+        anchor->setPosition(20, 565);
+        return anchor;
+    }
+    ZQBtn* row(ZQGamePopoverView* popover, const std::string& text) {
+        for (ZQBtn* btn : testsupport::findAll<ZQBtn>(popover->getBox()))
+            if (btn->getText() == text) return btn;
+        return nullptr;
+    }
+    RecordingDelegate delegate;
+};
+
+TEST_F(PopoverTest, TableFormHasTheBankerRowOnlyOnBankerTables) {
+    struct Case { const char* code; float height; size_t rows; };
+    for (const Case& c : {Case{"baucua", 284, 2}, Case{"tienlen", 284, 2}, Case{"xocdia", 355, 3}, Case{"roulette", 355, 3}}) {
+        SCOPED_TRACE(c.code);
+        ZQGamePopoverView* popover = ZQGamePopoverView::create(button(), game(c.code));
+        EXPECT_FLOAT_EQ(popover->getBox()->getContentSize().height, c.height);
+        EXPECT_FLOAT_EQ(popover->getBox()->getContentSize().width, 281);
+        EXPECT_EQ(testsupport::findAll<ZQBtn>(popover->getBox()).size(), c.rows);
+        EXPECT_FLOAT_EQ(popover->getLeaveBtn()->getPositionY(), c.height == 284 ? 204 : 275);
+        EXPECT_FLOAT_EQ(popover->getBox()->getPositionY(), 560 - c.height);
+    }
+}
+
+TEST_F(PopoverTest, RowsTellTheDelegateAndClose) {
+    struct Case { const char* text; std::vector<std::string> options; };
+    for (const Case& c : {Case{"ĐĂNG KÝ RỜI BÀN", {"leave"}}, Case{"DANH SÁCH CÁI", {"owner"}}, Case{"NẠP TIỀN", {}}}) {
+        SCOPED_TRACE(c.text);
+        delegate.options.clear();
+        ZQGamePopoverView* popover = open(ZQGamePopoverView::create(button(), game("xocdia")));
+        tapNode(row(popover, c.text));
+        EXPECT_EQ(delegate.options, c.options);
+        EXPECT_EQ(popover->getParent(), nullptr);
+    }
+}
+
+TEST_F(PopoverTest, TopUpRowOpensTheTopUpScreenWithoutADelegate) {
+    int opened = 0;
+    ZQGamePopoverView::setPurchaseOpener([&] { ++opened; });
+    ZQGamePopoverView* popover = ZQGamePopoverView::create(button(), game("tienlen"));
+    scene_->addChild(popover);
+    testsupport::nextFrame();
+    tapNode(row(popover, "NẠP TIỀN"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(popover->getParent(), nullptr);
+    ZQGamePopoverView::setPurchaseOpener(nullptr);
+}
+
+TEST_F(PopoverTest, TapInsideTheBoxOnNoRowKeepsItAndOutsideCloses) {
+    ZQGamePopoverView* popover = open(ZQGamePopoverView::create(button(), game("tienlen")));
+    engine::Vec2 inside = popover->getBox()->convertToWorldSpace(engine::Vec2(270, 10));
+    testsupport::tapAtScreenPoint(inside);
+    EXPECT_EQ(popover->getParent(), scene_);
+    EXPECT_TRUE(delegate.options.empty());
+    testsupport::tapAtScreenPoint(engine::Vec2(900, 300));
+    EXPECT_EQ(popover->getParent(), nullptr);
+}
+
+TEST_F(PopoverTest, LeaveRowFollowsTheRegistration) {
+    ZQGamePopoverView* popover = ZQGamePopoverView::create(button(), game("tienlen"));
+    EXPECT_EQ(popover->getLeaveBtn()->getText(), "ĐĂNG KÝ RỜI BÀN");
+    popover->updateLeaveBtn(true);
+    EXPECT_EQ(popover->getLeaveBtn()->getText(), "HUỶ ĐĂNG KÝ RỜI BÀN");
+    popover->updateLeaveBtn(false);
+    EXPECT_EQ(popover->getLeaveBtn()->getText(), "ĐĂNG KÝ RỜI BÀN");
+}
+
+TEST_F(PopoverTest, MinigameFormRowsStayOpen) {
+    ZQGamePopoverView* popover = open(ZQGamePopoverView::createForMinigame(button(), nullptr));
+    EXPECT_FLOAT_EQ(popover->getBox()->getContentSize().height, 355);
+    EXPECT_EQ(popover->getLeaveBtn(), nullptr);
+    tapNode(row(popover, "LỊCH SỬ - BẢNG CẦU"));
+    tapNode(row(popover, "XẾP HẠNG"));
+    EXPECT_EQ(delegate.options, (std::vector<std::string>{"result", "leaderboard"}));
+    EXPECT_EQ(popover->getParent(), scene_);
+    EXPECT_FLOAT_EQ(row(popover, "XẾP HẠNG")->getPositionY(), 103);
+}
+
+}  // namespace
