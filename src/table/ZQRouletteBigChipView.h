@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kit/YWNode.h"
+
+#include <string>
+
+class YWLabel;
+class YWSprite;
+class ZQGame;
+class ZQRoom;
+
+// One chip of a chip bar: a chip picture with its amount.
+class ZQRouletteBigChipView : public YWNode {
+public:
+    // The chip's colour follows the amount's place among the chip values of the room's bet level.
+    static ZQRouletteBigChipView* create(const engine::Size& size, long amount, ZQGame* game, ZQRoom* room);
+    // A chip with the given picture (the Sic Bo views).
+    static ZQRouletteBigChipView* create(const engine::Size& size, long amount, const std::string& picturePath);
+
+    virtual long getAmount() const { return amount_; }
+    virtual void setAmount(long amount) { amount_ = amount; }
+
+    void setAmountText(const std::string& text);
+
+    YWSprite* getChipSprite() const { return chipSprite_; }
+    // Set only on chips of the second creator.
+    YWLabel* getAmountLbl() const { return amountLbl_; }
+    const std::string& getPicturePath() const { return picturePath_; }
+
+    // The chip picture of position `index` in a bet level's chip values.
+    static std::string pictureForChipIndex(int index);
+
+private:
+    bool initWithPicture(const engine::Size& size, long amount, const std::string& picturePath, float fontSize,
+                         bool keepLabel);
+    void placeLabel(YWLabel* label);
+
+    long amount_ = 0;
+    YWSprite* chipSprite_ = nullptr;
+    YWLabel* amountLbl_ = nullptr;
+    std::string picturePath_;
+};
