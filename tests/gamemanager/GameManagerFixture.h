@@ -15,8 +15,7 @@
 #include "model/ZQRoom.h"
 #include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
-#include "support/EngineFixture.h"
-#include "support/FakePlatformPeer.h"
+#include "support/ClientFixture.h"
 #include "table/ZQGameScene.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
@@ -25,8 +24,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,16 +116,12 @@ private:
 
 // A fresh engine, settings store, player manager, socket client and game manager for every test,
 // with the scriptable peer as the platform layer and a presenter that records.
-class GameManagerTest : public testsupport::EngineFixture {
+class GameManagerTest : public testsupport::ClientFixture {
 protected:
+    GameManagerTest() : ClientFixture("zq-gamemanager-test") {}
+
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-gamemanager-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
-        previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
+        ClientFixture::SetUp();
         ZQUtils::setErrorPresenter([this](const ZQErrorMessage& message, const json&) {
             journal.push_back("displayError " + message.title);
         });
@@ -137,49 +130,15 @@ protected:
         manager->setPresenter(std::unique_ptr<ZQGameManagerPresenter>(presenter = new RecordingPresenter(&journal)));
     }
 
-    void TearDown() override {
-        peer.waitIdle();
+    void releaseTestObjects() override {
+        for (const auto& observer : observers) manager->removeObserver(observer.get());
         observers.clear();
-        ZQGameManager::destroyInstance();
-        ZQMessageManager::destroyInstance();
-        ZQProgressHUDView::destroyInstance();
-        ZQSocketClient::destroyInstance();
-        ZQPlayerManager::destroyInstance();
-        ZQSoundUtils::destroyInstance();
-        ZQUtils::setErrorPresenter(nullptr);
-        engine::setLogCapture(previousLog_);
-        engine::Director::getInstance()->reset();
-        engine::UserDefault::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        EngineFixture::TearDown();
     }
 
     RecordingObserver* observe(const std::string& name) {
         observers.push_back(std::make_unique<RecordingObserver>(name, &journal));
         manager->addObserver(observers.back().get());
         return observers.back().get();
-    }
-
-    // The id of the last request of that name that went to the platform layer.
-    std::string lastRequestId(const std::string& requestName) const {
-        std::vector<json> sent = peer.getSentRequests(requestName);
-        return sent.empty() ? std::string() : sent.back().value("requestId", "");
-    }
-
-    // The platform's answer to a socket request, its JSON values sent as texts.
-    void answer(const std::string& requestId, const json& response, const json& error = json()) {
-        json params = {{"requestId", requestId}};
-        if (!response.is_null()) params["response"] = response.dump();
-        if (!error.is_null()) params["error"] = error.dump();
-        peer.deliverNow("responseReceiveResponseSocket", params);
-    }
-
-    void push(const std::string& method, const json& data) {
-        peer.push(method, data);
-        peer.flush();
     }
 
     // A scene whose main layer is a plain screen layer, run and entered.
@@ -200,24 +159,10 @@ protected:
         return player;
     }
 
-    bool logged(const std::string& text) const {
-        for (const std::string& line : log) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    FakePlatformPeer peer;
     ZQGameManager* manager = nullptr;
     RecordingPresenter* presenter = nullptr;
     std::vector<std::string> journal;
-    std::vector<std::string> log;
     std::vector<std::unique_ptr<RecordingObserver>> observers;
-
-private:
-    std::string folder_;
-    std::string previousWritablePath_;
-    engine::LogCapture previousLog_;
 };
 
 // The table layer of a scene, or null.

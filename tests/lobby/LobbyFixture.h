@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
 #include "lobby/ZQFeature.h"
@@ -17,8 +14,7 @@
 #include "net/ZQHttpClient.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQSocketClient.h"
-#include "support/EngineFixture.h"
-#include "support/FakePlatformPeer.h"
+#include "support/ClientFixture.h"
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
 #include "util/ZQSoundUtils.h"
@@ -28,8 +24,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,42 +31,18 @@ using nlohmann::json;
 
 // A fresh engine on the 1136x640 design screen, settings store, managers and socket client for every
 // test, with the scriptable peer as the platform layer. Errors shown to the player are recorded.
-class LobbyTest : public testsupport::EngineFixture {
+class LobbyTest : public testsupport::ClientFixture {
 protected:
+    LobbyTest() : ClientFixture("zq-lobby-test") {}
+
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-lobby-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
-        previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
+        ClientFixture::SetUp();
         ZQUtils::setErrorPresenter(
             [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); });
         ZQSignIn::markSessionReached();
         engine::Director* director = engine::Director::getInstance();
         director->setOpenGLView(engine::GLView::createWithRect("lobby test", engine::Rect(0, 0, 1136, 640)));
         ZQViewUtils::setScreenSize(director->getVisibleSize());
-    }
-
-    void TearDown() override {
-        peer.waitIdle();
-        engine::Director::getInstance()->reset();
-        ZQGameManager::destroyInstance();
-        ZQSocketClient::destroyInstance();
-        ZQHttpClient::destroyInstance();
-        ZQPlayerManager::destroyInstance();
-        ZQSoundUtils::destroyInstance();
-        ZQImageManager::destroyInstance();
-        ZQFeature::destroyInstance();
-        ZQUtils::setErrorPresenter(nullptr);
-        engine::setLogCapture(previousLog_);
-        engine::UserDefault::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        EngineFixture::TearDown();
     }
 
     // The managers in their launch order.
@@ -130,12 +100,5 @@ protected:
 
     bool sent(const std::string& message) const { return !peer.getOutgoing(message).empty(); }
 
-    FakePlatformPeer peer;
     std::vector<std::string> shownErrors;
-    std::vector<std::string> log;
-
-private:
-    std::string folder_;
-    std::string previousWritablePath_;
-    engine::LogCapture previousLog_;
 };

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "model/ZQGame.h"
 #include "model/ZQPlayerManager.h"
+#include "support/WritableFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,21 +19,14 @@ using nlohmann::json;
 class ModelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-model-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        folder_.emplace("zq-model-test");
+        ASSERT_FALSE(folder_->path().empty());
         restart();
     }
 
     void TearDown() override {
-        ZQPlayerManager::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        restart();
+        folder_.reset();
     }
 
     // As after a new start of the application: the store is read again from disk.
@@ -45,11 +37,10 @@ protected:
     }
 
     ZQPlayerManager* manager() { return ZQPlayerManager::getInstance(); }
-    const std::string& folder() const { return folder_; }
+    const std::string& folder() const { return folder_->path(); }
 
 private:
-    std::string folder_;
-    std::string previousWritablePath_;
+    std::optional<testsupport::WritableFolder> folder_;
 };
 
 // A concrete game that counts the round hooks that rooms run on it.

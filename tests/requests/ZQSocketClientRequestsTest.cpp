@@ -1,10 +1,6 @@
 #include "net/ZQSocketClient.h"
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
 #include "engine/base/Vector.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "games/slots/ZQMyNhanSlotGame.h"
 #include "games/slots/ZQPokerSlotGame.h"
 #include "games/slots/ZQQueenSlotGame.h"
@@ -14,16 +10,14 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
-#include "support/EngineFixture.h"
-#include "support/FakePlatformPeer.h"
+#include "support/ClientFixture.h"
 #include "util/ZQSoundUtils.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -276,59 +270,28 @@ bool logsItsParameters(const std::string& method) {
     return method == "get_leaderboard" || method == "tienlen_play_cards";
 }
 
-class RequestCatalogueTest : public testsupport::EngineFixture {
+class RequestCatalogueTest : public testsupport::ClientFixture {
 protected:
+    RequestCatalogueTest() : ClientFixture("zq-requests-test") {}
+
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-requests-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
+        ClientFixture::SetUp();
         // The platform answers the version query that the player manager sends at creation.
-        peer_.setDevice({{"app_version", "2.3.0"}});
+        peer.setDevice({{"app_version", "2.3.0"}});
         ZQPlayerManager::getInstance()->setAppVersion(Value("2.3.0"));
         client_ = ZQSocketClient::getInstance();
         models_.reset(new Models());
-        previousLog_ = engine::setLogCapture([this](const std::string& line) { log_.push_back(line); });
     }
 
-    void TearDown() override {
-        engine::setLogCapture(previousLog_);
-        peer_.waitIdle();
-        models_.reset();
-        ZQSocketClient::destroyInstance();
-        ZQPlayerManager::destroyInstance();
-        ZQSoundUtils::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        EngineFixture::TearDown();
-    }
+    void releaseTestObjects() override { models_.reset(); }
 
     // The "calling_method_params" of the last request that went to the platform layer.
     json lastSentRequest() const {
-        return peer_.lastOutgoing("sendRequestBySocket").value("calling_method_params", json::object());
+        return peer.lastOutgoing("sendRequestBySocket").value("calling_method_params", json::object());
     }
 
-    bool logged(const std::string& text) const {
-        for (const std::string& line : log_) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    FakePlatformPeer peer_;
     ZQSocketClient* client_ = nullptr;
     std::unique_ptr<Models> models_;
-    std::vector<std::string> log_;
-    engine::LogCapture previousLog_;
-
-private:
-    std::string folder_;
-    std::string previousWritablePath_;
 };
 
 // Every operation: the platform message that it sends, the id that it returns, whether it keeps the
@@ -345,9 +308,9 @@ TEST_F(RequestCatalogueTest, EveryOperationSendsItsNameAndExactParametersAndKeep
             ++calls;
             answered = answer->getResponse();
         };
-        peer_.setAnswer(request.method, zqhost::PeerAnswer{json{{"answered", request.operation}}, json(), {}});
-        peer_.clearOutgoing();
-        log_.clear();
+        peer.setAnswer(request.method, zqhost::PeerAnswer{json{{"answered", request.operation}}, json(), {}});
+        peer.clearOutgoing();
+        log.clear();
 
         const Value id = request.send(client_, *models_, target.get(), callback);
 
@@ -364,7 +327,7 @@ TEST_F(RequestCatalogueTest, EveryOperationSendsItsNameAndExactParametersAndKeep
         EXPECT_EQ(target->getReferenceCount(), request.takesCallback ? 2u : 1u);
         EXPECT_EQ(client_->hasCallback(id), request.takesCallback);
 
-        peer_.flush();
+        peer.flush();
         EXPECT_EQ(calls, request.takesCallback ? 1 : 0);
         if (request.takesCallback) {
             EXPECT_EQ(answered, json({{"answered", request.operation}}));
@@ -382,7 +345,7 @@ TEST_F(RequestCatalogueTest, AnEmptyCallbackRegistersNothingAndRetainsNoTarget) 
         SCOPED_TRACE(request.operation);
         engine::RefPtr<CallbackTarget> target(new CallbackTarget());
         target->release();
-        peer_.clearOutgoing();
+        peer.clearOutgoing();
 
         const Value id = request.send(client_, *models_, target.get(), ZQRequestCallback());
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "lobby/ZQFeature.h"
-#include "model/ZQDragBtnManager.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "model/ZQLayer.h"
@@ -15,8 +11,7 @@
 #include "model/ZQPlayerManager.h"
 #include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
-#include "support/EngineFixture.h"
-#include "support/FakePlatformPeer.h"
+#include "support/ClientFixture.h"
 #include "support/FrameStepping.h"
 #include "util/ZQJson.h"
 #include "util/ZQSoundUtils.h"
@@ -24,13 +19,10 @@
 #include "widgets/ZQBannerView.h"
 #include "kit/YWLabel.h"
 #include "widgets/ZQLoadingView.h"
-#include "widgets/ZQProgressHUDView.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,21 +87,16 @@ private:
 
 // A fresh engine, settings store and managers for every test, the scriptable peer as the platform
 // layer with a device, and a plain start screen. The lobby is the stand-in screen named "lobby".
-class SessionTest : public testsupport::EngineFixture {
+class SessionTest : public testsupport::ClientFixture {
 protected:
+    SessionTest() : ClientFixture("zq-session-test") {}
+
     void SetUp() override {
-        EngineFixture::SetUp();
+        ClientFixture::SetUp();
         journal.clear();
-        log.clear();
         // The stand-in lobby, whatever screen of an earlier test installed its own.
         ZQPlayerManager::screens() = ZQPlayerManager::Screens();
         peer.clearOutgoing();
-        std::string pattern = (std::filesystem::temp_directory_path() / "zq-session-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern + "/";
-        previousWritablePath_ = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->setWritablePath(folder_);
-        previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
         captureErrors();
         peer.setDevice({{"device_identifier", "dev-42"},
                         {"app_version", "2.1.0"},
@@ -123,30 +110,6 @@ protected:
         peer.flush();
         players->addObserver(&playerObserver);
         client->addObserver(&socketObserver);
-    }
-
-    void TearDown() override {
-        peer.waitIdle();
-        // The screens first: some of them look the managers up when they go.
-        engine::Director::getInstance()->reset();
-        engine::AutoreleasePool::getInstance()->clear();
-        ZQPlayerManager::destroyInstance();
-        ZQGameManager::destroyInstance();
-        ZQSocketClient::destroyInstance();
-        ZQMessageManager::destroyInstance();
-        ZQDragBtnManager::destroyInstance();
-        ZQProgressHUDView::destroyInstance();
-        ZQFeature::destroyInstance();
-        ZQSoundUtils::destroyInstance();
-        ZQUtils::setErrorPresenter(nullptr);
-        engine::setLogCapture(previousLog_);
-        engine::Director::getInstance()->reset();
-        engine::UserDefault::destroyInstance();
-        engine::AutoreleasePool::getInstance()->clear();
-        engine::FileUtils::getInstance()->setWritablePath(previousWritablePath_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        EngineFixture::TearDown();
     }
 
     // Shown errors become journal lines (the banner manager installs its own presenter when created).
@@ -185,23 +148,6 @@ protected:
         return objects;
     }
 
-    std::string lastRequestId(const std::string& requestName) const {
-        std::vector<json> requests = peer.getSentRequests(requestName);
-        return requests.empty() ? std::string() : requests.back().value("requestId", "");
-    }
-
-    void answer(const std::string& requestId, const json& response, const json& error = json()) {
-        json params = {{"requestId", requestId}};
-        if (!response.is_null()) params["response"] = response.dump();
-        if (!error.is_null()) params["error"] = error.dump();
-        peer.deliverNow("responseReceiveResponseSocket", params);
-    }
-
-    void push(const std::string& method, const json& data) {
-        peer.push(method, data);
-        peer.flush();
-    }
-
     // Lets the peer's answers and the scene switches they cause run.
     void settle() {
         for (int i = 0; i < 4; ++i) peer.flush();
@@ -222,13 +168,6 @@ protected:
         settle();
     }
 
-    bool logged(const std::string& text) const {
-        for (const std::string& line : log) {
-            if (line.find(text) != std::string::npos) return true;
-        }
-        return false;
-    }
-
     static std::string bannerTitle() {
         if (!ZQMessageManager::hasInstance() || !ZQMessageManager::getInstance()->getBannerView()) return "";
         return ZQMessageManager::getInstance()->getBannerView()->getTitleLabel()->getString();
@@ -239,16 +178,9 @@ protected:
         return socket->getLoadingView() && socket->getLoadingView()->getParent() != nullptr;
     }
 
-    FakePlatformPeer peer;
     ZQPlayerManager* players = nullptr;
     ZQSocketClient* client = nullptr;
     std::vector<std::string> journal;
-    std::vector<std::string> log;
     JournalingPlayerObserver playerObserver{&journal};
     JournalingSocketObserver socketObserver{&journal};
-
-private:
-    std::string folder_;
-    std::string previousWritablePath_;
-    engine::LogCapture previousLog_;
 };
