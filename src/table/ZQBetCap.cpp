@@ -49,6 +49,24 @@ int ZQBetCap::nearestStop(const std::vector<float>& stops, float position) {
     return nearest;
 }
 
+bool ZQBetCap::chooseBet(const std::vector<float>& stops, const std::vector<int>& bets, float position,
+                         int nextPossibleBet, int moneyLimit, const ZQGame* game, int* chosen) {
+    const int stop = nearestStop(stops, position);
+    if (stop < 0 || stop >= static_cast<int>(bets.size())) {
+        return false;
+    }
+    int candidate = bets[static_cast<std::size_t>(stop)];
+    if (!isAllowed(candidate, moneyLimit, game)) {
+        candidate = nextPossibleBet;
+    }
+    if (!isAllowed(candidate, moneyLimit, game)) {
+        showRefusal(candidate, game);
+        return false;
+    }
+    *chosen = candidate;
+    return true;
+}
+
 void ZQBetCap::attachKnobListener(engine::Node* knob, std::function<void(engine::Touch*)> moved) {
     auto* listener = ZQEventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

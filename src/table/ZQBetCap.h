@@ -20,6 +20,10 @@ public:
     static void showRefusal(int bet, const ZQGame* game);
     // Index of the stop nearest to the position; the first one on ties. -1 for no stops.
     static int nearestStop(const std::vector<float>& stops, float position);
+    // The bet a knob moved to `position` selects: the nearest stop's bet, else `nextPossibleBet`;
+    // false (and the refusal banner) when neither is allowed.
+    static bool chooseBet(const std::vector<float>& stops, const std::vector<int>& bets, float position,
+                          int nextPossibleBet, int moneyLimit, const ZQGame* game, int* chosen);
     // A swallowing listener on the knob: it claims a touch that begins inside the visible knob and
     // hands every later move of that touch to `moved`.
     static void attachKnobListener(engine::Node* knob, std::function<void(engine::Touch*)> moved);

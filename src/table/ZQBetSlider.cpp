@@ -111,13 +111,8 @@ void ZQBetSlider::updateView() {
 
 void ZQBetSlider::knobMoved(engine::Touch* touch) {
     const float position = std::min(convertToNodeSpace(touch->getLocation()).y, getContentSize().height);
-    const int stop = ZQBetCap::nearestStop(stopPositions_, position);
-    int candidate = bets_[static_cast<std::size_t>(stop)];
-    if (!ZQBetCap::isAllowed(candidate, moneyLimit_, game_)) {
-        candidate = getNextPossibleBet();
-    }
-    if (!ZQBetCap::isAllowed(candidate, moneyLimit_, game_)) {
-        ZQBetCap::showRefusal(candidate, game_);
+    int candidate = 0;
+    if (!ZQBetCap::chooseBet(stopPositions_, bets_, position, getNextPossibleBet(), moneyLimit_, game_, &candidate)) {
         return;
     }
     selectedBet_ = candidate;

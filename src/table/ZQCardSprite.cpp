@@ -1,5 +1,7 @@
 #include "table/ZQCardSprite.h"
 
+#include "table/ZQRetainInSlot.h"
+
 #include "kit/YWSprite.h"
 #include "model/ZQCard.h"
 
@@ -35,16 +37,7 @@ void ZQCardSprite::setupView() {
 }
 
 void ZQCardSprite::setGsCard(ZQCard* card) {
-    if (card == card_) {
-        return;
-    }
-    if (card) {
-        card->retain();
-    }
-    if (card_) {
-        card_->release();
-    }
-    card_ = card;
+    ZQRetainInSlot(card_, card);
 }
 
 void ZQCardSprite::setCard(ZQCard* card) {

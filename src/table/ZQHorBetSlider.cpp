@@ -75,12 +75,8 @@ void ZQHorBetSlider::updateView() {
 
 void ZQHorBetSlider::knobMoved(engine::Touch* touch) {
     const float position = std::min(convertToNodeSpace(touch->getLocation()).x, getContentSize().width);
-    int candidate = bets_[static_cast<std::size_t>(ZQBetCap::nearestStop(stopPositions_, position))];
-    if (!ZQBetCap::isAllowed(candidate, moneyLimit_, game_)) {
-        candidate = getNextPossibleBet();
-    }
-    if (!ZQBetCap::isAllowed(candidate, moneyLimit_, game_)) {
-        ZQBetCap::showRefusal(candidate, game_);
+    int candidate = 0;
+    if (!ZQBetCap::chooseBet(stopPositions_, bets_, position, getNextPossibleBet(), moneyLimit_, game_, &candidate)) {
         return;
     }
     selectedBet_ = candidate;

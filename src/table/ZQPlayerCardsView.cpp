@@ -4,6 +4,7 @@
 #include "table/ZQPlayerCardsViewDelegate.h"
 #include "table/ZQPlayerCardsViewGameDataSource.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQRetainInSlot.h"
 
 #include "kit/YWLabel.h"
 #include "model/ZQCard.h"
@@ -230,16 +231,7 @@ void ZQPlayerCardsView::placeHandBeside() {
 }
 
 void ZQPlayerCardsView::setDataSource(ZQPlayerCardsViewGameDataSource* dataSource) {
-    if (dataSource == dataSource_) {
-        return;
-    }
-    if (dataSource) {
-        dataSource->retain();
-    }
-    if (dataSource_) {
-        dataSource_->release();
-    }
-    dataSource_ = dataSource;
+    ZQRetainInSlot(dataSource_, dataSource);
 }
 
 void ZQPlayerCardsView::setData(ZQPlayer* player, ZQGame* game, ZQRoom* room, bool standBy, double seconds) {

@@ -5,6 +5,7 @@
 #include "table/ZQPlayerViewDelegate.h"
 #include "table/ZQReadyBetView.h"
 #include "table/ZQResultView.h"
+#include "table/ZQRetainInSlot.h"
 #include "table/ZQRotateYBy.h"
 #include "table/ZQTurnTimeDisplayView.h"
 
@@ -187,29 +188,11 @@ float ZQPlayerView::scaled(float value) const {
 }
 
 void ZQPlayerView::setGame(ZQGame* game) {
-    if (game == game_) {
-        return;
-    }
-    if (game) {
-        game->retain();
-    }
-    if (game_) {
-        game_->release();
-    }
-    game_ = game;
+    ZQRetainInSlot(game_, game);
 }
 
 void ZQPlayerView::setRoom(ZQRoom* room) {
-    if (room == room_) {
-        return;
-    }
-    if (room) {
-        room->retain();
-    }
-    if (room_) {
-        room_->release();
-    }
-    room_ = room;
+    ZQRetainInSlot(room_, room);
 }
 
 void ZQPlayerView::setIsEnable(bool isEnable) {
