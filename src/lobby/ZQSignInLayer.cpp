@@ -27,7 +27,7 @@ void ZQSignInLayer::onEnter() {
 }
 
 void ZQSignInLayer::onExit() {
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
     ZQLayer::onExit();
 }
 

@@ -144,7 +144,7 @@ void ZQGameManager::destroyInstance() {
     if (!instance) return;
     ZQGameManager* doomed = instance;
     instance = nullptr;
-    ZQSocketClient::getInstance()->removeObserver(doomed);
+    ZQSocketClient::forgetObserver(doomed);
     doomed->release();
 }
 

@@ -45,7 +45,7 @@ void ZQPlayerManager::destroyInstance() {
     ZQPlayerManager* old = instance;
     instance = nullptr;
     if (!old) return;
-    ZQSocketClient::getInstance()->removeObserver(old);
+    ZQSocketClient::forgetObserver(old);
     old->release();
 }
 

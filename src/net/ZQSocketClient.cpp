@@ -58,6 +58,12 @@ void ZQSocketClient::destroyInstance() {
     }
 }
 
+void ZQSocketClient::forgetObserver(ZQSocketClientObserver* observer) {
+    if (ZQSocketClient* instance = instanceSlot()) {
+        instance->removeObserver(observer);
+    }
+}
+
 void ZQSocketClient::initInstance() {
     alreadyTryToAuth_ = false;
     callbacks_.clear();

@@ -28,6 +28,9 @@ public:
     static ZQSocketClient* getInstance();
     // Tests and tools only: drops the singleton, its proxy and the pending callbacks' targets.
     static void destroyInstance();
+    // For destructors of observers: removes the observer from the running client and never creates
+    // one (a client made while the process or a test tears down would outlive its engine).
+    static void forgetObserver(ZQSocketClientObserver* observer);
 
     ~ZQSocketClient() override;
 

@@ -51,7 +51,7 @@ bool ZQBaCayGame::setUp() {
 }
 
 ZQBaCayGame::~ZQBaCayGame() {
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
 }
 
 ZQBaCayPlayer* ZQBaCayGame::getPlayer(int32_t playerId) const {

@@ -30,7 +30,7 @@ bool ZQMauBinhGame::init() {
     return true;
 }
 
-ZQMauBinhGame::~ZQMauBinhGame() { ZQSocketClient::getInstance()->removeObserver(this); }
+ZQMauBinhGame::~ZQMauBinhGame() { ZQSocketClient::forgetObserver(this); }
 
 ZQMauBinhPlayer* ZQMauBinhGame::getPlayer(int32_t playerId) const {
     for (ZQMauBinhPlayer* record : players) {

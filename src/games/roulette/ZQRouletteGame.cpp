@@ -41,7 +41,7 @@ bool ZQRouletteGame::init() {
 
 ZQRouletteGame::~ZQRouletteGame() {
     players.clear();
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
 }
 
 ZQRoulettePlayer* ZQRouletteGame::getPlayer(int32_t id) const {

@@ -68,7 +68,7 @@ ZQSicboGame* ZQSicboGame::create() {
     return game;
 }
 
-ZQSicboGame::~ZQSicboGame() { ZQSocketClient::getInstance()->removeObserver(this); }
+ZQSicboGame::~ZQSicboGame() { ZQSocketClient::forgetObserver(this); }
 
 bool ZQSicboGame::init() {
     if (!ZQMinigame::init()) return false;

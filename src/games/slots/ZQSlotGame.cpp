@@ -30,7 +30,7 @@ bool isEmptyAnswer(const json& value) {
 }  // namespace
 
 ZQSlotGame::~ZQSlotGame() {
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
 }
 
 bool ZQSlotGame::initWithSkin(const char* gameCode, const char* name, const char* miniIconFile) {

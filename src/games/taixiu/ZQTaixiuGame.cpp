@@ -71,7 +71,7 @@ ZQTaixiuGame* ZQTaixiuGame::create() {
     return game;
 }
 
-ZQTaixiuGame::~ZQTaixiuGame() { ZQSocketClient::getInstance()->removeObserver(this); }
+ZQTaixiuGame::~ZQTaixiuGame() { ZQSocketClient::forgetObserver(this); }
 
 bool ZQTaixiuGame::init() {
     if (!ZQGame::init()) return false;

@@ -61,7 +61,7 @@ bool ZQTienLenGame::initSolo() {
 }
 
 ZQTienLenGame::~ZQTienLenGame() {
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
     currentPlayerTurn_ = nullptr;
     previousPlayerTurn_ = nullptr;
     ownerOfCardsOnTable = nullptr;

@@ -41,7 +41,7 @@ bool ZQXiDachGame::init() {
 }
 
 ZQXiDachGame::~ZQXiDachGame() {
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
 }
 
 ZQXiDachPlayer* ZQXiDachGame::getPlayer(int32_t playerId) const {

@@ -42,7 +42,7 @@ bool ZQBaiXiToGame::init() {
 }
 
 ZQBaiXiToGame::~ZQBaiXiToGame() {
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
 }
 
 ZQBaiXiToPlayer* ZQBaiXiToGame::getPlayer(int32_t playerId) const {

@@ -43,7 +43,7 @@ bool ZQChipTableGame::init() {
 ZQChipTableGame::~ZQChipTableGame() {
     if (aggregatePlayer) aggregatePlayer->release();
     players.clear();
-    ZQSocketClient::getInstance()->removeObserver(this);
+    ZQSocketClient::forgetObserver(this);
 }
 
 ZQXocdiaPlayer* ZQChipTableGame::getPlayer(int32_t id) const {
