@@ -85,7 +85,11 @@ public:
     void gameManagerRoomStateChange(ZQGame* game, ZQRoom* room) override { write("state", game, room); }
     void gameManagerDidLeaveRoom(ZQGame* game, ZQRoom* room) override { write("leave", game, room); }
     void gameManagerRoomDidReceiveMessage(ZQGame* game, ZQRoom* room) override { write("message", game, room); }
-    void gameManagerRoomDidUpdateLogs(ZQGame* game, ZQRoom* room) override { write("logs", game, room); }
+    // The card games write a round-end line into the room log whenever room data without a session
+    // resets them; most tests follow the room events only and leave these lines out.
+    void gameManagerRoomDidUpdateLogs(ZQGame* game, ZQRoom* room) override {
+        if (hearsLogs) write("logs", game, room);
+    }
     void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
                                        std::string reason, json data) override {
         write("money", game, room,
@@ -100,6 +104,7 @@ public:
 
     std::function<void()> onCallback;
     std::vector<ZQJackpot*> jackpots;
+    bool hearsLogs = false;
 
 private:
     void write(const char* what, ZQGame* game, ZQRoom* room, const std::string& extra = "") {

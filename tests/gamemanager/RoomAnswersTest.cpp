@@ -313,7 +313,7 @@ TEST_F(RoomAnswersTest, PlayerNotInRoomOnALeaveRegistrationTakesThePlayerOffTheT
 }
 
 TEST_F(RoomAnswersTest, AddLogNeedsACurrentRoom) {
-    observe("A");
+    observe("A")->hearsLogs = true;
     manager->addLog(ZQLog::create());
     EXPECT_TRUE(journal.empty());
     engine::RefPtr<ZQRoom> room = ZQRoom::create(tienlen());
