@@ -27,6 +27,7 @@ class PopoverTest : public TableFixture {
 protected:
     ZQGamePopoverView* open(ZQGamePopoverView* popover) {
         popover->setDelegate(&delegate);
+        held.emplace_back(popover);
         scene_->addChild(popover);
         testsupport::nextFrame();
         return popover;
@@ -42,6 +43,8 @@ protected:
         return nullptr;
     }
     RecordingDelegate delegate;
+    // A closed menu leaves its parent; its owner (here the test) still holds it.
+    std::vector<engine::RefPtr<ZQGamePopoverView>> held;
 };
 
 TEST_F(PopoverTest, TableFormHasTheBankerRowOnlyOnBankerTables) {
@@ -72,9 +75,8 @@ TEST_F(PopoverTest, RowsTellTheDelegateAndClose) {
 TEST_F(PopoverTest, TopUpRowOpensTheTopUpScreenWithoutADelegate) {
     int opened = 0;
     ZQGamePopoverView::setPurchaseOpener([&] { ++opened; });
-    ZQGamePopoverView* popover = ZQGamePopoverView::create(button(), game("tienlen"));
-    scene_->addChild(popover);
-    testsupport::nextFrame();
+    ZQGamePopoverView* popover = open(ZQGamePopoverView::create(button(), game("tienlen")));
+    popover->setDelegate(nullptr);
     tapNode(row(popover, "NẠP TIỀN"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(popover->getParent(), nullptr);

@@ -131,13 +131,13 @@ TEST_F(GameSceneTest, LeaveAnswersShowOneNoticeForThreeSeconds) {
 
     testsupport::advance(2.0);
     table->unregisterLeaveCallback(ZQJsonResponse::create(json::object(), json()));
-    YWLabel* second = table->getTipLbl();
-    ASSERT_NE(second, nullptr);
+    engine::RefPtr<YWLabel> second(table->getTipLbl());
+    ASSERT_NE(second.get(), nullptr);
     EXPECT_EQ(testsupport::findByText(table, "BẠN ĐÃ ĐĂNG KÝ RỜI BÀN. ẤN LẠI ĐỂ HUỶ ĐĂNG KÝ"), nullptr);
     EXPECT_EQ(second->getString(), "ĐÃ BỎ ĐĂNG KÝ RỜI PHÒNG");
     EXPECT_EQ(table->getPopover()->getLeaveBtn()->getText(), "ĐĂNG KÝ RỜI BÀN");
     testsupport::advance(1.5);
-    EXPECT_EQ(table->getTipLbl(), second) << "the first notice's timer went with it";
+    EXPECT_EQ(table->getTipLbl(), second.get()) << "the first notice's timer went with it";
     testsupport::advance(1.6);
     EXPECT_EQ(table->getTipLbl(), nullptr);
     EXPECT_EQ(second->getParent(), nullptr);
