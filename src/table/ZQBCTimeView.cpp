@@ -1,0 +1,7 @@
+#include "table/ZQBCTimeView.h"
+
+#include "engine/scene/Creation.h"
+
+ZQBCTimeView* ZQBCTimeView::create() {
+    return engine::createInitialised<ZQBCTimeView>();
+}

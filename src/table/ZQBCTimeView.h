@@ -1,0 +1,9 @@
+#pragma once
+
+#include "table/ZQXDTimeView.h"
+
+// The Bầu Cua table's round countdown: the same badge as the Xóc Đĩa one.
+class ZQBCTimeView : public ZQXDTimeView {
+public:
+    static ZQBCTimeView* create();
+};

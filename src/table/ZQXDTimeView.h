@@ -1,0 +1,37 @@
+#pragma once
+
+#include "kit/YWNode.h"
+
+#include <string>
+
+class YWLabel;
+
+// The round countdown badge of the chip tables and of the Tài Xỉu overlay: the whole seconds left in
+// the current phase over a ring that turns once a second. The owner hands it the seconds at every view
+// update; between updates it counts down on its own 1/30 s timer.
+class ZQXDTimeView : public YWNode {
+public:
+    static ZQXDTimeView* create();
+    bool init() override;
+
+    // Writes the seconds into the label as they are, without refitting; the count is not touched.
+    void initTimerLbl(float seconds);
+    // Restarts the count from `seconds`; a value of 0 or less stops it where it stands. The label
+    // changes at the next tick.
+    void updateTimer(float seconds);
+
+    YWLabel* getSecondsLbl() const { return secondsLbl_; }
+    engine::Node* getRingHolder() const { return ringHolder_; }
+    float getRemainingSeconds() const { return remainingSeconds_; }
+
+    static constexpr float kTickInterval = 1.0f / 30;
+
+private:
+    void timerTick(float elapsed);
+    void showSeconds(const std::string& text);
+
+    engine::Node* ringHolder_ = nullptr;
+    YWLabel* secondsLbl_ = nullptr;
+    float remainingSeconds_ = 0;
+    std::string lastShownText_;
+};
