@@ -3,7 +3,6 @@
 #include "engine/ui/CreateWith.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
-#include "lobby/EmptyResultCell.h"
 #include "lobby/ZQCreateRoomView.h"
 #include "lobby/ZQRoomCell.h"
 #include "model/ZQGame.h"
@@ -12,6 +11,7 @@
 #include "model/ZQScene.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
+#include "widgets/EmptyResultCell.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/EmptyResultCell.h"
+#include "widgets/EmptyResultCell.h"
 
 #include "engine/scene/Creation.h"
 #include "engine/scene/LayerColor.h"
