@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class YWRefreshControl;
@@ -70,11 +71,12 @@ public:
     // Whether coming on screen starts a refresh (on by default).
     void setRefreshesOnEnter(bool refreshes) { refreshesOnEnter_ = refreshes; }
 
-    // The cell of class Cell that the table handed back, or a new one of the size.
-    template <typename Cell>
-    static Cell* reuseOrCreate(engine::TableViewCell* recycled, const engine::Size& size) {
+    // The cell of class Cell that the table handed back, or a new one of the size (and the further
+    // arguments of the cell's create).
+    template <typename Cell, typename... Args>
+    static Cell* reuseOrCreate(engine::TableViewCell* recycled, const engine::Size& size, Args&&... args) {
         if (auto* cell = dynamic_cast<Cell*>(recycled)) return cell;
-        return Cell::create(size);
+        return Cell::create(size, std::forward<Args>(args)...);
     }
 
     // --- Requests and answers ---
