@@ -22,6 +22,9 @@ function(zq_add_area NAME)
   set_target_properties(zq_${NAME} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()
 
+# The malformed-input corpus beside the repository; a checkout elsewhere (a worktree) names it.
+set(ZQ_CORPUS_DIR "${ZQ_ROOT}/../shared/corpus" CACHE PATH "Folder of the malformed-input corpus")
+
 # zq_add_test(NAME LABEL label [THREADED] SOURCES ... LIBS ...)
 # One GoogleTest executable registered with CTest under its area's label. THREADED tests are also
 # built and run under ThreadSanitizer by scripts/test.
@@ -30,7 +33,7 @@ function(zq_add_test NAME)
   add_executable(${NAME} ${TEST_SOURCES})
   target_include_directories(${NAME} PRIVATE ${ZQ_ROOT}/src ${ZQ_ROOT} ${ZQ_ROOT}/tests)
   target_link_libraries(${NAME} PRIVATE ${TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${NAME} PRIVATE ZQ_CORPUS_DIR="${ZQ_ROOT}/../shared/corpus"
+  target_compile_definitions(${NAME} PRIVATE ZQ_CORPUS_DIR="${ZQ_CORPUS_DIR}"
                                              ZQ_SOURCE_DIR="${ZQ_ROOT}")
   add_test(NAME ${NAME} COMMAND ${NAME})
   set_tests_properties(${NAME} PROPERTIES LABELS "${TEST_LABEL}" TIMEOUT 600)

@@ -167,9 +167,8 @@ void ScriptedPeer::push(const std::string& method, const json& data) {
 
 void ScriptedPeer::schedulePush(double afterSeconds, const std::string& method, const json& data) {
     std::lock_guard<std::mutex> lock(mutex_);
-    scheduled_.push_back({clock_ + afterSeconds, method, data});
-    std::stable_sort(scheduled_.begin(), scheduled_.end(),
-                     [](const ScheduledPush& a, const ScheduledPush& b) { return a.due < b.due; });
+    // A push goes after those already due at the same time, so equal times keep their order.
+    scheduled_.emplace(clock_ + afterSeconds, ScheduledPush{method, data});
 }
 
 void ScriptedPeer::advance(double seconds) {
@@ -177,9 +176,8 @@ void ScriptedPeer::advance(double seconds) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         clock_ += seconds;
-        auto firstLater = std::find_if(scheduled_.begin(), scheduled_.end(),
-                                       [this](const ScheduledPush& p) { return p.due > clock_; });
-        due.assign(scheduled_.begin(), firstLater);
+        const auto firstLater = scheduled_.upper_bound(clock_);
+        for (auto it = scheduled_.begin(); it != firstLater; ++it) due.push_back(std::move(it->second));
         scheduled_.erase(scheduled_.begin(), firstLater);
     }
     for (const ScheduledPush& p : due) {

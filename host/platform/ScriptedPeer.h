@@ -88,7 +88,6 @@ public:
 
 private:
     struct ScheduledPush {
-        double due;
         std::string method;
         nlohmann::json data;
     };
@@ -110,7 +109,8 @@ private:
     nlohmann::json store_;
     bool opensOnConnect_ = true;
     std::optional<PeerAnswer> authAnswer_;
-    std::vector<ScheduledPush> scheduled_;
+    // By due time on the peer clock.
+    std::multimap<double, ScheduledPush> scheduled_;
     double clock_ = 0;
     std::vector<nlohmann::json> outgoing_;
     std::atomic<bool> trace_{false};

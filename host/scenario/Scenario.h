@@ -54,6 +54,8 @@ public:
 
     // The country code the device reports (overrides the file's).
     void setCountry(const std::string& country);
+    // The device's screen in points (overrides the file's).
+    void setFrameSize(const engine::Size& size) { frameSize_ = size; }
 
 private:
     void readDevice(const nlohmann::json& root);

@@ -3,9 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
-#include "host/scenario/NodeFinder.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
 #include "host/scenario/ScenarioTrace.h"
@@ -139,17 +137,15 @@ bool ScenarioRunner::advanceSteps() {
         const ScenarioStep& step = steps[stepIndex_];
         if (!stepStarted_ && !startStep()) continue;
         if (isStepSatisfied(step)) {
+            if (!failure_.empty()) return false;
             trace_.line("step " + std::to_string(stepIndex_ + 1) + " done: " + step.describe());
             ++completed_;
             ++stepIndex_;
             stepStarted_ = false;
             continue;
         }
-        if (step.isExpectation() && elapsed_ - stepStartedAt_ > step.seconds) {
-            fail("step " + std::to_string(stepIndex_ + 1) + " failed: " + step.describe() + " did not come within " +
-                 seconds(step.seconds) + (step.kind == ScenarioStep::Kind::EXPECT_SCENE
-                                              ? " (running: " + SceneIdentity::describe(lastScene_) + ")"
-                                              : ""));
+        if (step.isExpectation() && !screen_.isBusy() && elapsed_ - stepStartedAt_ > step.seconds) {
+            fail(failureOf(step));
             return false;
         }
         return true;
@@ -181,7 +177,16 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
         case ScenarioStep::Kind::EXPECT_SCENE:
             return SceneIdentity::matches(lastScene_, step.target);
         case ScenarioStep::Kind::TAP:
-            return tap(step.target);
+        case ScenarioStep::Kind::TYPE:
+        case ScenarioStep::Kind::DRAG:
+        case ScenarioStep::Kind::EXPECT_TEXT:
+        case ScenarioStep::Kind::EXPECT_NODE:
+        case ScenarioStep::Kind::EXPECT_MONEY:
+            return screen_.play(step);
+        case ScenarioStep::Kind::SNAPSHOT:
+            if (!engine::Director::getInstance()->getRunningScene()) return false;
+            takeSnapshot(step);
+            return true;
         case ScenarioStep::Kind::WAIT:
             return elapsed_ - stepStartedAt_ >= step.seconds - kFrameSeconds / 2;
         case ScenarioStep::Kind::PUSH:
@@ -242,18 +247,25 @@ void ScenarioRunner::notePendingStepsThatHappened() {
     }
 }
 
-bool ScenarioRunner::tap(const std::string& nameOrText) {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Node* node = NodeFinder::findShown(director->getRunningScene(), nameOrText);
-    if (!node) return false;
-    const engine::Vec2 point = NodeFinder::screenCentreOf(*node);
-    char where[64];
-    std::snprintf(where, sizeof where, " at (%.0f, %.0f)", point.x, point.y);
-    trace_.line("tap \"" + nameOrText + "\"" + where);
-    const int touchId = nextTouchId_++;
-    director->getEventDispatcher()->dispatchTouchBegan(touchId, point);
-    director->getEventDispatcher()->dispatchTouchEnded(touchId, point);
-    return true;
+std::string ScenarioRunner::failureOf(const ScenarioStep& step) const {
+    std::string reason = "step " + std::to_string(stepIndex_ + 1) + " failed: " + step.describe() +
+                         " did not come within " + seconds(step.seconds);
+    if (step.kind == ScenarioStep::Kind::EXPECT_SCENE) {
+        reason += " (running: " + SceneIdentity::describe(lastScene_) + ")";
+    } else if (!screen_.getProblem().empty()) {
+        reason += ": " + screen_.getProblem();
+    }
+    return reason;
+}
+
+void ScenarioRunner::takeSnapshot(const ScenarioStep& step) {
+    if (!snapshotHandler_) {
+        trace_.line("snapshot \"" + step.target + "\" not written: no snapshot folder was given");
+        return;
+    }
+    if (!snapshotHandler_(engine::Director::getInstance()->getRunningScene(), step.target)) {
+        fail("step " + std::to_string(stepIndex_ + 1) + " failed: " + step.describe() + " could not be written");
+    }
 }
 
 bool ScenarioRunner::reachedLimit() const {

@@ -2,6 +2,7 @@
 
 #include "host/platform/ScriptedPeer.h"
 #include "host/scenario/Scenario.h"
+#include "host/scenario/ScreenStepPlayer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +34,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
     using SceneHandler = std::function<void(engine::Scene* scene, const std::string& description)>;
+    // Writes a named picture of the scene; false when it could not be written.
+    using SnapshotHandler = std::function<bool(engine::Scene* scene, const std::string& name)>;
 
     ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace);
     ~ScenarioRunner();
@@ -45,6 +48,8 @@ public:
     void setServerHost(const std::string& host) { serverHost_ = host; }
     // Called after the frame in which a new scene started running.
     void setSceneHandler(SceneHandler handler) { sceneHandler_ = std::move(handler); }
+    // Called by "snapshot" steps; without one they only leave a trace line.
+    void setSnapshotHandler(SnapshotHandler handler) { snapshotHandler_ = std::move(handler); }
 
     // True when the scenario ran to its end. Throws ScenarioError when the device cannot be prepared.
     bool run(engine::Application& application);
@@ -72,8 +77,8 @@ private:
     static bool isMessageExpected(const ScenarioStep& step, const nlohmann::json& envelope);
     bool happenedAnyway(const ScenarioStep& step) const;
     void notePendingStepsThatHappened();
-    // False while nothing of that name or text is on screen.
-    bool tap(const std::string& nameOrText);
+    void takeSnapshot(const ScenarioStep& step);
+    std::string failureOf(const ScenarioStep& step) const;
     bool reachedLimit() const;
     bool isFinished() const;
     void fail(const std::string& reason);
@@ -86,6 +91,8 @@ private:
     double timeLimit_ = 0;
     std::string serverHost_;
     SceneHandler sceneHandler_;
+    SnapshotHandler snapshotHandler_;
+    ScreenStepPlayer screen_{trace_};
 
     std::vector<nlohmann::json> outgoing_;
     std::vector<bool> consumed_;
@@ -93,7 +100,6 @@ private:
     std::vector<std::string> unanswered_;
     engine::Scene* lastScene_ = nullptr;
     std::vector<std::vector<std::string>> seenScenes_;
-    int nextTouchId_ = 1;
 
     std::size_t stepIndex_ = 0;
     bool stepStarted_ = false;

@@ -1,30 +1,76 @@
 #pragma once
 
+#include "engine/base/Types.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace zqhost {
+
+// Where a drag starts or ends: the centre of the node a selector finds (see NodeFinder), or a point
+// given as [x, y] fractions of the screen's width and height from its lower-left corner, so that
+// the same scenario works at every frame size.
+struct ScenarioPlace {
+    std::string selector;
+    engine::Vec2 fraction;
+
+    bool isPoint() const { return selector.empty(); }
+    std::string describe() const;
+};
 
 // One step of a scenario's script, run in order. Exactly one of the kind members is given:
 //   {"expect": "<platform message>"}          an outgoing bridge message, e.g. "getDeviceIdentifier"
 //   {"expect_request": "<request name>"}      a socket request ("sendRequestBySocket" with that method)
 //   {"expect_http": "<path>"}                 an HTTP API post to that path
 //   {"expect_scene": "<class name>"}          the running scene, or its main layer, is of that class
-//   {"tap": "<node name or shown text>"}      taps the centre of that node once it is on screen
+//   {"expect_text": selector, "text": "..."}  the node shows that text ("contains": "..." for a part of it)
+//   {"expect_node": selector, "shown": bool}  the node is shown (default) or not shown
+//   {"expect_money": selector, "amount": n}   the node shows the amount as the client writes money
+//   {"tap": selector}                         taps the centre of that node once it is on screen
+//   {"type": "text", "into": selector}        types into that edit box, then presses the return key
+//   {"drag": place, "to": place, "frames": n} drags from one place to the other over n frames (10)
+//   {"snapshot": "name"}                      a picture of the screen, when snapshots are written
 //   {"wait": seconds}                         lets simulated time run
 //   {"push": {"method": "...", "data": ...}}  the server pushes a message now
-// Optional: "within" (seconds an expectation or a tap may wait, default 10), "note" (printed when the step
-// starts), "pending" (the step is skipped, with this text as the reason: for screens not built yet).
+// A selector names a node on screen (see NodeFinder); a place is a selector or [x, y] (ScenarioPlace).
+// Optional: "within" (seconds a step that waits for the client may wait, default 10), "note" (printed
+// when the step starts), "pending" (the step is skipped, with this text as the reason: for screens
+// not built yet).
 struct ScenarioStep {
-    enum class Kind { EXPECT_MESSAGE, EXPECT_REQUEST, EXPECT_HTTP, EXPECT_SCENE, TAP, WAIT, PUSH };
+    enum class Kind {
+        EXPECT_MESSAGE,
+        EXPECT_REQUEST,
+        EXPECT_HTTP,
+        EXPECT_SCENE,
+        EXPECT_TEXT,
+        EXPECT_NODE,
+        EXPECT_MONEY,
+        TAP,
+        TYPE,
+        DRAG,
+        SNAPSHOT,
+        WAIT,
+        PUSH
+    };
 
     static constexpr double kDefaultWithin = 10;
+    static constexpr int kDefaultDragFrames = 10;
 
     Kind kind = Kind::WAIT;
+    // The message, request, path, scene, snapshot name or selector the step names.
     std::string target;
     double seconds = 0;
     nlohmann::json pushData;
+    // "type": the typed text; "expect_text": the text expected.
+    std::string text;
+    bool contains = false;
+    bool shown = true;
+    int64_t amount = 0;
+    ScenarioPlace from;
+    ScenarioPlace to;
+    int frames = 0;
     std::string note;
     std::string pending;
 
@@ -34,6 +80,7 @@ struct ScenarioStep {
     // Steps that wait for the client and fail when it does not come within their time.
     bool isExpectation() const;
     bool isPending() const { return !pending.empty(); }
+    // Never holds typed text: it may be a password or a card's PIN.
     std::string describe() const;
 };
 

@@ -1,5 +1,6 @@
 #include "ZQClientOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -33,6 +34,18 @@ bool readCount(const std::string& text, long& out) {
     return true;
 }
 
+// "WxH" in points, each side from 1 to 8192 (the range a scenario's frame may have).
+bool readFrame(const std::string& text, float& width, float& height) {
+    const std::size_t x = text.find('x');
+    long w = 0;
+    long h = 0;
+    if (x == std::string::npos || !readCount(text.substr(0, x), w) || !readCount(text.substr(x + 1), h)) return false;
+    if (w > 8192 || h > 8192) return false;
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+    return true;
+}
+
 bool readSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
@@ -44,15 +57,17 @@ bool readSeconds(const std::string& text, double& out) {
 }  // namespace
 
 const char* ZQClientOptions::usage() {
-    return "usage: zqclient [--scenario FILE] [--country VN|..] [--frames N | --seconds S] [--snapshots DIR]\n"
-           "                [--server-host HOST] [--writable-path DIR] [--quiet]\n"
+    return "usage: zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]\n"
+           "                [--snapshots DIR] [--server-host HOST] [--writable-path DIR] [--quiet]\n"
            "Runs the client headless on simulated time (1/60 s a frame) against a scripted peer and prints\n"
            "its bridge traffic, scene changes and the errors shown to the player.\n"
            "  --scenario FILE       the scenario to play (default: scenarios/vietnam-saved-login.json)\n"
            "  --country CODE        the country code the device reports (overrides the scenario's)\n"
+           "  --frame WxH           the device's screen in points, e.g. 2340x1080 (overrides the scenario's)\n"
            "  --frames N            run exactly N frames\n"
            "  --seconds S           run exactly S simulated seconds\n"
-           "  --snapshots DIR       write a PNG of the scene at every scene change and at the end\n"
+           "  --snapshots DIR       write a PNG of the scene at every scene change, at every \"snapshot\" step\n"
+           "                        and at the end\n"
            "  --server-host HOST    the game server's host in the client's settings\n"
            "  --writable-path DIR   keep the client's files there (default: a fresh folder, removed after)\n"
            "  --quiet               print only failures and the summary\n";
@@ -68,10 +83,7 @@ bool ZQClientOptions::parse(const std::vector<std::string>& arguments, std::stri
         } else if (option.compare(0, 2, "--") == 0 && i + 1 < arguments.size()) {
             if (!readValue(option, arguments[++i], error)) return false;
         } else if (option.compare(0, 2, "--") == 0) {
-            error = option == "--scenario" || option == "--country" || option == "--frames" || option == "--seconds" ||
-                            option == "--snapshots" || option == "--server-host" || option == "--writable-path"
-                        ? option + " needs a value"
-                        : "unknown option " + option;
+            error = takesValue(option) ? option + " needs a value" : "unknown option " + option;
             return false;
         } else {
             error = "unexpected argument " + option;
@@ -85,6 +97,12 @@ bool ZQClientOptions::parse(const std::vector<std::string>& arguments, std::stri
     return true;
 }
 
+bool ZQClientOptions::takesValue(const std::string& option) {
+    static const std::vector<std::string> options = {"--scenario",  "--country",     "--frame",        "--frames",
+                                                     "--seconds",   "--snapshots",   "--server-host", "--writable-path"};
+    return std::find(options.begin(), options.end(), option) != options.end();
+}
+
 bool ZQClientOptions::readValue(const std::string& option, const std::string& value, std::string& error) {
     if (option == "--scenario") {
         scenarioFile = value;
@@ -94,6 +112,11 @@ bool ZQClientOptions::readValue(const std::string& option, const std::string& va
             return false;
         }
         for (char c : value) country += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } else if (option == "--frame") {
+        if (!readFrame(value, frameWidth, frameHeight)) {
+            error = "--frame needs WIDTHxHEIGHT in points from 1 to 8192, not \"" + value + "\"";
+            return false;
+        }
     } else if (option == "--frames") {
         if (!readCount(value, frames)) {
             error = "--frames needs a whole number above 0, not \"" + value + "\"";

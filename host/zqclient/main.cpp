@@ -79,6 +79,7 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
     zqhost::Scenario scenario =
         zqhost::Scenario::load(options.scenarioFile.empty() ? defaultScenario() : options.scenarioFile);
     if (!options.country.empty()) scenario.setCountry(options.country);
+    if (options.frameWidth > 0) scenario.setFrameSize(engine::Size(options.frameWidth, options.frameHeight));
 
     std::optional<zqhost::SnapshotWriter> snapshots;
     if (!options.snapshotDirectory.empty()) snapshots.emplace(options.snapshotDirectory);
@@ -92,6 +93,8 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
         runner.setSceneHandler([&](engine::Scene* scene, const std::string& description) {
             snapshotsWritten = writeSnapshot(*snapshots, trace, scene, description) && snapshotsWritten;
         });
+        runner.setSnapshotHandler(
+            [&](engine::Scene* scene, const std::string& name) { return writeSnapshot(*snapshots, trace, scene, name); });
     }
     ZQApplication application;
     const bool ranToEnd = runner.run(application);

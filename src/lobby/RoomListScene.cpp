@@ -99,6 +99,8 @@ void RoomListScene::didPressOk(ZQDialogView* dialog) {
 void RoomListScene::gameManagerRoomListDidChange(ZQGame* game, engine::Vector<ZQRoom*>*) {
     if (game != getGame()) return;
     tableView_->reloadData();
+    // A new list starts at its first rooms, however long the one before was.
+    tableView_->setContentOffset(engine::Vec2(0, tableView_->minContainerOffset().y));
 }
 
 void RoomListScene::gameManagerRoomListRequestEnd() {

@@ -139,6 +139,22 @@ TEST_F(ScriptedPeerTest, PushesGoOutOnThePeerClock) {
                                                         "push {\"data\":2,\"method\":\"second\"}"}));
 }
 
+TEST_F(ScriptedPeerTest, PushesDueAtTheSameTimeKeepTheOrderTheyWereScheduledIn) {
+    peer.advance(1);
+    peer.schedulePush(1.0, "b", 1);
+    peer.schedulePush(0.5, "a", 1);
+    peer.schedulePush(1.0, "c", 1);
+    peer.schedulePush(3.0, "d", 1);
+    peer.advance(0.25);
+    peer.schedulePush(0.75, "e", 1);  // due with b and c, scheduled after them
+    peer.advance(1);
+    peer.flush();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"push {\"data\":1,\"method\":\"a\"}",
+                                                        "push {\"data\":1,\"method\":\"b\"}",
+                                                        "push {\"data\":1,\"method\":\"c\"}",
+                                                        "push {\"data\":1,\"method\":\"e\"}"}));
+}
+
 TEST_F(ScriptedPeerTest, DeviceQueriesAreAnsweredFromTheConfiguration) {
     peer.loadScenario(json::parse(R"({"device": {
         "device_identifier": "dev-1", "app_version": "2.0", "device_code": "c", "device_type": "android",

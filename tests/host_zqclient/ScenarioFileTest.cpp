@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,22 @@ TEST(ScenarioFileTest, MembersOfTheWrongShapeNameTheirPath) {
         {R"({"steps": [{"expect": ""}]})", "x.json: steps[0].expect: expected a non-empty text"},
         {R"({"steps": [{"push": {"data": 1}}]})", "x.json: steps[0].push: expected"},
         {R"({"steps": [{"wait": -1}]})", "x.json: steps[0].wait: expected a number of seconds"},
+        {R"({"steps": [{"tap": "a", "text": "b"}]})",
+         "x.json: steps[0]: \"text\" is no member of a \"tap\" step (it may have \"within\")"},
+        {R"({"steps": [{"tap": "a > "}]})", "x.json: steps[0].tap: an empty part in the selector"},
+        {R"({"steps": [{"tap": "@"}]})", "x.json: steps[0].tap: \"@\": expected a class name after \"@\""},
+        {R"({"steps": [{"tap": "@ZQCard#0"}]})", "x.json: steps[0].tap: \"@ZQCard#0\": expected a number from 1"},
+        {R"({"steps": [{"type": "lan"}]})", "x.json: steps[0]: expected \"into\": a selector"},
+        {R"({"steps": [{"type": 5, "into": "a"}]})", "x.json: steps[0].type: expected the text to type"},
+        {R"({"steps": [{"drag": [0.5, 1.5], "to": "a"}]})", "x.json: steps[0].drag: expected [x, y], fractions"},
+        {R"({"steps": [{"drag": "a"}]})", "x.json: steps[0]: expected \"to\": a selector or [x, y]"},
+        {R"({"steps": [{"drag": "a", "to": "b", "frames": 0}]})", "x.json: steps[0].frames: expected a whole"},
+        {R"({"steps": [{"expect_text": "a"}]})", "x.json: steps[0]: expected \"text\" (the whole shown text)"},
+        {R"({"steps": [{"expect_text": "a", "text": "b", "contains": "c"}]})", "x.json: steps[0]: expected \"text\""},
+        {R"({"steps": [{"expect_node": "a", "shown": "no"}]})", "x.json: steps[0].shown: expected true or false"},
+        {R"({"steps": [{"expect_money": "a", "amount": 1.5}]})", "x.json: steps[0].amount: expected a whole amount"},
+        {R"({"steps": [{"snapshot": ""}]})", "x.json: steps[0].snapshot: expected a non-empty text"},
+        {R"({"steps": [{"wait": 1, "within": 2}]})", "x.json: steps[0]: \"within\" is no member of a \"wait\""},
         {R"({"saved_login": {"player_id": 5}})", "x.json: saved_login.token: expected a non-empty text"},
         {R"({"saved_login": {"player_id": "5", "token": "t"}})", "x.json: saved_login.player_id: expected"},
         {R"({"requests": []})", "x.json: requests: expected an object"},
@@ -118,7 +135,11 @@ TEST(ScenarioFileTest, AScenarioReadsItsDeviceLoginFrameStepsAndPictures) {
 }
 
 TEST(ScenarioFileTest, TheShippedScenariosLoad) {
-    for (const char* name : {"vietnam-saved-login.json", "first-start-abroad.json"}) {
-        EXPECT_NO_THROW(Scenario::load(std::string(ZQ_SOURCE_DIR) + "/scenarios/" + name)) << name;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZQ_SOURCE_DIR) + "/scenarios")) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_NO_THROW(Scenario::load(entry.path().string())) << entry.path();
+        ++count;
     }
+    EXPECT_GT(count, 0);
 }

@@ -9,7 +9,7 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     ZQClientOptions options;
     std::string error;
     ASSERT_TRUE(options.parse({"--scenario", "s.json", "--country", "vn", "--seconds", "2.5", "--snapshots", "shots",
-                               "--server-host", "10.0.0.2", "--writable-path", "w", "--quiet"},
+                               "--server-host", "10.0.0.2", "--writable-path", "w", "--frame", "2340x1080", "--quiet"},
                               error))
         << error;
     EXPECT_EQ(options.scenarioFile, "s.json");
@@ -19,6 +19,8 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.snapshotDirectory, "shots");
     EXPECT_EQ(options.serverHost, "10.0.0.2");
     EXPECT_EQ(options.writablePath, "w");
+    EXPECT_EQ(options.frameWidth, 2340);
+    EXPECT_EQ(options.frameHeight, 1080);
     EXPECT_TRUE(options.quiet);
 }
 
@@ -35,6 +37,11 @@ TEST(ZQClientOptionsTest, RefusesWhatItCannotUseWithAReason) {
         {{"--country", "Vietnam"}, "--country needs a two- or three-letter country code, not \"Vietnam\""},
         {{"--server-host", "host/../x"}, "--server-host needs a host name or address, not \"host/../x\""},
         {{"--scenario"}, "--scenario needs a value"},
+        {{"--frame"}, "--frame needs a value"},
+        {{"--frame", "2340"}, "--frame needs WIDTHxHEIGHT in points from 1 to 8192, not \"2340\""},
+        {{"--frame", "0x640"}, "--frame needs WIDTHxHEIGHT in points from 1 to 8192, not \"0x640\""},
+        {{"--frame", "9000x640"}, "--frame needs WIDTHxHEIGHT in points from 1 to 8192, not \"9000x640\""},
+        {{"--frame", "1136x640x2"}, "--frame needs WIDTHxHEIGHT in points from 1 to 8192, not \"1136x640x2\""},
         {{"--fast"}, "unknown option --fast"},
         {{"--fast", "1"}, "unknown option --fast"},
         {{"extra"}, "unexpected argument extra"},
