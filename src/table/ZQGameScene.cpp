@@ -5,6 +5,7 @@
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
 #include "kit/YWSprite.h"
+#include "lobby/ZQFeature.h"
 #include "model/ZQBetEntry.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
@@ -18,6 +19,7 @@
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQWidgetPictures.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/ActionInstant.h"
 #include "engine/scene/ActionInterval.h"
 #include "engine/scene/Director.h"
@@ -61,6 +63,15 @@ ZQGameScene::ChatPanelHooks& ZQGameScene::chatPanelHooks() {
 
 void ZQGameScene::setChatPanelHooks(ChatPanelHooks hooks) {
     chatPanelHooks() = std::move(hooks);
+}
+
+ZQGameScene::SeatPanelHooks& ZQGameScene::seatPanelHooks() {
+    static SeatPanelHooks hooks;
+    return hooks;
+}
+
+void ZQGameScene::setSeatPanelHooks(SeatPanelHooks hooks) {
+    seatPanelHooks() = std::move(hooks);
 }
 
 ZQGameScene* ZQGameScene::create(ZQGame* game, ZQRoom* room) {
@@ -225,6 +236,27 @@ void ZQGameScene::didPressOption(ZQGamePopoverView*, std::string option) {
     } else if (option == "owner") {
         ownerListPressed(nullptr, nullptr);
     }
+}
+
+void ZQGameScene::openSeatInfo(int32_t playerId) {
+    engine::log("info press");
+    if (openProfile(ZQGameManager::getInstance()->getPlayerInCurrentRoom(playerId))) return;
+    const ZQFeature* feature = ZQFeature::getInstance();
+    if (feature && feature->getIsFriendListAvailable()) openFriendList();
+}
+
+bool ZQGameScene::openProfile(ZQPlayer* player) {
+    const SeatPanelHooks& hooks = seatPanelHooks();
+    if (!player || !hooks.openProfile) return false;
+    hooks.openProfile(getContentSize(), player);
+    return true;
+}
+
+bool ZQGameScene::openFriendList() {
+    const SeatPanelHooks& hooks = seatPanelHooks();
+    if (!hooks.openFriendList) return false;
+    hooks.openFriendList(this, getContentSize());
+    return true;
 }
 
 bool ZQGameScene::backPressed(engine::Touch*, engine::Event*) {

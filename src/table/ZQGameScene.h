@@ -3,6 +3,7 @@
 #include "model/ZQLayer.h"
 #include "table/ZQGamePopoverViewDelegate.h"
 
+#include <cstdint>
 #include <functional>
 
 class YWLabel;
@@ -12,6 +13,7 @@ class ZQBtn;
 class ZQGame;
 class ZQGamePopoverView;
 class ZQJsonResponse;
+class ZQPlayer;
 class ZQRoom;
 class ZQScene;
 
@@ -35,6 +37,15 @@ public:
     };
     static void setChatPanelHooks(ChatPanelHooks hooks);
 
+    // The player panels that a seat opens, installed by the app; until then a seat opens nothing.
+    // `openProfile` shows a player's profile of the given size; `openFriendList` shows the friend
+    // list over the layer, of its size, to invite a friend to an empty seat.
+    struct SeatPanelHooks {
+        std::function<void(const engine::Size& size, ZQPlayer* player)> openProfile;
+        std::function<void(engine::Node* layer, const engine::Size& size)> openFriendList;
+    };
+    static void setSeatPanelHooks(SeatPanelHooks hooks);
+
     static ZQGameScene* create(ZQGame* game, ZQRoom* room);
     // A new scene whose main layer is a new base table for the game and room.
     static ZQScene* createScene(ZQGame* game, ZQRoom* room);
@@ -51,6 +62,14 @@ public:
     virtual bool handleBackPressed() { return false; }
     // Tables with a banker queue open it here.
     virtual bool handleOwnerListPressed() { return false; }
+
+    // What a seat's info tap (its didPressInfo, also the owner pop-up's "Hồ Sơ") opens: the profile of
+    // the player seated in the current room with that id; for an empty seat the friend list, where
+    // the features offer it.
+    void openSeatInfo(int32_t playerId);
+    // The profile of that player at the layer's size; false when nothing opened (no player, no hook).
+    bool openProfile(ZQPlayer* player);
+    bool openFriendList();
 
     bool settingsPressed(engine::Touch* touch, engine::Event* event);
     bool chatPressed(engine::Touch* touch, engine::Event* event);
@@ -113,6 +132,7 @@ protected:
 private:
     static ZQScene* sceneWithLayer(ZQGameScene* layer);
     static ChatPanelHooks& chatPanelHooks();
+    static SeatPanelHooks& seatPanelHooks();
 
     bool isTaixiu() const;
     void buildBackground();

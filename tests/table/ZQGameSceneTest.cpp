@@ -8,6 +8,7 @@
 #include "kit/YWSprite.h"
 #include "model/ZQBetEntry.h"
 #include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -188,6 +189,36 @@ TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"create 12", "update 12", "update 12", "create taixiu 12",
                                                "update taixiu 12"}));
     ZQGameScene::setChatPanelHooks({});
+}
+
+TEST_F(GameSceneTest, SeatInfoOpensTheSeatedPlayersProfileThroughTheHooks) {
+    std::vector<std::string> calls;
+    ZQGameScene::setSeatPanelHooks(
+        {[&](const engine::Size& size, ZQPlayer* player) {
+             calls.push_back("profile " + player->getUsername().asString() + " " +
+                             std::to_string(static_cast<int>(size.width)));
+         },
+         [&](engine::Node* layer, const engine::Size&) {
+             calls.push_back(layer ? "friends" : "friends without layer");
+         }});
+    ZQGameScene* table = show(game("tienlen"));
+    table->setContentSize(engine::Size(900, 600));
+    ZQPlayer* seated = ZQPlayerManager::getInstance()->getPlayer(7);
+    seated->setUsername(engine::Value("lan"));
+    room->addPlayer(seated, 1);
+    ZQGameManager::getInstance()->setCurrentRoom(room.get());
+
+    table->openSeatInfo(7);
+    // An empty seat: the friend list is not among the features, so nothing opens.
+    table->openSeatInfo(8);
+    EXPECT_FALSE(table->openProfile(nullptr));
+    EXPECT_TRUE(table->openFriendList());
+    EXPECT_EQ(calls, (std::vector<std::string>{"profile lan 900", "friends"}));
+    ZQGameManager::getInstance()->setCurrentRoom(nullptr);
+
+    ZQGameScene::setSeatPanelHooks({});
+    EXPECT_FALSE(table->openProfile(seated));
+    EXPECT_FALSE(table->openFriendList());
 }
 
 }  // namespace
