@@ -237,11 +237,16 @@ std::string ZQUtils::utf8Prefix(const std::string& text, int count) {
 }
 
 std::string ZQUtils::cutLongString(const std::string& text, int maxLength) {
-    int keep = std::max(maxLength - 3, 0);
-    if (stringLength(text) <= keep) {
+    const size_t keep = static_cast<size_t>(std::max(maxLength - 3, 0));
+    if (text.size() <= keep) {
         return text;
     }
-    return utf8Prefix(text, keep) + "...";
+    // Back off from a byte that continues a character, so the cut falls between two characters.
+    size_t cut = keep;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return text.substr(0, cut) + "...";
 }
 
 std::string ZQUtils::generateRandomString(int length) {

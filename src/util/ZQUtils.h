@@ -111,7 +111,8 @@ public:
     static int countContainsByString(const std::string& text, const std::string& item);
     // Number of UTF-8 characters.
     static int stringLength(const std::string& text);
-    // The first maxLength - 3 characters and "..." when the text has more; whole characters only.
+    // A byte budget: the text when it has at most maxLength - 3 bytes, otherwise its longest prefix of
+    // whole UTF-8 characters within maxLength - 3 bytes and "...".
     static std::string cutLongString(const std::string& text, int maxLength);
     // First `count` UTF-8 characters of the text.
     static std::string utf8Prefix(const std::string& text, int count);

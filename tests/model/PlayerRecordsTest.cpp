@@ -81,16 +81,18 @@ TEST_F(PlayerTest, NullAndWrongTypedMembersLeaveTheRecordIntact) {
     EXPECT_EQ(player->getMoney("money"), 9000000000);
 }
 
-TEST_F(PlayerTest, DisplayNameKeepsThirteenCharactersAndCutsOnlyBetweenLetters) {
+TEST_F(PlayerTest, DisplayNameKeepsThirteenBytesAndCutsOnlyBetweenLetters) {
     struct Case {
         const char* username;
         const char* displayName;
     } cases[] = {
         {"abcdefghijklm", "abcdefghijklm"},
         {"abcdefghijklmn", "abcdefghijklm..."},
-        // Thirteen letters, several of them two or three bytes long, stay whole.
-        {"Nguyễn Văn An", "Nguyễn Văn An"},
-        {"Trần Thị Thuỳ Dương", "Trần Thị Thuỳ..."},
+        // Letters of two or three bytes count as such: "Nguyễn Văn" is 13 bytes.
+        {"Nguyễn Văn", "Nguyễn Văn"},
+        {"Nguyễn Văn An", "Nguyễn Văn..."},
+        // The thirteenth byte is inside "ồ", which is left out whole.
+        {"Lê Thị Hồng Nhung", "Lê Thị H..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.username);

@@ -119,7 +119,7 @@ TEST(ZQUtilsText, JoinSkipsTheSeparatorWhileNothingIsBuilt) {
     EXPECT_EQ(ZQUtils::countContainsByString("", "tai"), 0);
 }
 
-TEST(ZQUtilsText, CutsCountWholeUtf8Characters) {
+TEST(ZQUtilsText, CutsKeepAByteBudgetAndWholeUtf8Characters) {
     struct Case {
         const char* text;
         int max;
@@ -128,10 +128,15 @@ TEST(ZQUtilsText, CutsCountWholeUtf8Characters) {
     const Case cases[] = {
         {"abcdef", 9, "abcdef"},
         {"abcdefghij", 8, "abcde..."},
-        {"Nguyễn Văn Đức", 17, "Nguyễn Văn Đức"},
-        {"Nguyễn Văn Đức", 8, "Nguyễ..."},
-        {"Đặng Thị Hồng Nhung", 10, "Đặng Th..."},
-        {"ữữữữ", 5, "ữữ..."},
+        // 20 bytes: "Nguyễn" is 8 of them, "Văn" 4, "Đức" 6.
+        {"Nguyễn Văn Đức", 23, "Nguyễn Văn Đức"},
+        {"Nguyễn Văn Đức", 17, "Nguyễn Văn ..."},
+        // The fifth byte is inside "ễ": the cut backs off to before it.
+        {"Nguyễn Văn Đức", 8, "Nguy..."},
+        {"Đặng", 10, "Đặng"},
+        {"Đặng Thị Hồng Nhung", 10, "Đặng..."},
+        {"ữữữữ", 9, "ữữ..."},
+        {"ữữữữ", 5, "..."},
         {"abc", 2, "..."},
     };
     for (const Case& c : cases) {
