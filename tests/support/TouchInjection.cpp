@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Node.h"
 
 namespace testsupport {
 
@@ -30,6 +31,11 @@ engine::Vec2 designToScreen(const engine::Vec2& designPoint) {
 
 void tap(float x, float y) {
     tapAtScreenPoint(designToScreen(engine::Vec2(x, y)));
+}
+
+void tapNode(engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    tapAtScreenPoint(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }
 
 void tapAtScreenPoint(const engine::Vec2& screenPoint) {

@@ -2,6 +2,10 @@
 
 #include "engine/base/Types.h"
 
+namespace engine {
+class Node;
+}
+
 namespace testsupport {
 
 // Touches between frames, at design points (the 1136x640 design screen, scaled to the visible size,
@@ -10,6 +14,8 @@ engine::Vec2 designToScreen(const engine::Vec2& designPoint);
 
 void tap(float x, float y);
 void tapAtScreenPoint(const engine::Vec2& screenPoint);
+// A tap at the middle of the node's box, wherever it is on the screen.
+void tapNode(engine::Node* node);
 // Down at `from`, `steps` moves along the line, up at `to`.
 void drag(const engine::Vec2& from, const engine::Vec2& to, int steps = 5);
 

@@ -75,7 +75,4 @@ void TableFixture::answer(const std::string& name, const nlohmann::json& respons
     peer.deliverNow("responseReceiveResponseSocket", params);
 }
 
-void TableFixture::tapNode(engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    testsupport::tapAtScreenPoint(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-}
+void TableFixture::tapNode(engine::Node* node) { testsupport::tapNode(node); }

@@ -73,8 +73,9 @@ void ZQXocdiaChipData::applyCode(const std::string& code, const std::string& pai
 }
 
 void ZQXocdiaChipData::setQuantity(const std::string& code, int32_t amount, int64_t count) {
-    count = std::min<int64_t>(count, kMaxChipsPerAmount);
     int64_t have = getQuantityOfChipAtBetCodeWithAmount(code, amount);
+    const int64_t room = kMaxChips - static_cast<int64_t>(chips.size());
+    count = std::min<int64_t>({count, static_cast<int64_t>(kMaxChipsPerAmount), have + room});
     for (; have < count; ++have) {
         ZQXocdiaChip* chip = createChip();
         if (!chip) return;

@@ -16,6 +16,9 @@ class ZQXocdiaChipData : public engine::Ref {
 public:
     // More chips of one amount on one cell than a table can show; a larger count is held at this.
     static constexpr int kMaxChipsPerAmount = 500;
+    // And more chips of one player than a table can show, whatever the number of amounts listed:
+    // chips beyond it are not made.
+    static constexpr int kMaxChips = 500;
 
     static ZQXocdiaChipData* create();
     ~ZQXocdiaChipData() override;

@@ -115,6 +115,19 @@ TEST_F(ChipDataTest, AHugeCountIsHeldAtTheTableLimit) {
     EXPECT_EQ(data->getQuantityOfChipAtBetCodeWithAmount("e", 100), ZQXocdiaChipData::kMaxChipsPerAmount);
 }
 
+TEST_F(ChipDataTest, ManyAmountsAreHeldAtTheTableLimitTogether) {
+    std::string pairs;
+    for (int amount = 1; amount <= 60; ++amount) pairs += std::to_string(amount) + ":100;";
+    data->updateData({{"e", pairs}, {"o", pairs}});
+    EXPECT_EQ(data->chips.size(), static_cast<size_t>(ZQXocdiaChipData::kMaxChips));
+    EXPECT_EQ(data->getQuantityOfChipAtBetCodeWithAmount("e", 1), 100) << "the amounts listed first come first";
+    EXPECT_EQ(data->getQuantityOfChipAtBetCodeWithAmount("o", 1), 0);
+
+    // Room freed by fewer chips of one amount goes to the amounts still held back.
+    data->updateData({{"e", "1:100"}, {"o", "1:3"}});
+    EXPECT_EQ(listed().size(), 103u);
+}
+
 TEST_F(ChipDataTest, BauCuaChipDataMakesBauCuaChips) {
     engine::RefPtr<ZQBauCuaChipData> bauCua = ZQBauCuaChipData::create();
     bauCua->updateData({{"cua", "100:1"}});

@@ -274,7 +274,7 @@ TEST_F(XocdiaGameTest, RequestsCarryTheGameAndRoom) {
         SCOPED_TRACE(name);
         std::vector<json> sent = peer.getSentRequests(name);
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_NE(sent[0].dump().find("40"), std::string::npos);
+        EXPECT_EQ(sent[0]["params"], (json{{"game_code", "xocdia"}, {"currency_type", "money"}, {"room_id", kTable}}));
     }
     EXPECT_TRUE(game->reuseOldBet(nullptr, nullptr, nullptr).isNull());
 }

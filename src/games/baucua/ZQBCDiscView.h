@@ -1,0 +1,13 @@
+#pragma once
+
+#include "games/xocdia/ZQChipTableDiscView.h"
+
+// The Bầu Cua plate: three animal dice under the bowl.
+class ZQBCDiscView : public ZQChipTableDiscView {
+public:
+    static ZQBCDiscView* create();
+    bool init() override;
+
+private:
+    void showFace(YWSprite* die, const std::string& value) override;
+};

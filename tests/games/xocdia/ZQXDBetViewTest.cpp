@@ -1,0 +1,272 @@
+#include "games/xocdia/ChipTableFixture.h"
+
+#include "games/xocdia/ZQXDBetView.h"
+#include "games/xocdia/ZQXDChipView.h"
+#include "games/xocdia/ZQXocdiaGame.h"
+#include "kit/YWLabel.h"
+#include "kit/YWScale9Sprite.h"
+#include "kit/YWSprite.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+#include "widgets/ZQBtn.h"
+
+#include "support/TouchInjection.h"
+
+#include <algorithm>
+
+namespace {
+
+// Player 7 (the signed-in player) has 1.500 on "e"; the cells' totals are 12.000 on "e" only.
+json betData(const json& sold = json::object()) {
+    return {{"total", {{"e", 12000}}},
+            {"sell_bet_code", sold},
+            {"player_data", {{"7", {{"e", "500:1;1000:1"}}}}}};
+}
+
+class XDBetViewTest : public ChipTableFixture {
+protected:
+    void SetUp() override {
+        ChipTableFixture::SetUp();
+        game = static_cast<ZQXocdiaGame*>(tableGame("xocdia"));
+        openRoom(game, {{"players", {{"0", {{"id", kMe}}}, {"1", {{"id", 8}}}}}});
+        table = YWNode::create();
+        lobby->addChild(table);
+    }
+
+    ZQXDBetView* addCell(const std::string& code, float x = 300, float y = 300) {
+        ZQXDBetView* cell = ZQXDBetView::create(code);
+        cell->setPosition(x, y);
+        table->addChild(cell);
+        return cell;
+    }
+
+    void show(ZQXDBetView* cell, const json& data) {
+        game->updateSession(data);
+        cell->updateView(game, room.get(), seats);
+    }
+
+    static bool shown(ZQXDBetView* cell, ZQBtn* button) {
+        return button->getParent() == cell && button->isVisible();
+    }
+
+    // Where a chip's centre stands, in the table's space.
+    engine::Vec2 centreOf(ZQXDChipView* chip) const {
+        return table->convertToNodeSpace(chip->convertToWorldSpace(
+            engine::Vec2(chip->getContentSize().width / 2, chip->getContentSize().height / 2)));
+    }
+
+    ZQXocdiaGame* game = nullptr;
+    YWNode* table = nullptr;
+    ZQChipTableBetView::SeatPoints seats{{kMe, {100, 100}}, {0, {900, 60}}};
+};
+
+TEST_F(XDBetViewTest, TotalsOwnBetAndSaleStatusFollowThePhaseAndTheRole) {
+    struct Case {
+        const char* name;
+        const char* phase;
+        bool meBanker;
+        json sold;
+        const char* status;
+        bool sell;
+        bool buy;
+    };
+    const Case cases[] = {
+        {"own bet while betting", "bet_phase", false, json::object(), "Bạn: 1,5K", false, false},
+        {"unsold side, banker", "owner_phase", true, json::object(), "", true, false},
+        {"unsold side, player", "owner_phase", false, json::object(), "", false, false},
+        {"sold side, banker", "owner_phase", true, {{"e", 2000}}, "Bán: 2K", false, false},
+        {"kept side", "buy_phase", false, json::object(), "Cái cân", false, false},
+        {"side sold for nothing", "buy_phase", false, {{"e", 0}}, "Bán: 0", false, false},
+        {"sold side, player", "buy_phase", false, {{"e", 3000}}, "Bán: 3K", false, true},
+        {"sold side, banker", "buy_phase", true, {{"e", 3000}}, "Bán: 3K", false, false},
+        {"own bet at the result", "result_phase", false, json::object(), "Bạn: 1,5K", false, false},
+        {"a new round", "start_phase", false, json::object(), "", false, false},
+    };
+    ZQXDBetView* cell = addCell("e");
+    ZQXDBetView* odd = addCell("o", 600);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int32_t banker = c.meBanker ? kMe : 9;
+        room->updateWithData({{"owner_id", banker}, {"owner", {{"id", banker}}}});
+        show(cell, session(c.phase, {kMe, 8}, betData(c.sold)));
+        odd->updateView(game, room.get(), seats);
+        EXPECT_EQ(cell->getTotalLbl()->getString(), "12.000");
+        EXPECT_EQ(odd->getTotalLbl()->getString(), "0") << "a code without a total";
+        EXPECT_EQ(cell->getStatusLbl()->getString(), c.status);
+        EXPECT_EQ(shown(cell, cell->getSellBtn()), c.sell);
+        EXPECT_EQ(shown(cell, cell->getBuyBtn()), c.buy);
+        EXPECT_EQ(shown(cell, cell->getBuyHalfBtn()), c.buy);
+    }
+}
+
+TEST_F(XDBetViewTest, ARatioCellOffersOnlyTheWholePurchaseUnderItself) {
+    ZQXDBetView* cell = addCell("4h");
+    show(cell, session("buy_phase", {kMe}, {{"sell_bet_code", {{"4h", 800}}}}));
+    ASSERT_TRUE(shown(cell, cell->getBuyBtn()));
+    EXPECT_FLOAT_EQ(ZQUtils::getMaxY(cell->getBuyBtn()), 0);
+    EXPECT_FLOAT_EQ(ZQUtils::getXCenter(cell->getBuyBtn()), cell->getContentSize().width / 2);
+    EXPECT_FALSE(shown(cell, cell->getBuyHalfBtn()));
+    EXPECT_FLOAT_EQ(cell->getContentSize().width, 137);
+}
+
+TEST_F(XDBetViewTest, ATapBetsTheChosenAmountOnlyWhileBettingAndOnlyAnAmount) {
+    ZQXDBetView* cell = addCell("o");
+    show(cell, session("shake_phase", {kMe}, json::object()));
+    cell->betAmount = 500;
+    testsupport::tapNode(cell);
+    EXPECT_EQ(sentCount("xocdia_add_bet"), 0) << "not in the shake phase";
+
+    show(cell, session("bet_phase", {kMe}, json::object()));
+    cell->betAmount = 0;
+    testsupport::tapNode(cell);
+    EXPECT_EQ(sentCount("xocdia_add_bet"), 0) << "an empty chip bar bets nothing";
+
+    cell->betAmount = 500;
+    testsupport::tapNode(cell);
+    ASSERT_EQ(sentCount("xocdia_add_bet"), 1);
+    EXPECT_EQ(lastParams("xocdia_add_bet"), (json{{"bet_code", "o"}, {"bet", 500}}));
+    answer(lastRequestId("xocdia_add_bet"), nullptr, {{"message", "err:not_enough_money"}});
+    EXPECT_EQ(journal.back().rfind("displayError", 0), 0u);
+}
+
+TEST_F(XDBetViewTest, SaleAndPurchaseWaitForTheirAnswerAndShowAnError) {
+    room->updateWithData({{"owner_id", kMe}, {"owner", {{"id", kMe}}}});
+    ZQXDBetView* cell = addCell("e", 400);
+    show(cell, session("owner_phase", {kMe}, json::object()));
+    testsupport::tapNode(cell->getSellBtn());
+    EXPECT_EQ(lastParams("xocdia_sell_bet"), (json{{"bet_code", "e"}}));
+    EXPECT_TRUE(cell->getSellBtn()->getIsLoading());
+    answer(lastRequestId("xocdia_sell_bet"), json::object());
+    EXPECT_FALSE(cell->getSellBtn()->getIsLoading());
+
+    room->updateWithData({{"owner_id", 9}, {"owner", {{"id", 9}}}});
+    show(cell, session("buy_phase", {kMe}, {{"sell_bet_code", {{"e", 4000}}}}));
+    const size_t shownErrors = journal.size();
+    for (auto [button, ratio] : {std::pair<ZQBtn*, double>{cell->getBuyBtn(), 1.0}, {cell->getBuyHalfBtn(), 0.5}}) {
+        testsupport::tapNode(button);
+        EXPECT_EQ(lastParams("xocdia_buy_bet"), (json{{"bet_code", "e"}, {"ratio", ratio}}));
+        EXPECT_TRUE(button->getIsLoading());
+        answer(lastRequestId("xocdia_buy_bet"), nullptr, {{"message", "err:sold_out"}});
+        EXPECT_FALSE(button->getIsLoading());
+    }
+    EXPECT_EQ(journal.size(), shownErrors + 2);
+
+    show(cell, session("bet_phase", {kMe}, json::object()));
+    EXPECT_TRUE(cell->sellPressed(nullptr, nullptr));
+    EXPECT_TRUE(cell->buyPressed(nullptr, nullptr));
+    EXPECT_EQ(sentCount("xocdia_sell_bet"), 1) << "a sale outside the owner phase sends nothing";
+    EXPECT_EQ(sentCount("xocdia_buy_bet"), 2) << "nor a purchase outside the buy phase";
+    EXPECT_FALSE(cell->getSellBtn()->getIsLoading());
+}
+
+TEST_F(XDBetViewTest, ChipsFlyInFromTheirSeatInTheirLevelsColourAndBackWhenFewer) {
+    ZQXDBetView* cell = addCell("e");
+    const json chips = {{"7", {{"e", "100:2;500:1;1000:1;5000:1;10000:1"}}}, {"0", {{"e", "777:1"}}}};
+    show(cell, session("bet_phase", {kMe}, {{"player_data", chips}}));
+    ASSERT_EQ(cell->getChipViews().size(), 7u);
+
+    using Color = ZQRouletteChipColor;
+    std::vector<Color> colours;
+    for (ZQXDChipView* chip : cell->getChipViews()) colours.push_back(chip->getChipColor());
+    EXPECT_EQ(colours, (std::vector<Color>{Color::Red, Color::Red, Color::Blue, Color::Yellow, Color::Green,
+                                            Color::Purple, Color::Purple}));
+    ZQXDChipView* first = cell->getChipViews().at(0);
+    EXPECT_EQ(first->getPlayerId(), kMe);
+    EXPECT_EQ(centreOf(first), seats[kMe]) << "a chip starts on its player's seat";
+    ZQXDChipView* unknown = cell->getChipViews().at(6);
+    EXPECT_EQ(unknown->getBet(), 777);
+    EXPECT_EQ(unknown->getNumberOfRunningActions(), 0u) << "an amount that is no chip value lies where it lands";
+
+    settle(0.35);
+    const engine::Rect area(cell->getPosition() + cell->getChipArea()->getPosition(),
+                            cell->getChipArea()->getContentSize());
+    for (ZQXDChipView* chip : cell->getChipViews()) EXPECT_TRUE(area.containsPoint(centreOf(chip)));
+    EXPECT_EQ(first->getPicture()->getOpacity(), 255);
+
+    // The same session again changes nothing; one chip of 100 fewer sends the oldest back.
+    show(cell, session("bet_phase", {kMe}, {{"player_data", chips}}));
+    EXPECT_EQ(cell->getChipViews().size(), 7u);
+    EXPECT_EQ(cell->getChipViews().at(0), first);
+    json fewer = chips;
+    fewer["7"]["e"] = "100:1;500:1;1000:1;5000:1;10000:1";
+    show(cell, session("bet_phase", {kMe}, {{"player_data", fewer}}));
+    ASSERT_EQ(cell->getChipViews().size(), 6u);
+    EXPECT_EQ(std::count(cell->getChipViews().begin(), cell->getChipViews().end(), first), 0);
+    EXPECT_EQ(first->getParent(), cell->getChipArea()) << "it stays until its flight ends";
+    settle(0.35);
+    EXPECT_EQ(first->getParent(), nullptr);
+
+    show(cell, session("start_phase", {kMe}, {{"player_data", fewer}}));
+    EXPECT_TRUE(cell->getChipViews().empty());
+    EXPECT_EQ(cell->getChipArea()->getChildrenCount(), 2u) << "only the background and the name stay";
+}
+
+TEST_F(XDBetViewTest, APlayerWithoutASeatPointFliesFromTheTablesOrigin) {
+    ZQXDBetView* cell = addCell("o");
+    show(cell, session("bet_phase", {kMe, 8}, {{"player_data", {{"8", {{"o", "100:1"}}}}}}));
+    ASSERT_EQ(cell->getChipViews().size(), 1u);
+    EXPECT_EQ(centreOf(cell->getChipViews().at(0)), engine::Vec2(0, 0));
+    EXPECT_EQ(cell->getSeatPoints().count(8), 1u);
+}
+
+TEST_F(XDBetViewTest, TheWinningCellBlinksOnceARoundAndStaysLitAtTheResult) {
+    ZQXDBetView* even = addCell("e");
+    ZQXDBetView* odd = addCell("o", 600);
+    auto round = [&](const char* phase) {
+        game->updateSession(session(phase, {kMe}, json::object(), {{"roll", "4h"}}));
+        even->updateView(game, room.get(), seats);
+        odd->updateView(game, room.get(), seats);
+    };
+    round("calculation_phase");
+    EXPECT_TRUE(even->getIsHighlighted());
+    EXPECT_EQ(even->getSelectedFrame()->getNumberOfRunningActions(), 1u);
+    EXPECT_FALSE(odd->getIsHighlighted());
+    settle(2.1);
+    EXPECT_TRUE(even->getSelectedFrame()->isVisible()) << "the blink ends on the frame shown";
+
+    round("calculation_phase");
+    EXPECT_EQ(even->getSelectedFrame()->getNumberOfRunningActions(), 0u) << "no second blink";
+    EXPECT_FALSE(even->getSelectedFrame()->isVisible());
+
+    round("result_phase");
+    EXPECT_TRUE(even->getSelectedFrame()->isVisible());
+    EXPECT_FALSE(even->getNormalFrame()->isVisible());
+    EXPECT_FALSE(odd->getSelectedFrame()->isVisible());
+    EXPECT_TRUE(odd->getNormalFrame()->isVisible());
+
+    round("start_phase");
+    EXPECT_FALSE(even->getIsHighlighted());
+    EXPECT_FALSE(even->getSelectedFrame()->isVisible());
+    round("calculation_phase");
+    EXPECT_EQ(even->getSelectedFrame()->getNumberOfRunningActions(), 1u) << "the next round blinks again";
+}
+
+TEST_F(XDBetViewTest, ChipsOnAWideScreenStayInsideEvenWhereTheAreaHasNoRoomToScatter) {
+    useScreen(2340, 1080);
+    ZQXDBetView* cell = addCell("1h3t");
+    const engine::Size area = cell->getChipArea()->getContentSize();
+    ASSERT_LT(std::abs(area.height - ZQViewUtils::sizeForMinScale(60)), 2) << "no vertical room at this size";
+    for (int i = 0; i < 200; ++i) {
+        const engine::Vec2 point = cell->getRandomCenter();
+        EXPECT_FLOAT_EQ(point.y, area.height / 2);
+        EXPECT_LE(std::abs(point.x - area.width / 2), (area.width - ZQViewUtils::sizeForMinScale(60)) / 2);
+    }
+}
+
+TEST(XDChipViewTest, ShowsThePictureOfItsColourOverItsWholeBox) {
+    testsupport::resetEngine();
+    {
+        engine::RefPtr<ZQXDChipView> chip = ZQXDChipView::create(engine::Size(30, 30), ZQRouletteChipColor::DarkBlue, nullptr);
+        EXPECT_EQ(chip->getPicture()->getImageUrl(), YWSprite::getImageBaseUrl() + "/icon/game/chip_text_orchid.png");
+        chip->setChipColor(ZQRouletteChipColor::Red);
+        EXPECT_EQ(chip->getChipColor(), ZQRouletteChipColor::Red);
+        EXPECT_EQ(chip->getPicture()->getImageUrl(), YWSprite::getImageBaseUrl() + "/icon/game/chip_text_orchid.png");
+        chip->setPosition(50, 70);
+        EXPECT_EQ(chip->getPicture()->getPosition(), engine::Vec2::ZERO);
+        EXPECT_EQ(chip->getPicture()->getContentSize(), engine::Size(30, 30));
+        EXPECT_EQ(chip->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    }
+    testsupport::resetEngine();
+}
+
+}  // namespace
