@@ -170,7 +170,8 @@ TEST_F(XDBetViewTest, ChipsFlyInFromTheirSeatInTheirLevelsColourAndBackWhenFewer
     for (ZQXDChipView* chip : cell->getChipViews()) colours.push_back(chip->getChipColor());
     EXPECT_EQ(colours, (std::vector<Color>{Color::Red, Color::Red, Color::Blue, Color::Yellow, Color::Green,
                                             Color::Purple, Color::Purple}));
-    ZQXDChipView* first = cell->getChipViews().at(0);
+    engine::RefPtr<ZQXDChipView> held(cell->getChipViews().at(0));
+    ZQXDChipView* first = held.get();
     EXPECT_EQ(first->getPlayerId(), kMe);
     EXPECT_EQ(centreOf(first), seats[kMe]) << "a chip starts on its player's seat";
     ZQXDChipView* unknown = cell->getChipViews().at(6);
