@@ -202,9 +202,23 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
     if (const auto* remote = dynamic_cast<const YWSprite*>(&sprite); remote && name.empty()) {
         name = remote->getImageUrl();
     }
+    const StandInPicture::Subject subject = StandInPicture::subjectOf(name);
+    if (subject.kind != StandInPicture::Kind::BOX) {
+        drawStandIn(sprite, subject);
+        return true;
+    }
     if (name.empty()) name = sprite.getName();
-    drawNamedBox(sprite, name.empty() ? "sprite" : name);
+    drawNamedBox(sprite, name);
     return true;
+}
+
+void CairoSceneRenderer::drawStandIn(const engine::Sprite& sprite, const StandInPicture::Subject& subject) {
+    const engine::Size& size = sprite.getContentSize();
+    topDown(size.height);
+    cairo_push_group(cr_);
+    StandInPicture::draw(cr_, subject, size.width, size.height);
+    cairo_pop_group_to_source(cr_);
+    cairo_paint_with_alpha(cr_, opacityOf(sprite));
 }
 
 void CairoSceneRenderer::drawPicture(const engine::Sprite& sprite, engine::Image* image) {
@@ -267,6 +281,8 @@ void CairoSceneRenderer::drawNamedBox(const engine::Node& node, const std::strin
     cairo_set_source_rgba(cr_, 0.75, 0.75, 0.85, opacity);
     cairo_set_line_width(cr_, hairline(cr_));
     cairo_stroke(cr_);
+    // A picture nothing names is only its frame: a word like "sprite" over a button hides its caption.
+    if (name.empty()) return;
     cairo_rectangle(cr_, 0, 0, size.width, size.height);
     cairo_clip(cr_);
     double fontSize = std::clamp(size.height * 0.4, kMinFontSize, kBoxFontSize);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneRenderer.h"
+#include "host/snapshot/StandInPicture.h"
 
 #include <map>
 #include <string>
@@ -22,7 +23,8 @@ class Sprite;
 namespace zqhost {
 
 // A wireframe picture of the scene on cairo: sprites as their picture when they have one, otherwise
-// a box labelled with the picture's name; labels as text in their colour; colour layers filled;
+// the readable stand-in of their file name (a card, chip, die or avatar; see StandInPicture) or a box
+// labelled with the picture's name; labels as text in their colour; colour layers filled;
 // draw nodes' primitives drawn; clipping nodes (by their stencil's shape), scroll views and
 // clipping labels cut what they hold. Everything else draws nothing. One frame per begin/end.
 class CairoSceneRenderer : public engine::SceneRenderer {
@@ -57,6 +59,7 @@ private:
     bool drawSprite(const engine::Sprite& sprite);
     void drawPicture(const engine::Sprite& sprite, engine::Image* image);
     void drawNamedBox(const engine::Node& node, const std::string& name);
+    void drawStandIn(const engine::Sprite& sprite, const StandInPicture::Subject& subject);
     bool drawLabel(const engine::Label& label);
     bool drawLayerColor(const engine::LayerColor& layer);
     bool drawPrimitives(const engine::DrawNode& drawNode);

@@ -4,7 +4,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace zqhost {
@@ -12,38 +16,278 @@ namespace zqhost {
 namespace {
 
 constexpr double kFontSize = 13;
+constexpr int kCardWidth = 92;
 
-void drawName(cairo_t* cr, const std::string& name) {
+struct Rgb {
+    double r, g, b;
+};
+
+const std::map<std::string, Rgb>& chipColours() {
+    static const std::map<std::string, Rgb> colours = {
+        {"", {0.55, 0.55, 0.6}},         {"red", {0.82, 0.15, 0.15}},   {"blue", {0.15, 0.35, 0.85}},
+        {"yellow", {0.92, 0.78, 0.1}},   {"green", {0.15, 0.62, 0.25}}, {"purple", {0.5, 0.22, 0.7}},
+        {"black", {0.12, 0.12, 0.14}},   {"pink", {0.93, 0.45, 0.65}},  {"orchid", {0.72, 0.4, 0.8}},
+        {"brown", {0.5, 0.3, 0.15}},     {"orange", {0.95, 0.5, 0.1}},  {"gold", {0.85, 0.68, 0.2}},
+    };
+    return colours;
+}
+
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool isWord(const std::string& text, bool digitsToo) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        const bool letter = c >= 'a' && c <= 'z';
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !(digitsToo && digit)) return false;
+    }
+    return true;
+}
+
+bool isDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The name without ".png"; false for other files.
+bool stemOf(const std::string& name, std::string& stem) {
+    const std::string png = ".png";
+    if (name.size() <= png.size() || name.compare(name.size() - png.size(), png.size(), png) != 0) return false;
+    stem = name.substr(0, name.size() - png.size());
+    return true;
+}
+
+// "<suit>_<value>"
+bool readCard(const std::string& stem, StandInPicture::Subject& subject) {
+    static const std::vector<std::string> values = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a"};
+    if (stem.size() < 3 || std::string("scdh").find(stem[0]) == std::string::npos || stem[1] != '_') return false;
+    const std::string value = stem.substr(2);
+    if (std::find(values.begin(), values.end(), value) == values.end()) return false;
+    subject.kind = StandInPicture::Kind::CARD;
+    subject.suit = stem[0];
+    subject.text = upper(value);
+    return true;
+}
+
+// "player_chip", "chip_text" or "chip", then "_<colour>" (none for the first two).
+bool readChip(const std::string& stem, StandInPicture::Subject& subject) {
+    for (const std::string family : {"player_chip", "chip_text", "chip"}) {
+        if (!startsWith(stem, family)) continue;
+        const std::string rest = stem.substr(family.size());
+        std::string colour;
+        if (!rest.empty()) {
+            if (rest[0] != '_' || !isWord(rest.substr(1), false)) continue;
+            colour = rest.substr(1);
+        } else if (family == "chip") {
+            return false;
+        }
+        if (!chipColours().count(colour)) return false;
+        subject.kind = StandInPicture::Kind::CHIP;
+        subject.colour = colour;
+        return true;
+    }
+    return false;
+}
+
+// "[<anything>_]dice_<face>[_<side>]"
+bool readDie(const std::string& stem, StandInPicture::Subject& subject) {
+    const std::string marker = "dice_";
+    std::size_t face = marker.size();
+    if (!startsWith(stem, marker)) {
+        const std::size_t found = stem.find("_" + marker);
+        if (found == std::string::npos) return false;
+        face += found + 1;
+    }
+    if (face >= stem.size() || stem[face] < '1' || stem[face] > '6') return false;
+    const std::string side = stem.substr(face + 1);
+    if (!side.empty() && (side[0] != '_' || !isWord(side.substr(1), true))) return false;
+    subject.kind = StandInPicture::Kind::DIE;
+    subject.pips = stem[face] - '0';
+    return true;
+}
+
+// "avatar<n>"
+bool readAvatar(const std::string& stem, StandInPicture::Subject& subject) {
+    const std::string number = startsWith(stem, "avatar") ? stem.substr(6) : "";
+    if (!isDigits(number) || number.size() > 4) return false;
+    subject.kind = StandInPicture::Kind::AVATAR;
+    subject.text = number;
+    return true;
+}
+
+// --- drawing, in a rectangle of width x height with y going down ---
+
+void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// Text of the given height whose middle is at (x, y); `left` puts its left edge at x instead.
+void showText(cairo_t* cr, const std::string& text, double x, double y, double size, bool left = false) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    const double startX = left ? x - extents.x_bearing : x - extents.x_bearing - extents.width / 2;
+    cairo_move_to(cr, startX, y - extents.y_bearing - extents.height / 2);
+    cairo_show_text(cr, text.c_str());
+}
+
+const char* suitSymbol(char suit) {
+    switch (suit) {
+        case 's':
+            return "\xE2\x99\xA0";
+        case 'c':
+            return "\xE2\x99\xA3";
+        case 'd':
+            return "\xE2\x99\xA6";
+        default:
+            return "\xE2\x99\xA5";
+    }
+}
+
+void drawCard(cairo_t* cr, const StandInPicture::Subject& card, double width, double height) {
+    const double line = std::max(1.0, std::min(width, height) / 60);
+    roundedRectangle(cr, line / 2, line / 2, width - line, height - line, std::min(width, height) * 0.08);
+    cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.35, 0.35, 0.4);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    const bool red = card.suit == 'd' || card.suit == 'h';
+    if (red) {
+        cairo_set_source_rgb(cr, 0.8, 0.08, 0.1);
+    } else {
+        cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
+    }
+    // The corner shows in a fanned hand, where the next card covers the rest.
+    const double corner = height * 0.2;
+    const double margin = width * 0.08;
+    showText(cr, card.text, margin, margin + corner / 2, corner, true);
+    showText(cr, suitSymbol(card.suit), margin, margin + corner * 1.55, corner * 0.8, true);
+    showText(cr, suitSymbol(card.suit), width * 0.58, height * 0.62, std::min(width * 0.6, height * 0.42));
+}
+
+void drawChip(cairo_t* cr, const StandInPicture::Subject& chip, double width, double height) {
+    const Rgb colour = chipColours().at(chip.colour);
+    const double radius = std::min(width, height) / 2;
+    const double cx = width / 2;
+    const double cy = height / 2;
+    cairo_arc(cr, cx, cy, radius * 0.98, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+    cairo_fill(cr);
+    // The white edge marks of a casino chip.
+    cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+    cairo_set_line_width(cr, radius * 0.16);
+    const double dash[] = {radius * 0.35, radius * 0.35};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_arc(cr, cx, cy, radius * 0.86, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, std::max(1.0, radius * 0.04));
+    cairo_arc(cr, cx, cy, radius * 0.62, 0, 2 * M_PI);
+    cairo_stroke(cr);
+}
+
+void drawDie(cairo_t* cr, int pips, double width, double height) {
+    const double side = std::min(width, height);
+    const double x0 = (width - side) / 2;
+    const double y0 = (height - side) / 2;
+    const double line = std::max(1.0, side / 50);
+    roundedRectangle(cr, x0 + line / 2, y0 + line / 2, side - line, side - line, side * 0.16);
+    cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.35);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    // Pip places on a 3 x 3 grid, by face.
+    static const std::vector<std::vector<std::pair<int, int>>> faces = {
+        {{1, 1}},
+        {{0, 0}, {2, 2}},
+        {{0, 0}, {1, 1}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+        {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+    };
+    if (pips == 1) {
+        cairo_set_source_rgb(cr, 0.8, 0.08, 0.1);
+    } else {
+        cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);
+    }
+    for (const auto& [column, row] : faces[static_cast<std::size_t>(pips - 1)]) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x0 + side * (0.25 + 0.25 * column), y0 + side * (0.25 + 0.25 * row), side * 0.09, 0, 2 * M_PI);
+    }
+    cairo_fill(cr);
+}
+
+void drawAvatar(cairo_t* cr, const std::string& number, double width, double height) {
+    const double radius = std::min(width, height) / 2;
+    cairo_arc(cr, width / 2, height / 2, radius * 0.98, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.3, 0.45, 0.6);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.97, 0.97, 0.97);
+    showText(cr, number, width / 2, height / 2, radius * (number.size() > 2 ? 0.6 : 0.8));
+}
+
+void drawBox(cairo_t* cr, const std::string& name, double width, double height) {
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_set_source_rgb(cr, 0.68, 0.68, 0.7);
+    cairo_fill(cr);
+    const double line = std::max(1.0, std::min(width, height) / 40);
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.25);
+    cairo_set_line_width(cr, line);
+    cairo_rectangle(cr, line / 2, line / 2, width - line, height - line);
+    cairo_stroke(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    double fontSize = kFontSize;
+    double fontSize = kFontSize * std::min(width, height) / StandInPicture::kSide;
     cairo_set_font_size(cr, fontSize);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, name.c_str(), &extents);
-    const double room = StandInPicture::kSide - 8;
-    if (extents.x_advance > room) {
+    const double room = width - 8;
+    if (extents.x_advance > room && extents.x_advance > 0) {
         fontSize *= room / extents.x_advance;
         cairo_set_font_size(cr, fontSize);
         cairo_text_extents(cr, name.c_str(), &extents);
     }
     cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-    cairo_move_to(cr, (StandInPicture::kSide - extents.x_advance) / 2, (StandInPicture::kSide + fontSize * 0.7) / 2);
+    cairo_move_to(cr, (width - extents.x_advance) / 2, (height + fontSize * 0.7) / 2);
     cairo_show_text(cr, name.c_str());
 }
 
-// Cairo keeps premultiplied native-endian ARGB; the engine wants RGBA bytes. The picture is opaque.
-std::vector<unsigned char> rgbaOf(cairo_surface_t* surface) {
+// Cairo keeps premultiplied native-endian ARGB; the engine wants straight RGBA bytes.
+std::vector<unsigned char> rgbaOf(cairo_surface_t* surface, int width, int height) {
     cairo_surface_flush(surface);
     const unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(StandInPicture::kSide) * StandInPicture::kSide * 4);
-    for (int y = 0; y < StandInPicture::kSide; ++y) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < StandInPicture::kSide; ++x) {
-            unsigned char* pixel = &rgba[(static_cast<std::size_t>(y) * StandInPicture::kSide + x) * 4];
-            pixel[0] = static_cast<unsigned char>(row[x] >> 16);
-            pixel[1] = static_cast<unsigned char>(row[x] >> 8);
-            pixel[2] = static_cast<unsigned char>(row[x]);
-            pixel[3] = 255;
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            const uint32_t alpha = row[x] >> 24;
+            const auto straight = [alpha](uint32_t channel) {
+                return static_cast<unsigned char>(alpha == 0 ? 0 : std::min<uint32_t>(255, channel * 255 / alpha));
+            };
+            pixel[0] = straight((row[x] >> 16) & 0xFF);
+            pixel[1] = straight((row[x] >> 8) & 0xFF);
+            pixel[2] = straight(row[x] & 0xFF);
+            pixel[3] = static_cast<unsigned char>(alpha);
         }
     }
     return rgba;
@@ -51,23 +295,54 @@ std::vector<unsigned char> rgbaOf(cairo_surface_t* surface) {
 
 }  // namespace
 
+StandInPicture::Subject StandInPicture::subjectOf(const std::string& path) {
+    const std::string name = fileNameOf(path);
+    Subject subject;
+    std::string stem;
+    if (stemOf(name, stem) &&
+        (readCard(stem, subject) || readChip(stem, subject) || readDie(stem, subject) || readAvatar(stem, subject))) {
+        return subject;
+    }
+    subject.text = name;
+    return subject;
+}
+
+void StandInPicture::draw(cairo_t* cr, const Subject& subject, double width, double height) {
+    if (width <= 0 || height <= 0) return;
+    cairo_save(cr);
+    switch (subject.kind) {
+        case Kind::CARD:
+            drawCard(cr, subject, width, height);
+            break;
+        case Kind::CHIP:
+            drawChip(cr, subject, width, height);
+            break;
+        case Kind::DIE:
+            drawDie(cr, subject.pips, width, height);
+            break;
+        case Kind::AVATAR:
+            drawAvatar(cr, subject.text, width, height);
+            break;
+        case Kind::BOX:
+            drawBox(cr, subject.text, width, height);
+            break;
+    }
+    cairo_restore(cr);
+}
+
 engine::RefPtr<engine::Image> StandInPicture::create(const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSide, kSide);
+    const Subject subject = subjectOf(path);
+    const int width = subject.kind == Kind::CARD ? kCardWidth : kSide;
+    const int height = kSide;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0.68, 0.68, 0.7);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.2, 0.25);
-    cairo_set_line_width(cr, 3);
-    cairo_rectangle(cr, 1.5, 1.5, kSide - 3, kSide - 3);
-    cairo_stroke(cr);
-    const std::size_t slash = path.find_last_of('/');
-    drawName(cr, slash == std::string::npos ? path : path.substr(slash + 1));
+    draw(cr, subject, width, height);
     cairo_destroy(cr);
-    const std::vector<unsigned char> rgba = rgbaOf(surface);
+    const std::vector<unsigned char> rgba = rgbaOf(surface, width, height);
     cairo_surface_destroy(surface);
     engine::RefPtr<engine::Image> image(new engine::Image());
     image->release();
-    image->initWithRawData(rgba.data(), rgba.size(), kSide, kSide, false);
+    image->initWithRawData(rgba.data(), rgba.size(), width, height, false);
     return image;
 }
 
