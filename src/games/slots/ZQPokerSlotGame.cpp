@@ -3,11 +3,11 @@
 #include "bridge/NativeHelper.h"
 #include "engine/base/Log.h"
 #include "games/tienlen/ZQTienLenLogic.h"
-#include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cinttypes>
 
 namespace {
 
@@ -66,8 +66,9 @@ std::vector<std::string> ZQPokerSlotGame::skinAssetFiles() const {
     return files;
 }
 
-void ZQPokerSlotGame::logSpinAnswer(const nlohmann::json& result) const {
-    NativeHelper::getInstance()->logToCrashLog("pokerslotresult " + ZQJson::dump(result));
+// The cells are playing cards: the crash log gets the summary only.
+void ZQPokerSlotGame::logSpinAnswer(const std::string& summary) const {
+    NativeHelper::getInstance()->logToCrashLog("pokerslotresult " + summary);
 }
 
 void ZQPokerSlotGame::willClearOutdatedAssets() {
@@ -75,7 +76,7 @@ void ZQPokerSlotGame::willClearOutdatedAssets() {
 }
 
 void ZQPokerSlotGame::didEnterTestMode() {
-    engine::log("test money %d", static_cast<int>(testPlayerMoney));
+    engine::log("test money %" PRId64, testPlayerMoney);
 }
 
 std::string ZQPokerSlotGame::getChipFileNameFromBetAmount(int64_t amount) const {

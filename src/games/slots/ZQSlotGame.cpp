@@ -4,10 +4,15 @@
 #include "engine/platform/UserDefault.h"
 #include "net/ZQBatchDownload.h"
 #include "net/ZQSocketClient.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <climits>
 
 using json = nlohmann::json;
 
@@ -16,10 +21,10 @@ namespace {
 constexpr size_t kReelCount = 5;
 constexpr size_t kRowCount = 3;
 
-std::vector<int32_t> intList(const json& data, const char* key, const std::vector<int32_t>& fallback) {
+std::vector<int64_t> amountList(const json& data, const char* key, const std::vector<int64_t>& fallback) {
     if (!ZQJson::isArrayMember(data, key)) return fallback;
-    std::vector<int32_t> values;
-    for (const json& value : ZQJson::getArray(data, key)) values.push_back(ZQJson::asInt(value));
+    std::vector<int64_t> values;
+    for (const json& value : ZQJson::getArray(data, key)) values.push_back(ZQJson::asInt64(value));
     return values;
 }
 
@@ -50,9 +55,9 @@ void ZQSlotGame::updateData(const json& game) {
     if (ZQJson::has(game, "game_code")) {
         setGameCode(engine::Value(ZQJson::getString(game, "game_code", getGameCode().asString())));
     }
-    chipValues = intList(game, "chip_values", chipValues);
-    bigwinValues = intList(game, "bigwin_values", bigwinValues);
-    trialPlayerMoney = ZQJson::getInt(game, "trial_player_money", trialPlayerMoney);
+    chipValues = amountList(game, "chip_values", chipValues);
+    bigwinValues = amountList(game, "bigwin_values", bigwinValues);
+    trialPlayerMoney = ZQJson::getInt64(game, "trial_player_money", trialPlayerMoney);
     helpPage = ZQJson::getInt(game, "help_page", helpPage);
     assetsVersion = ZQJson::getString(game, "assets_version", assetsVersion);
     if (bet == 0) setDefaultBetAndBetLine();
@@ -103,7 +108,11 @@ void ZQSlotGame::pingCallback(ZQJsonResponse* response) {
 }
 
 void ZQSlotGame::updateSessionData(const json& session) {
-    if (isTestMode) {
+    applySessionData(session, isTestMode);
+}
+
+void ZQSlotGame::applySessionData(const json& session, bool testPlay) {
+    if (testPlay) {
         updateTestSessionData(session);
     } else {
         updateRealSessionData(session);
@@ -112,8 +121,8 @@ void ZQSlotGame::updateSessionData(const json& session) {
 
 // A missing member keeps what the model holds: the test balance lives on the client alone.
 void ZQSlotGame::updateTestSessionData(const json& session) {
-    testPlayerMoney = ZQJson::getInt(session, "money", testPlayerMoney);
-    testJackpotValue = ZQJson::getInt(session, "jackpot_value", testJackpotValue);
+    testPlayerMoney = ZQJson::getInt64(session, "money", testPlayerMoney);
+    testJackpotValue = ZQJson::getInt64(session, "jackpot_value", testJackpotValue);
     if (ZQJson::isArrayMember(session, "freespins")) {
         const json& list = ZQJson::getArray(session, "freespins");
         testFreeSpins.assign(list.begin(), list.end());
@@ -125,7 +134,7 @@ void ZQSlotGame::updateTestSessionData(const json& session) {
         testFreeSpinsTotal = testFreeSpinsNum;
     }
     testFreeSpinsMultiple = ZQJson::getInt(session, "freespins_multiple", testFreeSpinsMultiple);
-    testFreeSpinsBet = ZQJson::getInt(session, "freespins_bet", testFreeSpinsBet);
+    testFreeSpinsBet = ZQJson::getInt64(session, "freespins_bet", testFreeSpinsBet);
 }
 
 void ZQSlotGame::updateRealSessionData(const json& session) {
@@ -143,87 +152,169 @@ void ZQSlotGame::updateRealSessionData(const json& session) {
     if (ZQJson::has(session, "freespins_multiple")) {
         freeSpinsMultiple = ZQJson::getInt(session, "freespins_multiple", freeSpinsMultiple);
     }
-    if (ZQJson::has(session, "freespins_bet")) freeSpinsBet = ZQJson::getInt(session, "freespins_bet", freeSpinsBet);
+    if (ZQJson::has(session, "freespins_bet")) freeSpinsBet = ZQJson::getInt64(session, "freespins_bet", freeSpinsBet);
 }
 
 // The pools of "jackpot_data"; a missing or empty object means the server has none to show.
 void ZQSlotGame::replaceJackpotData(const json& data) {
     jackpotData.clear();
     for (const auto& [tier, value] : ZQJson::getObject(data, "jackpot_data").items()) {
-        jackpotData[tier] = ZQJson::asInt(value);
+        jackpotData[tier] = ZQJson::asInt64(value);
     }
 }
 
 // --- Spin ---
 
+// What a well-formed spin answer carries, read in full before any of it is applied.
+struct ZQSlotGame::SpinResult {
+    Grid grid;
+    std::vector<json> lines;
+    int64_t totalWin = 0;
+    int64_t totalJackpotWin = 0;
+    int32_t freeSpinsWon = 0;
+    const json* player = nullptr;
+};
+
 void ZQSlotGame::spin() {
-    auto callback = [this](ZQJsonResponse* response) { spinCallback(response); };
-    if (isTestMode) {
+    auto spin = std::make_shared<PendingSpin>();
+    spin->testPlay = isTestMode;
+    spin->leaveCount = leaveCount_;
+    pendingSpin_ = spin;
+    auto callback = [this, spin](ZQJsonResponse* response) {
+        if (pendingSpin_ == spin) pendingSpin_.reset();
+        spinCallback(response, *spin);
+    };
+    if (spin->testPlay) {
         sendSpinTest(callback);
     } else {
         sendSpin(callback);
     }
 }
 
-void ZQSlotGame::spinCallback(ZQJsonResponse* response) {
+void ZQSlotGame::spinCallback(ZQJsonResponse* response, const PendingSpin& spin) {
     if (!response->isSuccess()) {
-        if (ZQJson::getString(response->getError(), "message") == "err:not_enough_money") currentAutoSpinNum() = 0;
-        ZQUtils::displayError(response->getError());
-        // A failed spin carries no result; the reels still need the answer to stop.
-        updateResultData(json::object());
-    } else {
-        updateResultData(response->getResponse());
+        refuseSpin(response->getError(), spin);
+        return;
     }
+    if (spin.leaveCount != leaveCount_) {
+        engine::log("slot answer of %s after the screen was left, dropped", getGameCode().asString().c_str());
+        return;
+    }
+    applyResultData(response->getResponse(), spin.testPlay);
+    notifyGameChange();
+}
+
+// A refused spin took nothing: its stake returns to the balance it came from, and automatic
+// spinning stops whatever the reason.
+void ZQSlotGame::refuseSpin(const json& error, const PendingSpin& spin) {
+    if (spin.stake > 0) {
+        if (spin.testPlay) {
+            testPlayerMoney += spin.stake;
+        } else if (ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer()) {
+            player->setMoney(player->getMoney(getCurrencyType()) + spin.stake, getCurrencyType());
+        }
+    }
+    if (spin.leaveCount != leaveCount_) return;
+    autoSpinNumOfMode(spin.testPlay) = 0;
+    ZQUtils::displayError(error);
+    // The reels still need the answer to stop.
+    applyResultData(json::object(), spin.testPlay);
     notifyGameChange();
 }
 
 void ZQSlotGame::updateResultData(const json& result) {
-    logSpinAnswer(result);
+    applyResultData(result, isTestMode);
+}
+
+void ZQSlotGame::applyResultData(const json& answer, bool testPlay) {
     hasNewResult = true;
-    if (isEmptyAnswer(result) || !result.is_object()) return;
-    updateGrid(ZQJson::getObject(result, "reels"));
-    totalWin = ZQJson::getInt64(result, "total_win");
-    totalJackpotWin = ZQJson::getInt64(result, "total_jackpot_win");
-    freeSpinsWon = ZQJson::getInt(result, "free_spins");
+    if (isEmptyAnswer(answer)) {
+        logSpinAnswer("no result");
+        return;
+    }
+    SpinResult result;
+    if (!readResult(answer, result)) {
+        logSpinAnswer("malformed, dropped");
+        autoSpinNumOfMode(testPlay) = 0;
+        return;
+    }
+    logSpinAnswer("total_win " + std::to_string(result.totalWin) + ", lines " + std::to_string(result.lines.size()));
+    applyResult(result, testPlay);
+}
+
+void ZQSlotGame::applyResult(SpinResult& result, bool testPlay) {
+    reels = std::move(result.grid);
+    slotLines = std::move(result.lines);
+    totalWin = result.totalWin;
+    totalJackpotWin = result.totalJackpotWin;
+    freeSpinsWon = result.freeSpinsWon;
     // The series total grows before the session's count, which already holds the awarded spins.
-    if (freeSpinsWon > 0) (isTestMode ? testFreeSpinsTotal : freeSpinsTotal) += freeSpinsWon;
-    if (ZQJson::isObjectMember(result, "player")) updateSessionData(ZQJson::getObject(result, "player"));
-    int32_t& autoSpins = currentAutoSpinNum();
+    if (freeSpinsWon > 0) (testPlay ? testFreeSpinsTotal : freeSpinsTotal) += freeSpinsWon;
+    applySessionData(*result.player, testPlay);
+    int32_t& autoSpins = autoSpinNumOfMode(testPlay);
     if (autoSpins > 0) --autoSpins;
 }
 
-// The reels expect five reels of three cells; any other shape leaves no grid (as a failed spin
-// does) rather than a partial one.
-void ZQSlotGame::updateGrid(const json& reelsData) {
-    reels.clear();
-    slotLines.clear();
-    const json& reelList = ZQJson::getArray(reelsData, "reels");
-    Grid grid;
-    for (const json& reel : reelList) {
-        if (!reel.is_array() || reel.size() != kRowCount) break;
-        engine::Vector<ZQPokerSlotSquareSlot*> cells;
-        for (const json& cellData : reel) {
-            if (!cellData.is_object()) break;
-            ZQPokerSlotSquareSlot* cell = ZQPokerSlotSquareSlot::create();
-            cell->updateData(ZQJson::getString(cellData, "card"),
-                             readsScatter() && ZQJson::getBool(cellData, "is_scatter"));
-            cells.pushBack(cell);
-        }
-        if (cells.size() != kRowCount) break;
-        grid.push_back(std::move(cells));
+namespace {
+
+// An absent or null member reads as 0; any value but an integer that fits makes the answer malformed.
+bool readAmount(const json& answer, const char* key, int64_t& amount) {
+    amount = 0;
+    if (!ZQJson::has(answer, key)) return true;
+    const json& value = *answer.find(key);
+    if (value.is_number_integer()) {
+        amount = value.get<int64_t>();
+        return !value.is_number_unsigned() || value.get<uint64_t>() <= static_cast<uint64_t>(INT64_MAX);
     }
-    if (grid.size() != kReelCount || reelList.size() != kReelCount) {
-        engine::log("slot result of %s without a full grid", getGameCode().asString().c_str());
-        return;
-    }
-    reels = std::move(grid);
-    for (const json& line : ZQJson::getArray(reelsData, "slot_lines")) {
-        if (line.is_object()) slotLines.push_back(line);
-    }
+    return false;
 }
 
-void ZQSlotGame::logSpinAnswer(const json& result) const {
-    ZQUtils::printJson(result);
+}  // namespace
+
+// The whole answer or nothing: five reels of three cells with a text symbol each, a list of lines,
+// integer amounts and the player's session object.
+bool ZQSlotGame::readResult(const json& answer, SpinResult& result) const {
+    if (!answer.is_object() || !ZQJson::isObjectMember(answer, "reels") || !ZQJson::isObjectMember(answer, "player")) {
+        return false;
+    }
+    const json& reelsData = ZQJson::getObject(answer, "reels");
+    if (!readGrid(reelsData, result.grid)) return false;
+    if (ZQJson::has(reelsData, "slot_lines") && !ZQJson::isArrayMember(reelsData, "slot_lines")) return false;
+    for (const json& line : ZQJson::getArray(reelsData, "slot_lines")) {
+        if (line.is_object()) result.lines.push_back(line);
+    }
+    int64_t freeSpins = 0;
+    if (!readAmount(answer, "total_win", result.totalWin) ||
+        !readAmount(answer, "total_jackpot_win", result.totalJackpotWin) ||
+        !readAmount(answer, "free_spins", freeSpins)) {
+        return false;
+    }
+    result.freeSpinsWon = static_cast<int32_t>(std::clamp<int64_t>(freeSpins, INT32_MIN, INT32_MAX));
+    result.player = &*answer.find("player");
+    return true;
+}
+
+bool ZQSlotGame::readGrid(const json& reelsData, Grid& grid) const {
+    const json& reelList = ZQJson::getArray(reelsData, "reels");
+    if (reelList.size() != kReelCount) return false;
+    for (const json& reel : reelList) {
+        if (!reel.is_array() || reel.size() != kRowCount) return false;
+        engine::Vector<ZQPokerSlotSquareSlot*> cells;
+        for (const json& cellData : reel) {
+            if (!cellData.is_object()) return false;
+            auto card = cellData.find("card");
+            if (card == cellData.end() || !card->is_string()) return false;
+            ZQPokerSlotSquareSlot* cell = ZQPokerSlotSquareSlot::create();
+            cell->updateData(card->get<std::string>(), readsScatter() && ZQJson::getBool(cellData, "is_scatter"));
+            cells.pushBack(cell);
+        }
+        grid.push_back(std::move(cells));
+    }
+    return true;
+}
+
+void ZQSlotGame::logSpinAnswer(const std::string& summary) const {
+    engine::log("slot result of %s: %s", getGameCode().asString().c_str(), summary.c_str());
 }
 
 void ZQSlotGame::resetDataForGame() {
@@ -236,6 +327,7 @@ void ZQSlotGame::resetDataForGame() {
 }
 
 void ZQSlotGame::cleanupGame() {
+    ++leaveCount_;
     resetDataForGame();
     totalBet = 0;
     setDefaultBetAndBetLine();
@@ -247,8 +339,12 @@ void ZQSlotGame::cleanupGame() {
     freeSpinsMultiple = 0;
 }
 
+int32_t& ZQSlotGame::autoSpinNumOfMode(bool testPlay) {
+    return testPlay ? testAutoSpinNum : autoSpinNum;
+}
+
 int32_t& ZQSlotGame::currentAutoSpinNum() {
-    return isTestMode ? testAutoSpinNum : autoSpinNum;
+    return autoSpinNumOfMode(isTestMode);
 }
 
 // --- Server ---

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ public:
     void updateData(const nlohmann::json& game) override;
     // A session object: the "slot_ping" answer or the "player" of a spin answer.
     virtual void updateSessionData(const nlohmann::json& session);
-    // A spin answer; an empty one (a failed request's) only marks that the answer arrived.
+    // A spin answer in the current mode; an empty one (a failed request's) only marks that the answer
+    // arrived, and so does a malformed one, which changes nothing else the model holds.
     virtual void updateResultData(const nlohmann::json& result);
     void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
                                         nlohmann::json error) override;
@@ -42,7 +44,8 @@ public:
     void saveAssetsVersion(const std::string& version);
 
     void ping();
-    // A real or a test spin, by the mode. Call after isEnoughMoneyToSpin().
+    // A real or a test spin, by the mode; its answer is applied in that mode, and dropped when the
+    // player has left the screen since. Call after isEnoughMoneyToSpin().
     void spin();
     // Forgets the last result once the scene has shown it.
     void resetDataForGame();
@@ -59,10 +62,11 @@ public:
     void downBetLine();
     void upBet();
     void downBet();
+    // bet x lines, or the largest amount when the product would not fit (no balance covers it).
     void updateTotalBet();
-    int32_t getBigWinThreshold(int64_t bet) const;
+    int64_t getBigWinThreshold(int64_t bet) const;
     bool isEnoughMoneyToSpin() const;
-    // Takes the stake off the shown balance before the answer arrives.
+    // Takes the stake off the shown balance before the answer arrives; a refused spin gives it back.
     void fakeDecreasePlayerMoneyBeforeSpin();
     bool shouldAutoSpin();
     void enterTestMode();
@@ -70,33 +74,33 @@ public:
     void setDefaultBetAndBetLine();
 
     static constexpr int32_t kMaxBetLines = 20;
-    static constexpr int32_t kTestJackpotValue = 100000000;
-    static constexpr int32_t kTestFreeSpinsBet = 10000;
+    static constexpr int64_t kTestJackpotValue = 100000000;
+    static constexpr int64_t kTestFreeSpinsBet = 10000;
     static constexpr int32_t kTestFreeSpinsMultiple = 2;
 
     std::vector<std::string> assetFiles;
-    std::vector<int32_t> chipValues;
+    std::vector<int64_t> chipValues;
     // Entry i is the big-win threshold of chipValues entry i.
-    std::vector<int32_t> bigwinValues;
+    std::vector<int64_t> bigwinValues;
     // Pool per tier: "rapid", "major", "mega".
-    std::map<std::string, int32_t> jackpotData;
-    int32_t trialPlayerMoney = 0;
+    std::map<std::string, int64_t> jackpotData;
+    int64_t trialPlayerMoney = 0;
     int32_t helpPage = 0;
     std::string assetsVersion;
     // Size of the running real free-spin series; the spin button shows left over total.
     int32_t freeSpinsTotal = 0;
     int32_t freeSpinsNum = 0;
     int32_t freeSpinsMultiple = 0;
-    int32_t freeSpinsBet = 0;
+    int64_t freeSpinsBet = 0;
     int32_t autoSpinNum = 0;
     bool isTestMode = false;
     // Test play runs on a balance, a jackpot and free spins that the client keeps and hands back
     // with every test spin.
-    int32_t testPlayerMoney = 0;
-    int32_t testJackpotValue = 0;
+    int64_t testPlayerMoney = 0;
+    int64_t testJackpotValue = 0;
     int32_t testFreeSpinsNum = 0;
     int32_t testFreeSpinsMultiple = 0;
-    int32_t testFreeSpinsBet = 0;
+    int64_t testFreeSpinsBet = 0;
     int32_t testFreeSpinsTotal = 0;
     int32_t testAutoSpinNum = 0;
     std::vector<nlohmann::json> testFreeSpins;
@@ -140,19 +144,40 @@ protected:
     virtual const char* assetsVersionKeyPrefix() const { return ""; }
     // Whether the skin's result cells carry the server's scatter mark.
     virtual bool readsScatter() const { return false; }
-    virtual void logSpinAnswer(const nlohmann::json& result) const;
+    // A short line about a spin answer; the cells are never written out.
+    virtual void logSpinAnswer(const std::string& summary) const;
     virtual void willClearOutdatedAssets() {}
     virtual void didEnterTestMode() {}
 
 private:
+    // The spin whose answer is awaited: the play mode it was sent in, the leave count it was sent
+    // under and the stake taken off the shown balance for it.
+    struct PendingSpin {
+        bool testPlay = false;
+        uint64_t leaveCount = 0;
+        int64_t stake = 0;
+    };
+    struct SpinResult;
+
     void pingCallback(ZQJsonResponse* response);
-    void spinCallback(ZQJsonResponse* response);
+    void spinCallback(ZQJsonResponse* response, const PendingSpin& spin);
+    void refuseSpin(const nlohmann::json& error, const PendingSpin& spin);
+    void applySessionData(const nlohmann::json& session, bool testPlay);
+    void applyResultData(const nlohmann::json& result, bool testPlay);
+    void applyResult(SpinResult& result, bool testPlay);
+    bool readResult(const nlohmann::json& answer, SpinResult& result) const;
+    bool readGrid(const nlohmann::json& reelsData, Grid& grid) const;
     void updateTestSessionData(const nlohmann::json& session);
     void updateRealSessionData(const nlohmann::json& session);
     void replaceJackpotData(const nlohmann::json& data);
     void refreshAssetDownload();
-    void updateGrid(const nlohmann::json& reelsData);
+    int32_t& autoSpinNumOfMode(bool testPlay);
     int32_t& currentAutoSpinNum();
     size_t positionOfBet(int64_t amount) const;
     int64_t playerBalance() const;
+
+    // Shared with the request's callback, so the stake taken after sending stays with its spin.
+    std::shared_ptr<PendingSpin> pendingSpin_;
+    // Grows with every cleanupGame: an answer sent under an older count arrived after the player left.
+    uint64_t leaveCount_ = 0;
 };

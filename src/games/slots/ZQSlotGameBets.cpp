@@ -4,6 +4,7 @@
 #include "model/ZQPlayerManager.h"
 
 #include <algorithm>
+#include <climits>
 
 std::string ZQSlotGame::getBetLineCode() const {
     return "betline" + std::to_string(betLine);
@@ -42,10 +43,11 @@ void ZQSlotGame::downBet() {
 }
 
 void ZQSlotGame::updateTotalBet() {
-    totalBet = bet * (isTestMode || freeSpinsNum < 1 ? betLine : kMaxBetLines);
+    const int64_t lines = isTestMode || freeSpinsNum < 1 ? betLine : kMaxBetLines;
+    if (__builtin_mul_overflow(bet, lines, &totalBet)) totalBet = INT64_MAX;
 }
 
-int32_t ZQSlotGame::getBigWinThreshold(int64_t amount) const {
+int64_t ZQSlotGame::getBigWinThreshold(int64_t amount) const {
     size_t position = positionOfBet(amount);
     return position < bigwinValues.size() ? bigwinValues[position] : 0;
 }
@@ -61,16 +63,20 @@ bool ZQSlotGame::isEnoughMoneyToSpin() const {
 }
 
 void ZQSlotGame::fakeDecreasePlayerMoneyBeforeSpin() {
+    int64_t stake = 0;
     if (isTestMode) {
         if (testFreeSpinsNum == 0 && testPlayerMoney >= totalBet) {
-            testPlayerMoney = static_cast<int32_t>(testPlayerMoney - totalBet);
+            testPlayerMoney -= totalBet;
+            stake = totalBet;
         }
-        return;
+    } else if (ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer(); player && freeSpinsNum == 0) {
+        int64_t balance = player->getMoney(getCurrencyType());
+        if (balance >= totalBet) {
+            player->setMoney(balance - totalBet, getCurrencyType());
+            stake = totalBet;
+        }
     }
-    ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer();
-    if (!player || freeSpinsNum != 0) return;
-    int64_t balance = player->getMoney(getCurrencyType());
-    if (balance >= totalBet) player->setMoney(balance - totalBet, getCurrencyType());
+    if (pendingSpin_ && pendingSpin_->testPlay == isTestMode) pendingSpin_->stake += stake;
 }
 
 bool ZQSlotGame::shouldAutoSpin() {
@@ -111,8 +117,9 @@ void ZQSlotGame::enterNormalMode() {
 void ZQSlotGame::setDefaultBetAndBetLine() {
     betLine = kMaxBetLines;
     const int64_t balance = playerBalance();
-    auto affordable = std::find_if(chipValues.rbegin(), chipValues.rend(), [balance](int32_t chip) {
-        return static_cast<int64_t>(chip) * kMaxBetLines <= balance;
+    auto affordable = std::find_if(chipValues.rbegin(), chipValues.rend(), [balance](int64_t chip) {
+        int64_t stake = 0;
+        return !__builtin_mul_overflow(chip, int64_t{kMaxBetLines}, &stake) && stake <= balance;
     });
     if (affordable != chipValues.rend()) {
         bet = *affordable;

@@ -153,7 +153,7 @@ TEST_F(SlotBetsTest, TheMoneyCheckAndTheProvisionalDeductionOfEachMode) {
         poker->enterNormalMode();
         if (c.test) {
             poker->enterTestMode();
-            poker->testPlayerMoney = static_cast<int32_t>(c.balance);
+            poker->testPlayerMoney = c.balance;
             poker->testFreeSpinsNum = c.freeSpins;
         } else {
             me->setMoney(c.balance, "money");

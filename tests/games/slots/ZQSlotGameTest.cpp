@@ -93,8 +93,8 @@ TEST_F(SlotModelTest, TheGetGameAnswerConfiguresTheModelOfItsCodeAndCurrency) {
     me->setMoney(15000, "money");
     answer(requestId, configuration("poker_slot", "7"));
 
-    EXPECT_EQ(poker->chipValues, (std::vector<int32_t>{100, 500, 1000}));
-    EXPECT_EQ(poker->bigwinValues, (std::vector<int32_t>{5000, 25000}));
+    EXPECT_EQ(poker->chipValues, (std::vector<int64_t>{100, 500, 1000}));
+    EXPECT_EQ(poker->bigwinValues, (std::vector<int64_t>{5000, 25000}));
     EXPECT_EQ(poker->trialPlayerMoney, 2000000);
     EXPECT_EQ(poker->helpPage, 3);
     EXPECT_EQ(poker->assetsVersion, "7");
@@ -163,8 +163,8 @@ TEST_F(SlotModelTest, AConfigurationOfWrongTypesKeepsWhatTheModelHolds) {
                                   {"help_page", json::array()}, {"assets_version", 4}, {"game_code", nullptr}})}) {
         SCOPED_TRACE(bad.dump());
         poker->updateData(bad);
-        EXPECT_EQ(poker->chipValues, (std::vector<int32_t>{100, 500, 1000}));
-        EXPECT_EQ(poker->bigwinValues, (std::vector<int32_t>{5000, 25000}));
+        EXPECT_EQ(poker->chipValues, (std::vector<int64_t>{100, 500, 1000}));
+        EXPECT_EQ(poker->bigwinValues, (std::vector<int64_t>{5000, 25000}));
         EXPECT_EQ(poker->trialPlayerMoney, 2000000);
         EXPECT_EQ(poker->helpPage, 3);
         EXPECT_EQ(poker->getGameCode().asString(), "poker_slot");
@@ -180,7 +180,7 @@ TEST_F(SlotModelTest, APingAnswerAppliesTheSessionAndTellsGameThenJackpot) {
                              {"freespins_num", 0},
                              {"freespins_multiple", 3},
                              {"freespins_bet", 700}});
-    EXPECT_EQ(poker->jackpotData, (std::map<std::string, int32_t>{{"major", 20}, {"mega", 30}, {"rapid", 10}}));
+    EXPECT_EQ(poker->jackpotData, (std::map<std::string, int64_t>{{"major", 20}, {"mega", 30}, {"rapid", 10}}));
     EXPECT_EQ(poker->freeSpinsMultiple, 3);
     EXPECT_EQ(poker->freeSpinsBet, 700);
     EXPECT_EQ(journal, (std::vector<std::string>{"poker_slot/money game", "poker_slot/money jackpot"}));
@@ -288,7 +288,11 @@ TEST_F(SlotModelTest, ARealSpinSendsTheBetAndTheAnswerFillsTheResult) {
     EXPECT_EQ(poker->freeSpinsMultiple, 2);
     EXPECT_EQ(poker->autoSpinNum, 2);
     EXPECT_EQ(journal, std::vector<std::string>{"poker_slot/money game"});
-    EXPECT_FALSE(peer.getOutgoing("logToCrashLog").empty());
+    // The crash log hears of the answer but never of its cards.
+    std::vector<json> crashLog = peer.getOutgoing("logToCrashLog");
+    ASSERT_FALSE(crashLog.empty());
+    EXPECT_NE(crashLog.back().dump().find("pokerslotresult"), std::string::npos);
+    EXPECT_EQ(crashLog.back().dump().find("h 3"), std::string::npos);
 
     poker->resetDataForGame();
     EXPECT_FALSE(poker->hasNewResult);
@@ -348,31 +352,120 @@ TEST_F(SlotModelTest, NotEnoughMoneyOnATestSpinStopsTestAutoSpinAndStillEndsTheS
     EXPECT_EQ(journal[0].rfind("displayError", 0), 0u);
     EXPECT_EQ(journal[1], "poker_slot/money game");
 
+    // Any refusal stops automatic spinning, not only a want of money.
     journal.clear();
     poker->testAutoSpinNum = 5;
     poker->spin();
     answerLast("slot_spin_test", json(), {{"message", "err:server_busy"}});
-    EXPECT_EQ(poker->testAutoSpinNum, 5);
+    EXPECT_EQ(poker->testAutoSpinNum, 0);
 }
 
-TEST_F(SlotModelTest, AMalformedSpinAnswerLeavesNoGridAndNoCrash) {
-    const json player = {{"jackpot_data", {{"rapid", 4}}}};
+TEST_F(SlotModelTest, ARefusedSpinGivesTheStakeBack) {
+    poker->updateData(configuration("poker_slot"));
+    ASSERT_EQ(poker->totalBet, 20000);
+    poker->spin();
+    poker->fakeDecreasePlayerMoneyBeforeSpin();
+    EXPECT_EQ(me->getMoney("money"), 980000);
+    answerLast("slot_spin", json(), {{"message", "err:server_busy"}});
+    EXPECT_EQ(me->getMoney("money"), 1000000);
+
+    // A spin the server took keeps its stake off the shown balance until the player data says more.
+    poker->spin();
+    poker->fakeDecreasePlayerMoneyBeforeSpin();
+    answerLast("slot_spin", spinAnswer());
+    EXPECT_EQ(me->getMoney("money"), 980000);
+
+    poker->enterTestMode();
+    poker->spin();
+    poker->fakeDecreasePlayerMoneyBeforeSpin();
+    EXPECT_EQ(poker->testPlayerMoney, 1980000);
+    answerLast("slot_spin_test", json(), {{"message", "err:server_busy"}});
+    EXPECT_EQ(poker->testPlayerMoney, 2000000);
+    EXPECT_EQ(me->getMoney("money"), 980000);
+}
+
+TEST_F(SlotModelTest, ATestSpinAnsweredAfterLeavingTouchesNeitherPlayMode) {
+    poker->updateData(configuration("poker_slot"));
+    poker->jackpotData = {{"rapid", 4}};
+    poker->enterTestMode();
+    poker->spin();
+    poker->fakeDecreasePlayerMoneyBeforeSpin();
+    poker->cleanupGame();
+    const int64_t defaultBet = poker->bet;
+    journal.clear();
+
+    json late = spinAnswer({{"money", 5}, {"freespins_num", 3}, {"freespins_bet", 10000}, {"jackpot_value", 1}});
+    answerLast("slot_spin_test", late);
+    EXPECT_FALSE(poker->isTestMode);
+    EXPECT_EQ(poker->freeSpinsNum, 0);
+    EXPECT_EQ(poker->bet, defaultBet);
+    EXPECT_EQ(poker->jackpotData, (std::map<std::string, int64_t>{{"rapid", 4}}));
+    EXPECT_FALSE(poker->hasNewResult);
+    EXPECT_TRUE(poker->reels.empty());
+    EXPECT_TRUE(journal.empty());
+
+    // A real spin of the next visit is answered as usual.
+    poker->spin();
+    answerLast("slot_spin", spinAnswer({{"freespins_num", 2}, {"freespins_bet", 700}}));
+    EXPECT_EQ(poker->freeSpinsNum, 2);
+    EXPECT_EQ(poker->bet, 700);
+}
+
+TEST_F(SlotModelTest, AmountsBeyondThirtyTwoBitsAndAStakeThatWouldOverflow) {
+    poker->updateData({{"chip_values", {100, 5000000000LL}}, {"trial_player_money", 9000000000LL}});
+    poker->updateSessionData({{"jackpot_data", {{"mega", 3000000000LL}}}});
+    EXPECT_EQ(poker->jackpotData.at("mega"), 3000000000LL);
+    poker->enterTestMode();
+    EXPECT_EQ(poker->testPlayerMoney, 9000000000LL);
+    EXPECT_EQ(poker->totalBet, 100000000000LL);
+    poker->updateSessionData({{"money", 7000000000LL}, {"jackpot_value", 4000000000LL}});
+    EXPECT_EQ(poker->testPlayerMoney, 7000000000LL);
+    EXPECT_EQ(poker->testJackpotValue, 4000000000LL);
+
+    poker->enterNormalMode();
+    poker->updateSessionData({{"freespins_num", 1}, {"freespins_bet", INT64_MAX / 3}});
+    EXPECT_EQ(poker->totalBet, INT64_MAX);
+    EXPECT_FALSE(poker->isEnoughMoneyToSpin() && poker->freeSpinsNum == 0);
+}
+
+TEST_F(SlotModelTest, AMalformedSpinAnswerKeepsTheGridHeldBeforeAndNoCrash) {
+    const json player = {{"jackpot_data", {{"rapid", 9}}}, {"freespins_num", 4}, {"freespins_bet", 900}};
     json shortReel = spinAnswer(player);
     shortReel["reels"]["reels"][2].erase(0);
     json fourReels = spinAnswer(player);
     fourReels["reels"]["reels"].erase(4);
     json textCell = spinAnswer(player);
     textCell["reels"]["reels"][0][0] = "h a";
+    json numberCard = spinAnswer(player);
+    numberCard["reels"]["reels"][1][1]["card"] = 7;
+    json noPlayer = spinAnswer();
+    noPlayer.erase("player");
+    json textWin = spinAnswer(player);
+    textWin["total_win"] = "1000";
+    json linesObject = spinAnswer(player);
+    linesObject["reels"]["slot_lines"] = {{"betline", "betline1"}};
     json badMembers = {{"reels", 3}, {"total_win", "x"}, {"free_spins", "y"}, {"player", "z"}};
-    for (const json& answer : {shortReel, fourReels, textCell, badMembers, json("text"), json::array({1})}) {
+    poker->updateData(configuration("poker_slot"));
+    for (const json& answer : {shortReel, fourReels, textCell, numberCard, noPlayer, textWin, linesObject, badMembers,
+                               json("text"), json::array({1})}) {
         SCOPED_TRACE(answer.dump());
         poker->updateResultData(spinAnswer());
+        const std::vector<std::string> held = gridCards(poker);
+        poker->hasNewResult = false;
         poker->jackpotData = {{"rapid", 4}};
+        poker->freeSpinsNum = 0;
+        poker->autoSpinNum = 3;
+        const int64_t bet = poker->bet;
         poker->updateResultData(answer);
         EXPECT_TRUE(poker->hasNewResult);
-        EXPECT_TRUE(poker->reels.empty() || answer.is_string() || answer.is_array());
-        EXPECT_TRUE(poker->slotLines.empty() || answer.is_string() || answer.is_array());
-        EXPECT_EQ(poker->jackpotData.size(), 1u);
+        EXPECT_EQ(gridCards(poker), held);
+        EXPECT_EQ(poker->slotLines.size(), 1u);
+        EXPECT_EQ(poker->totalWin, 6000000000LL);
+        EXPECT_EQ(poker->jackpotData, (std::map<std::string, int64_t>{{"rapid", 4}}));
+        EXPECT_EQ(poker->freeSpinsNum, 0);
+        EXPECT_EQ(poker->bet, bet);
+        EXPECT_EQ(poker->autoSpinNum, 0);
+        EXPECT_EQ(me->getMoney("money"), 1000000);
     }
 }
 
@@ -386,7 +479,7 @@ TEST_F(SlotModelTest, TheJackpotPushReachesOnlyTheModelOfItsCodeAndCurrency) {
 
     push("slot_jackpot_change",
          {{"currency_type", "money"}, {"game_code", "queen_slot"}, {"jackpot_data", {{"mega", 8}, {"rapid", 5}}}});
-    EXPECT_EQ(queen->jackpotData, (std::map<std::string, int32_t>{{"mega", 8}, {"rapid", 5}}));
+    EXPECT_EQ(queen->jackpotData, (std::map<std::string, int64_t>{{"mega", 8}, {"rapid", 5}}));
     push("slot_jackpot_change", {{"currency_type", "money"}, {"game_code", "queen_slot"}, {"jackpot_data", "x"}});
     EXPECT_TRUE(queen->jackpotData.empty());
     EXPECT_EQ(journal, (std::vector<std::string>{"queen_slot/money jackpot", "queen_slot/money jackpot"}));
