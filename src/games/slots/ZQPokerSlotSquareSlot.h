@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
 
 #include <string>
+#include <vector>
 
 // One cell of a slot grid: the symbol code and whether it is a scatter. Poker codes are card names
 // ("h a") or "joker"; the fruit and My Nhan codes are a symbol name, a hyphen and a number.
@@ -25,3 +27,6 @@ private:
     std::string card_;
     bool isScatter_ = false;
 };
+
+// A slot grid: five reels from the left, each with its three cells from the top.
+using ZQSlotGrid = std::vector<engine::Vector<ZQPokerSlotSquareSlot*>>;

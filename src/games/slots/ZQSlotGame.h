@@ -24,7 +24,7 @@
 // The members are read directly by the scene, the reels and the bars.
 class ZQSlotGame : public ZQMinigame, public ZQSocketClientObserver {
 public:
-    using Grid = std::vector<engine::Vector<ZQPokerSlotSquareSlot*>>;
+    using Grid = ZQSlotGrid;
 
     ~ZQSlotGame() override;
 
