@@ -1,13 +1,17 @@
 #pragma once
 
-#include "games/sicbo/ZQMinigameScene.h"
+#include "games/slots/ZQMyNhanSlotGame.h"
+#include "games/slots/ZQSlotSkinGameScene.h"
 
-// The screen of this slot skin; until it is built it shows the base minigame layer only.
-class ZQMyNhanSlotGameScene : public ZQMinigameScene {
+// The screen of the My Nhan slot, "mntq_slot".
+class ZQMyNhanSlotGameScene : public ZQSlotSkinGameScene<ZQMyNhanSlotGame> {
 public:
     static ZQScene* createScene(ZQMinigame* minigame);
 
+    void myNhanSlotGameDidChange(ZQMyNhanSlotGame* game) override;
+    void myNhanSlotJackpotDidChange(ZQMyNhanSlotGame* game) override;
+
 protected:
     friend class ZQMinigameScene;
-    ZQMyNhanSlotGameScene() = default;
+    ZQMyNhanSlotGameScene() : ZQSlotSkinGameScene("mntq_slot") {}
 };

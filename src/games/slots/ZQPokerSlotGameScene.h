@@ -1,13 +1,17 @@
 #pragma once
 
-#include "games/sicbo/ZQMinigameScene.h"
+#include "games/slots/ZQPokerSlotGame.h"
+#include "games/slots/ZQSlotSkinGameScene.h"
 
-// The screen of this slot skin; until it is built it shows the base minigame layer only.
-class ZQPokerSlotGameScene : public ZQMinigameScene {
+// The screen of the poker slot, "poker_slot".
+class ZQPokerSlotGameScene : public ZQSlotSkinGameScene<ZQPokerSlotGame> {
 public:
     static ZQScene* createScene(ZQMinigame* minigame);
 
+    void gameDidChange(ZQPokerSlotGame* game) override;
+    void jackpotDidChange(ZQPokerSlotGame* game) override;
+
 protected:
     friend class ZQMinigameScene;
-    ZQPokerSlotGameScene() = default;
+    ZQPokerSlotGameScene() : ZQSlotSkinGameScene("poker_slot") {}
 };

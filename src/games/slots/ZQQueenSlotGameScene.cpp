@@ -3,3 +3,11 @@
 ZQScene* ZQQueenSlotGameScene::createScene(ZQMinigame* minigame) {
     return createBoardScene<ZQQueenSlotGameScene>(minigame);
 }
+
+void ZQQueenSlotGameScene::queenSlotGameDidChange(ZQQueenSlotGame*) {
+    modelDidChange();
+}
+
+void ZQQueenSlotGameScene::queenSlotJackpotDidChange(ZQQueenSlotGame*) {
+    jackpotsDidChange();
+}

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "games/sicbo/ZQMinigameScene.h"
+#include "games/slots/ZQQueenSlotGame.h"
+#include "games/slots/ZQSlotSkinGameScene.h"
 
-// The screen of this slot skin; until it is built it shows the base minigame layer only.
-class ZQQueenSlotGameScene : public ZQMinigameScene {
+// The screen of the fruit slot, "queen_slot".
+class ZQQueenSlotGameScene : public ZQSlotSkinGameScene<ZQQueenSlotGame> {
 public:
     static ZQScene* createScene(ZQMinigame* minigame);
 
+    void queenSlotGameDidChange(ZQQueenSlotGame* game) override;
+    void queenSlotJackpotDidChange(ZQQueenSlotGame* game) override;
+
 protected:
     friend class ZQMinigameScene;
-    ZQQueenSlotGameScene() = default;
+    ZQQueenSlotGameScene() : ZQSlotSkinGameScene("queen_slot") {}
 };

@@ -12,6 +12,8 @@
 template <typename Skin, typename Observer>
 class ZQSlotSkinGame : public ZQSlotGame {
 public:
+    using ObserverType = Observer;
+
     bool addObserver(Observer* observer) { return observers.add(observer); }
     bool removeObserver(Observer* observer) { return observers.remove(observer); }
     virtual std::vector<Observer*> getObservers() const { return observers.copy(); }

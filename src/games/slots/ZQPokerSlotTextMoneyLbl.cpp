@@ -1,0 +1,58 @@
+#include "games/slots/ZQPokerSlotTextMoneyLbl.h"
+
+#include "engine/scene/Creation.h"
+#include "games/slots/ZQSlotPictures.h"
+#include "kit/YWLabel.h"
+#include "kit/YWSprite.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+#include "widgets/ZQMoneyLabel.h"
+
+namespace {
+
+float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+
+}  // namespace
+
+ZQPokerSlotTextMoneyLbl* ZQPokerSlotTextMoneyLbl::create() {
+    return engine::createInitialised<ZQPokerSlotTextMoneyLbl>();
+}
+
+bool ZQPokerSlotTextMoneyLbl::init() {
+    return initWithLayout(engine::Size(s(180), s(48)), "icon/poker_slot/gold_text_bg.png");
+}
+
+bool ZQPokerSlotTextMoneyLbl::initWithLayout(const engine::Size& size, const char* background) {
+    if (!YWNode::init()) return false;
+    setContentSize(size);
+    YWSprite* picture = ZQSlotPictures::sprite(background, size);
+    textLbl_ = YWLabel::createWithTTF("", "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(25));
+    moneyLbl_ = ZQMoneyLabel::createWithTTF("0", "fonts/MyriadPro-BoldCond.otf", ZQViewUtils::fontSizeForSize(30));
+    if (!picture || !textLbl_ || !moneyLbl_) return false;
+    addChild(picture);
+    textLbl_->setTextColor(engine::Color4B(251, 217, 93, 255));
+    addChild(textLbl_);
+    moneyLbl_->setDelegate(this);
+    addChild(moneyLbl_);
+    layoutLabels();
+    return true;
+}
+
+void ZQPokerSlotTextMoneyLbl::updateView(const std::string& text, int64_t amount) {
+    textLbl_->setString(text);
+    moneyLbl_->setMoney(amount);
+    layoutLabels();
+}
+
+void ZQPokerSlotTextMoneyLbl::didChangePosition(ZQMoneyLabel*) {
+    layoutLabels();
+}
+
+void ZQPokerSlotTextMoneyLbl::layoutLabels() {
+    textLbl_->sizeToFit();
+    ZQUtils::setX(textLbl_, s(8));
+    ZQUtils::setVCenter(this, textLbl_);
+    moneyLbl_->sizeToFit();
+    ZQUtils::setPaddingRight(this, moneyLbl_, s(10));
+    ZQUtils::setVCenter(this, moneyLbl_);
+}
