@@ -33,11 +33,16 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
-    for (Node* child : children_) {
+    // Every child loses its parent before any is released: a child's destructor may take a sibling
+    // out of this node (a call-out hosted here), which then finds nothing to remove.
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* child : children) {
         child->parent_ = nullptr;
+    }
+    for (Node* child : children) {
         child->release();
     }
-    children_.clear();
     actionManager()->removeAllActionsFromTarget(this);
     scheduler()->unscheduleAllForTarget(this);
     eventDispatcher()->removeEventListenersForTarget(this);

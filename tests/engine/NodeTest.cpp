@@ -201,6 +201,40 @@ TEST_F(NodeTest, TextQueriesFindLabelsAndRegisteredWidgets) {
     EXPECT_EQ(testsupport::allTexts(root), (std::vector<std::string>{"Tiến Lên", "12 GEM"}));
 }
 
+// A node that counts its destruction; a lender also keeps a node it lent to its parent and takes
+// it back when it goes.
+class Counted : public engine::Node {
+public:
+    explicit Counted(int* gone) : gone_(gone) { init(); }
+    ~Counted() override {
+        if (lent) {
+            lent->removeFromParent();
+            lent->release();
+        }
+        ++*gone_;
+    }
+    engine::Node* lent = nullptr;
+
+private:
+    int* gone_;
+};
+
+TEST_F(NodeTest, AChildGoingWithItsParentMayTakeBackWhatItLentToIt) {
+    int gone = 0;
+    auto* host = new Counted(&gone);
+    auto* lender = new Counted(&gone);
+    auto* lent = new Counted(&gone);
+    auto* last = new Counted(&gone);
+    host->addChild(lender);
+    host->addChild(lent);
+    host->addChild(last);
+    lender->lent = lent;  // the lender keeps the reference it was made with; the host holds the others
+    lender->release();
+    last->release();
+    host->release();
+    EXPECT_EQ(gone, 4) << "every child is released once, none skipped";
+}
+
 TEST_F(NodeTest, LayerColorFillsTheVisibleSizeAndAllowsZeroOpacity) {
     auto* layer = engine::LayerColor::create(engine::Color4B(10, 20, 30, 0));
     EXPECT_EQ(layer->getContentSize(), Size(1136, 640));
