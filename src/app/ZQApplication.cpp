@@ -1,5 +1,7 @@
 #include "app/ZQApplication.h"
 
+#include "app/ZQPlayerPanelHooks.h"
+
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -37,6 +39,7 @@ bool ZQApplication::applicationDidFinishLaunching() {
 
     director->runWithScene(createStartScene());
     createManagers();
+    ZQPlayerPanelHooks::install();
     return true;
 }
 

@@ -154,8 +154,12 @@ public:
     static void enableLblShadow(YWLabel* label);
     // Makes the file the sprite's picture when it loads (a widget-kit sprite also drops a pending download).
     static void setImage(engine::Sprite* sprite, const std::string& file);
-    // Drops the circle's pending download; "icon/gray_default.png" for an empty avatar value, otherwise
-    // the packaged picture "avatar/<value>" (a value that is not a plain file name shows the placeholder).
+    // The avatar pictures of the package: "avatar/avatar1.png" to "avatar/avatar62.png".
+    static constexpr int kPackagedAvatarCount = 62;
+    // Whether the server's avatar value names one of them ("avatar1.png" to "avatar62.png").
+    static bool isPackagedAvatarValue(const std::string& value);
+    // Drops the circle's pending download; the packaged picture "avatar/<value>" for a value that names
+    // one, otherwise (empty, or any other text from the server) "icon/gray_default.png".
     static void setAvatarImageWithValue(YWCircleSprite* circle, const std::string& avatarValue);
     template <typename Player>
     static void setAvatarImage(YWCircleSprite* circle, Player* player);

@@ -232,19 +232,30 @@ void ZQUtils::setImage(engine::Sprite* sprite, const std::string& file) {
 
 namespace {
 
-// The avatar value comes from the server; it may only name a file inside "avatar/".
-bool isPlainFileName(const std::string& name) {
-    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "." &&
-           name != ".." && name.find('\0') == std::string::npos;
-}
-
 }  // namespace
+
+bool ZQUtils::isPackagedAvatarValue(const std::string& value) {
+    static const std::string kPrefix = "avatar";
+    static const std::string kSuffix = ".png";
+    if (value.size() <= kPrefix.size() + kSuffix.size() || value.compare(0, kPrefix.size(), kPrefix) != 0 ||
+        value.compare(value.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+        return false;
+    }
+    const std::string digits = value.substr(kPrefix.size(), value.size() - kPrefix.size() - kSuffix.size());
+    if (digits.size() > 2 || digits[0] == '0') return false;
+    int number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + (c - '0');
+    }
+    return number >= 1 && number <= kPackagedAvatarCount;
+}
 
 void ZQUtils::setAvatarImageWithValue(YWCircleSprite* circle, const std::string& avatarValue) {
     if (!circle) {
         return;
     }
     circle->cancelImageLoading();
-    bool usable = !avatarValue.empty() && isPlainFileName(avatarValue);
+    bool usable = isPackagedAvatarValue(avatarValue);
     setImage(circle->getSprite(), usable ? "avatar/" + avatarValue : YWSprite::kPlaceholderFile);
 }

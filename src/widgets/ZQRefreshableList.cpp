@@ -189,7 +189,7 @@ ssize_t ZQRefreshableList::numberOfCellsInTableView(engine::TableView*) {
 
 engine::Size ZQRefreshableList::tableCellSizeForIndex(engine::TableView* table, ssize_t idx) {
     const float width = table->getViewSize().width;
-    if (!hasRowAt(idx)) return engine::Size(width, ZQViewUtils::sizeForYSize(kEmptyRowHeight));
+    if (!hasRowAt(idx)) return engine::Size(width, ZQViewUtils::sizeForYSize(emptyRowHeight_));
     return engine::Size(width, rowHeight_ ? rowHeight_(shownRows_[idx], idx) : 0.f);
 }
 

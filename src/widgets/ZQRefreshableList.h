@@ -64,6 +64,8 @@ public:
     void setRowsKey(const std::string& key) { rowsKey_ = key; }
     // Without rows the table shows one transparent row with this text; without an empty text, nothing.
     void setEmptyText(const std::string& text);
+    // The empty row's height in design units (vertical ratio); kEmptyRowHeight unless set.
+    void setEmptyRowHeight(float designHeight) { emptyRowHeight_ = designHeight; }
     void setRowHeight(RowHeight rowHeight) { rowHeight_ = std::move(rowHeight); }
     void setFixedRowHeight(float height);
     void setCellMaker(CellMaker maker) { cellMaker_ = std::move(maker); }
@@ -129,6 +131,7 @@ private:
     std::string rowsKey_ = "results";
     std::string emptyText_;
     bool hasEmptyRow_ = false;
+    float emptyRowHeight_ = kEmptyRowHeight;
     bool loadsFurtherPages_ = false;
     bool refreshesOnEnter_ = true;
     int32_t pageSize_ = 0;

@@ -27,7 +27,9 @@ void KitFixture::SetUp() {
     writePicture(folder_ + "icon/a.png", 10, 20);
     writePicture(folder_ + "icon/b.png", 30, 30);
     writePicture(folder_ + "icon/loading.png", 8, 8);
-    writePicture(folder_ + "avatar/avatar3.png", 6, 6);
+    for (const char* avatar : {"avatar1", "avatar3", "avatar62"}) {
+        writePicture(folder_ + "avatar/" + avatar + ".png", 6, 6);
+    }
     engine::FileUtils* files = engine::FileUtils::getInstance();
     savedSearchPaths_ = files->getSearchPaths();
     files->setSearchPaths({folder_});

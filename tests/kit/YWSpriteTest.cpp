@@ -125,10 +125,17 @@ TEST_F(YWSpriteTest, CircleAvatarsShowTheStoredValueOrThePlaceholder) {
         std::string getAvatarImageUrl() const { return avatar; }
         std::string avatar;
     };
-    for (const char* value : {"", "../icon/a.png", "sub/avatar3.png"}) {
+    for (const char* value : {"", "../icon/a.png", "sub/avatar3.png", "avatar63.png", "avatar0.png", "avatar07.png",
+                              "avatar.png", "avatar3.png.png", "avatar3.jpg", "avatar-1.png", "AVATAR3.png",
+                              "icon/game/baicao_icon.png", "avatar62.png/../../x"}) {
         Player player{value};
         ZQUtils::setAvatarImage(circle, &player);
         EXPECT_NE(shownFile(circle->getSprite()).find("icon/gray_default.png"), std::string::npos) << value;
+    }
+    for (const char* value : {"avatar1.png", "avatar62.png"}) {
+        Player player{value};
+        ZQUtils::setAvatarImage(circle, &player);
+        EXPECT_NE(shownFile(circle->getSprite()).find(std::string("avatar/") + value), std::string::npos) << value;
     }
 }
 

@@ -11,11 +11,17 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
+
+#include <filesystem>
 
 void SocialFixture::SetUp() {
     ClientFixture::SetUp();
@@ -26,6 +32,33 @@ void SocialFixture::SetUp() {
     scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     testsupport::nextFrame();
+}
+
+void SocialFixture::TearDown() {
+    ClientFixture::TearDown();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    if (!savedSearchPaths_.empty()) engine::FileUtils::getInstance()->setSearchPaths(savedSearchPaths_);
+}
+
+void SocialFixture::providePictures(const std::vector<std::string>& files) {
+    engine::FileUtils* fileUtils = engine::FileUtils::getInstance();
+    const std::string folder = fileUtils->getWritablePath() + "pictures/";
+    if (savedSearchPaths_.empty()) {
+        savedSearchPaths_ = fileUtils->getSearchPaths();
+        fileUtils->addSearchPath(folder, true);
+    }
+    std::vector<unsigned char> rgba(4 * 4 * 4, 200);
+    for (const std::string& file : files) {
+        std::filesystem::create_directories(std::filesystem::path(folder + file).parent_path());
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(rgba.data(), rgba.size(), 4, 4));
+        ASSERT_TRUE(image.saveToFile(folder + file));
+    }
+}
+
+std::string SocialFixture::pictureOf(const engine::Node* sprite) {
+    const auto* shown = dynamic_cast<const engine::Sprite*>(sprite);
+    return shown ? shown->getFileName() : std::string();
 }
 
 void SocialFixture::releaseTestObjects() {

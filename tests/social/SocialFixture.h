@@ -26,6 +26,7 @@ protected:
     SocialFixture() : ClientFixture("zq-social-test") {}
     void SetUp() override;
     void releaseTestObjects() override;
+    void TearDown() override;
 
     // The shared record of that id with that name.
     ZQPlayer* player(int32_t id, const std::string& name, bool online = true);
@@ -43,8 +44,15 @@ protected:
     void answerLast(const std::string& name, const nlohmann::json& response,
                     const nlohmann::json& error = nlohmann::json());
     static void tapNode(engine::Node* node);
+    // Small pictures of those package files, found through the search paths for the test's length.
+    void providePictures(const std::vector<std::string>& files);
+    // The package file a sprite shows ("" when none loaded).
+    static std::string pictureOf(const engine::Node* sprite);
 
     engine::Scene* scene = nullptr;
     std::vector<std::string> errors;
     std::vector<engine::RefPtr<engine::Ref>> kept;
+
+private:
+    std::vector<std::string> savedSearchPaths_;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/YWNode.h"
+
+class ZQRefreshableList;
+
+// The richest players: yellow column headers over a table of the first 20 entries of the server's
+// list, fetched when it comes on screen and on every pull; it has no further pages and its rows are
+// not tappable.
+class ZQTopPlayerListview : public YWNode {
+public:
+    static constexpr int32_t kPageSize = 20;
+
+    static ZQTopPlayerListview* create();
+    bool init() override;
+
+    ZQRefreshableList* getList() const { return list_; }
+
+private:
+    bool addHeader(const char* text);
+
+    ZQRefreshableList* list_ = nullptr;
+};
