@@ -14,6 +14,7 @@
 #include "widgets/ZQMoneyLabel.h"
 #include "widgets/ZQProfileMoneyBoxView.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
@@ -101,6 +102,7 @@ TEST_F(ProfileViewTest, AnotherPlayersProfileAsksForHisDataAndRefillsOnlyForHim)
     EXPECT_EQ(dialogOnScreen(), nullptr);
     EXPECT_EQ(testsupport::findFirst<ZQAvatarOptionView>(scene), nullptr);
 
+    engine::RefPtr<ZQProfileView> held(profile);
     profile->removeFromParent();
     testsupport::nextFrame();
     ZQPlayerManager::getInstance()->fetchPlayerData(2);
@@ -233,6 +235,7 @@ TEST_F(AvatarPickerTest, GridOfElevenRowsOpensOnItsFirstRow) {
 TEST_F(AvatarPickerTest, ATapSendsTheChoiceAndTheServersAnswerClosesThePicker) {
     ZQAvatarOptionView* picker = openPicker();
     ASSERT_NE(picker, nullptr);
+    engine::RefPtr<ZQAvatarOptionView> held(picker);
     engine::Node* seventh = picture(picker, 7);
     // A drag that ends on a picture chooses nothing.
     engine::Vec2 start = seventh->convertToWorldSpace(engine::Vec2(50, 50));
