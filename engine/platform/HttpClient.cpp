@@ -123,11 +123,33 @@ void HttpClient::send(HttpRequest* request) {
     job->body.assign(request->getRequestData(), request->getRequestData() + request->getRequestDataSize());
     job->connectTimeoutMs = std::max(0, connectTimeoutSeconds_) * 1000L;
     job->readTimeoutMs = std::max(0, readTimeoutSeconds_) * 1000L;
+    if (answeredByTransport(job, *request)) return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         pending_.push_back(std::move(job));
     }
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+HttpClient::Transport& HttpClient::transport() {
+    static Transport installed;
+    return installed;
+}
+
+void HttpClient::setTransport(Transport transport) {
+    HttpClient::transport() = std::move(transport);
+}
+
+bool HttpClient::answeredByTransport(std::unique_ptr<Job>& job, const HttpRequest& request) {
+    if (!transport()) return false;
+    std::optional<TransportAnswer> answer = transport()(request);
+    if (!answer) return false;
+    job->responseCode = answer->responseCode;
+    job->responseData = std::move(answer->data);
+    job->succeed = job->responseCode >= 200 && job->responseCode < 300;
+    if (!job->succeed) job->error = "HTTP status " + std::to_string(job->responseCode);
+    complete(std::move(job));
+    return true;
 }
 
 void HttpClient::workerLoop() {

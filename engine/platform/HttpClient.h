@@ -1,7 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,11 +19,24 @@ class HttpRequest;
 // Only http and https are followed, redirects included. Main-thread API.
 class HttpClient {
 public:
+    // An answer given in place of the network.
+    struct TransportAnswer {
+        long responseCode = 200;
+        std::vector<char> data;
+    };
+    // Answers a request in place of the network, or declines it (nullopt) so that it goes out as usual.
+    // A test seam: the desktop host's scripted peer serves its pictures through it; nothing sets it on
+    // a phone. Called on the main thread from send(); the answer reaches the callback like a network
+    // answer, in a later frame.
+    using Transport = std::function<std::optional<TransportAnswer>(const HttpRequest& request)>;
+
     static HttpClient* getInstance();
     // Stops the worker; requests not yet answered are dropped without their callbacks.
     static void destroyInstance();
 
     void send(HttpRequest* request);
+    // For every client, present and future; an empty function sends everything to the network again.
+    static void setTransport(Transport transport);
 
     // Seconds; they apply to requests sent afterwards. The read timeout bounds the whole transfer.
     void setTimeoutForConnect(int seconds) { connectTimeoutSeconds_ = seconds; }
@@ -40,6 +56,9 @@ private:
     void finishJob(void* multi, void* easy, int result);
     void complete(std::unique_ptr<Job> job);
     static void deliverCompleted(const std::shared_ptr<Delivery>& delivery);
+    static Transport& transport();
+    // True when the transport answered the job (which then is on its way to the callback).
+    bool answeredByTransport(std::unique_ptr<Job>& job, const HttpRequest& request);
 
     int connectTimeoutSeconds_ = 30;
     int readTimeoutSeconds_ = 60;

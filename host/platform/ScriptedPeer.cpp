@@ -2,6 +2,7 @@
 
 #include "bridge/NDKHelper.h"
 #include "engine/base/Log.h"
+#include "engine/platform/HttpRequest.h"
 #include "util/ZQJson.h"
 #include "util/ZQLogMask.h"
 
@@ -53,9 +54,14 @@ ScriptedPeer::~ScriptedPeer() {
 }
 
 void ScriptedPeer::attach() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    attached_ = true;
-    NDKHelper::setPlatformSink([this](const std::string& envelope) { receive(envelope); });
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        attached_ = true;
+        NDKHelper::setPlatformSink([this](const std::string& envelope) { receive(envelope); });
+    }
+    if (pictures_) {
+        engine::HttpClient::setTransport([this](const engine::HttpRequest& request) { return answerPicture(request); });
+    }
 }
 
 void ScriptedPeer::detach() {
@@ -67,6 +73,25 @@ void ScriptedPeer::detach() {
         attached_ = false;
     }
     NDKHelper::setPlatformSink(nullptr);
+    if (pictures_) engine::HttpClient::setTransport(nullptr);
+}
+
+void ScriptedPeer::servePictures(const std::string& baseUrl, PictureFunction pictures) {
+    pictureBase_ = baseUrl + "/";
+    pictures_ = std::move(pictures);
+}
+
+std::optional<engine::HttpClient::TransportAnswer> ScriptedPeer::answerPicture(const engine::HttpRequest& request) {
+    const std::string& url = request.getUrl();
+    if (request.getRequestType() != engine::HttpRequest::Type::GET || url.compare(0, pictureBase_.size(), pictureBase_) != 0) {
+        return std::nullopt;
+    }
+    const std::string path = url.substr(pictureBase_.size());
+    std::optional<engine::HttpClient::TransportAnswer> answer = pictures_(path);
+    if (trace_ && answer) {
+        engine::log("picture %s: %ld, %zu bytes", path.c_str(), answer->responseCode, answer->data.size());
+    }
+    return answer;
 }
 
 void ScriptedPeer::loadScenario(const json& scenario) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/HttpClient.h"
 #include "host/platform/HostPlatformThread.h"
 #include "host/platform/PeerAnswer.h"
 
@@ -39,13 +40,16 @@ class ScriptedPeer {
 public:
     // Computes the answer of one request from its parameters; nullopt sends no answer.
     using AnswerFunction = std::function<std::optional<PeerAnswer>(const nlohmann::json& params)>;
+    // The answer to a picture download by the picture's path under the picture address; nullopt
+    // leaves the download to the network.
+    using PictureFunction = std::function<std::optional<engine::HttpClient::TransportAnswer>(const std::string& path)>;
 
     ScriptedPeer();
     ~ScriptedPeer();
     ScriptedPeer(const ScriptedPeer&) = delete;
     ScriptedPeer& operator=(const ScriptedPeer&) = delete;
 
-    // Becomes (or stops being) the bridge's platform sink.
+    // Becomes (or stops being) the bridge's platform sink, and the picture server when there is one.
     void attach();
     void detach();
 
@@ -62,6 +66,11 @@ public:
     void setOpensOnConnect(bool opens);
     // The answer of "authSocket"; without one the authentication goes unanswered.
     void setAuthAnswer(const PeerAnswer& answer);
+
+    // --- picture downloads ---
+    // While attached, the engine HTTP client's GET requests for addresses under `baseUrl` + "/" are
+    // answered by `pictures` (through the client's transport seam, main thread); others go out.
+    void servePictures(const std::string& baseUrl, PictureFunction pictures);
 
     // --- reports and pushes, delivered through the peer's thread ---
     void reportSocketOpen();
@@ -100,6 +109,7 @@ private:
     std::optional<PeerAnswer> takeAnswer(std::map<std::string, std::deque<PeerAnswer>>& table, const std::string& key);
     void sendAnswer(const char* messageName, const std::string& requestId, const PeerAnswer& answer);
     void send(const std::string& name, const nlohmann::json& params);
+    std::optional<engine::HttpClient::TransportAnswer> answerPicture(const engine::HttpRequest& request);
 
     mutable std::mutex mutex_;
     std::map<std::string, std::deque<PeerAnswer>> answers_;
@@ -115,6 +125,9 @@ private:
     std::vector<nlohmann::json> outgoing_;
     std::atomic<bool> trace_{false};
     bool attached_ = false;
+    // Main thread only.
+    std::string pictureBase_;
+    PictureFunction pictures_;
     HostPlatformThread thread_;
 };
 

@@ -130,6 +130,13 @@ void Scenario::readPictures(const json& root) {
     if (!pictures.is_object()) throw ScenarioError(where("pictures") + ": expected an object of paths");
     const std::filesystem::path base = std::filesystem::path(source_).parent_path();
     for (auto it = pictures.begin(); it != pictures.end(); ++it) {
+        if (it.value().is_boolean() && !it.value().get<bool>()) {
+            pictures_[it.key()] = std::nullopt;
+            continue;
+        }
+        if (!it.value().is_null() && !it.value().is_string()) {
+            throw ScenarioError(where("pictures") + "." + it.key() + ": expected a file, null or false");
+        }
         const std::string file = textOrEmpty(pictures, it.key().c_str(), where("pictures"));
         pictures_[it.key()] = file.empty() ? "" : (base / file).string();
     }

@@ -22,11 +22,11 @@ namespace zqhost {
 //   "frame": {"width": 1136, "height": 640},
 //   "seconds": the least simulated time the run lasts (default 1),
 //   "socket", "requests", "http", "pushes", "store": the peer's answers (see ScriptedPeer),
-//   "pictures": {"<path under the server's HTTP base>": "<file beside the scenario>" | null},
+//   "pictures": {"<path under the server's HTTP base>": "<file beside the scenario>" | null | false},
 //   "steps": [step, ...] (see ScenarioStep)
 // }
-// Pictures are put in the client's picture cache before launch; null makes a stand-in that shows
-// the file's name.
+// The peer serves the client's picture downloads (ScenarioPictures): a listed file as it is; null, or
+// a path not listed, a stand-in drawn from the file's name; false "not found".
 class Scenario {
 public:
     static constexpr double kDefaultSeconds = 1;
@@ -45,8 +45,8 @@ public:
     const engine::Size& getFrameSize() const { return frameSize_; }
     double getSeconds() const { return seconds_; }
     const std::vector<ScenarioStep>& getSteps() const { return steps_; }
-    // Path under the HTTP base -> picture file ("" for a stand-in).
-    const std::map<std::string, std::string>& getPictures() const { return pictures_; }
+    // Path under the HTTP base -> picture file ("" for a stand-in, nullopt for "not found").
+    const std::map<std::string, std::optional<std::string>>& getPictures() const { return pictures_; }
 
     bool answersRequest(const std::string& requestName) const;
     bool answersHttp(const std::string& path) const;
@@ -74,7 +74,7 @@ private:
     engine::Size frameSize_{1136, 640};
     double seconds_ = kDefaultSeconds;
     std::vector<ScenarioStep> steps_;
-    std::map<std::string, std::string> pictures_;
+    std::map<std::string, std::optional<std::string>> pictures_;
 };
 
 }  // namespace zqhost

@@ -6,7 +6,9 @@
 #include "engine/scene/Scene.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
+#include "host/scenario/ScenarioPictures.h"
 #include "host/scenario/ScenarioTrace.h"
+#include "net/ZQServerConfig.h"
 #include "util/ZQJson.h"
 #include "util/ZQLogMask.h"
 
@@ -50,11 +52,13 @@ bool ScenarioRunner::run(engine::Application& application) {
     trace_.line("scenario \"" + scenario_.getName() + "\" (" + scenario_.getSource() + ")" +
                 (scenario_.getDescription().empty() ? "" : ": " + scenario_.getDescription()));
     ScenarioDeviceSetup::apply(scenario_, serverHost_);
-    if (!serverHost_.empty() && !isLoopback(serverHost_)) {
-        // Socket and HTTP API traffic goes to the peer; picture downloads go through the engine's
-        // own HTTP client, which the peer cannot serve.
+    const bool peerIsTheServer = serverHost_.empty() || isLoopback(serverHost_);
+    if (!peerIsTheServer) {
         trace_.report("note: pictures missing from the scenario's \"pictures\" will be fetched from " + serverHost_);
     }
+    pictures_ = std::make_unique<ScenarioPictures>(scenario_, peerIsTheServer);
+    peer_.servePictures(ZQServerConfig::getHttpBaseUrl(),
+                        [this](const std::string& path) { return pictures_->answer(path); });
     peer_.loadScenario(scenario_.getPeerScript());
     peer_.setTrace(true);
     peer_.attach();

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,10 +20,12 @@ class Scene;
 
 namespace zqhost {
 
+class ScenarioPictures;
 class ScenarioTrace;
 
 // Runs the client against the scripted peer on simulated time, 1/60 s a frame, as fast as it can:
-// loads the peer from the scenario, prepares the device, launches the application, steps frames,
+// loads the peer from the scenario (which also serves the client's picture downloads), prepares the
+// device, launches the application, steps frames,
 // follows the scenario's steps and traces scene changes. The run ends when every step is done and
 // the scenario's least duration has passed, when a frame or time limit is reached, or when a step
 // fails (an expectation that does not come within its time). Requests that the scenario does not
@@ -86,6 +89,7 @@ private:
 
     const Scenario& scenario_;
     ScenarioTrace& trace_;
+    std::unique_ptr<ScenarioPictures> pictures_;
     ScriptedPeer peer_;
     long frameLimit_ = 0;
     double timeLimit_ = 0;

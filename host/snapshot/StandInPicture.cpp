@@ -1,7 +1,5 @@
 #include "host/snapshot/StandInPicture.h"
 
-#include "engine/platform/Image.h"
-
 #include <cairo.h>
 
 #include <algorithm>
@@ -270,29 +268,6 @@ void drawBox(cairo_t* cr, const std::string& name, double width, double height) 
     cairo_show_text(cr, name.c_str());
 }
 
-// Cairo keeps premultiplied native-endian ARGB; the engine wants straight RGBA bytes.
-std::vector<unsigned char> rgbaOf(cairo_surface_t* surface, int width, int height) {
-    cairo_surface_flush(surface);
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            unsigned char* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-            const uint32_t alpha = row[x] >> 24;
-            const auto straight = [alpha](uint32_t channel) {
-                return static_cast<unsigned char>(alpha == 0 ? 0 : std::min<uint32_t>(255, channel * 255 / alpha));
-            };
-            pixel[0] = straight((row[x] >> 16) & 0xFF);
-            pixel[1] = straight((row[x] >> 8) & 0xFF);
-            pixel[2] = straight(row[x] & 0xFF);
-            pixel[3] = static_cast<unsigned char>(alpha);
-        }
-    }
-    return rgba;
-}
-
 }  // namespace
 
 StandInPicture::Subject StandInPicture::subjectOf(const std::string& path) {
@@ -330,20 +305,33 @@ void StandInPicture::draw(cairo_t* cr, const Subject& subject, double width, dou
     cairo_restore(cr);
 }
 
-engine::RefPtr<engine::Image> StandInPicture::create(const std::string& path) {
-    const Subject subject = subjectOf(path);
-    const int width = subject.kind == Kind::CARD ? kCardWidth : kSide;
-    const int height = kSide;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+namespace {
+
+// The caller destroys the surface.
+cairo_surface_t* surfaceOf(const std::string& path) {
+    const StandInPicture::Subject subject = StandInPicture::subjectOf(path);
+    const int width = subject.kind == StandInPicture::Kind::CARD ? kCardWidth : StandInPicture::kSide;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, StandInPicture::kSide);
     cairo_t* cr = cairo_create(surface);
-    draw(cr, subject, width, height);
+    StandInPicture::draw(cr, subject, width, StandInPicture::kSide);
     cairo_destroy(cr);
-    const std::vector<unsigned char> rgba = rgbaOf(surface, width, height);
+    return surface;
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    auto* bytes = static_cast<std::vector<char>*>(closure);
+    bytes->insert(bytes->end(), reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+std::vector<char> StandInPicture::png(const std::string& path) {
+    cairo_surface_t* surface = surfaceOf(path);
+    std::vector<char> bytes;
+    if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) bytes.clear();
     cairo_surface_destroy(surface);
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    image->initWithRawData(rgba.data(), rgba.size(), width, height, false);
-    return image;
+    return bytes;
 }
 
 }  // namespace zqhost

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-
 #include <string>
+#include <vector>
 
 typedef struct _cairo cairo_t;
-
-namespace engine {
-class Image;
-}  // namespace engine
 
 namespace zqhost {
 
@@ -41,7 +36,8 @@ public:
     static Subject subjectOf(const std::string& path);
     // Draws the stand-in over the rectangle (0, 0, width, height) of the current user space, y down.
     static void draw(cairo_t* cr, const Subject& subject, double width, double height);
-    static engine::RefPtr<engine::Image> create(const std::string& path);
+    // The stand-in of the file as PNG bytes, as a server would send the picture.
+    static std::vector<char> png(const std::string& path);
 };
 
 }  // namespace zqhost

@@ -17,6 +17,9 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 using engine::HttpClient;
@@ -80,6 +83,7 @@ protected:
     }
 
     void TearDown() override {
+        HttpClient::setTransport(nullptr);
         HttpClient::destroyInstance();
         engine::Director::getInstance()->reset();
         server.stop();
@@ -270,6 +274,41 @@ TEST_F(HttpClientTest, ThrowingCallbackDoesNotStopOtherDeliveries) {
     HttpClient::getInstance()->send(normal.get());
     ASSERT_TRUE(runFramesUntil([&] { return answer.code != -1 && throwing->getReferenceCount() == 1; }));
     EXPECT_TRUE(answer.succeed);
+}
+
+// The scripted peer of the desktop host answers picture downloads this way.
+TEST_F(HttpClientTest, ATransportAnswersInPlaceOfTheNetworkAndDeclinesTheRest) {
+    std::vector<std::string> asked;
+    HttpClient::setTransport([&asked](const HttpRequest& request) -> std::optional<HttpClient::TransportAnswer> {
+        asked.push_back(request.getUrl());
+        if (request.getUrl() == "http://pictures.invalid/a.png") return HttpClient::TransportAnswer{200, {'p', 'n'}};
+        if (request.getUrl() == "http://pictures.invalid/gone.png") return HttpClient::TransportAnswer{404, {}};
+        return std::nullopt;
+    });
+    Answer served, missing, network;
+    RefPtr<HttpRequest> picture = makeRequest("http://pictures.invalid/a.png", &served);
+    RefPtr<HttpRequest> gone = makeRequest("http://pictures.invalid/gone.png", &missing);
+    RefPtr<HttpRequest> other = makeRequest(url("/hello"), &network);
+    HttpClient::getInstance()->send(picture.get());
+    HttpClient::getInstance()->send(gone.get());
+    HttpClient::getInstance()->send(other.get());
+    EXPECT_EQ(served.code, -1) << "answered in a later frame, not inside send";
+    ASSERT_TRUE(runFramesUntil([&] { return served.code != -1 && missing.code != -1 && network.code != -1; }));
+    EXPECT_TRUE(served.succeed);
+    EXPECT_EQ(served.body, "pn");
+    EXPECT_EQ(served.thread, mainThread);
+    EXPECT_FALSE(missing.succeed);
+    EXPECT_EQ(missing.error, "HTTP status 404");
+    EXPECT_EQ(network.body, "hello");
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_EQ(picture->getReferenceCount(), 1u);
+
+    HttpClient::setTransport(nullptr);
+    Answer direct;
+    RefPtr<HttpRequest> again = makeRequest(url("/hello"), &direct);
+    HttpClient::getInstance()->send(again.get());
+    ASSERT_TRUE(runFramesUntil([&] { return direct.code != -1; }));
+    EXPECT_EQ(asked.size(), 3u);
 }
 
 }  // namespace

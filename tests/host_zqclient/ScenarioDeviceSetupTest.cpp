@@ -1,5 +1,4 @@
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/Image.h"
 #include "engine/platform/UserDefault.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
@@ -32,11 +31,6 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
-    std::string cacheFileOf(const std::string& path) const {
-        return (folder_ / zqhost::ScenarioDeviceSetup::pictureCacheName(ZQServerConfig::getHttpBaseUrl() + "/" + path))
-            .string();
-    }
-
     std::filesystem::path folder_;
 };
 
@@ -55,29 +49,4 @@ TEST_F(ScenarioDeviceSetupTest, TheSavedLoginIsWrittenAsTheClientWritesItWithThe
     std::ifstream settings(folder_ / engine::UserDefault::kFileName);
     const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("tok-1001"), std::string::npos);
-}
-
-TEST_F(ScenarioDeviceSetupTest, PicturesLandInThePictureCacheUnderTheClientsNameForTheirAddress) {
-    const json root = {{"pictures", {{"icon/game/table.png", nullptr}}}};
-    zqhost::ScenarioDeviceSetup::apply(zqhost::Scenario::fromJson(root, "x.json"), "");
-    EXPECT_EQ(zqhost::ScenarioDeviceSetup::pictureCacheName("http://127.0.0.1:2086/icon/game/table.png"),
-              "http127.0.0.12086icongametable.png");
-    engine::RefPtr<engine::Image> image(new engine::Image());
-    image->release();
-    ASSERT_TRUE(image->initWithImageFile(cacheFileOf("icon/game/table.png")));
-    EXPECT_EQ(image->getWidth(), 128);
-}
-
-TEST_F(ScenarioDeviceSetupTest, APictureFileThatIsNotAPictureIsAScenarioError) {
-    const std::filesystem::path bad = folder_ / "bad.png";
-    std::ofstream(bad) << "not a picture";
-    const json root = {{"pictures", {{"icon/a.png", "bad.png"}}}};
-    try {
-        zqhost::ScenarioDeviceSetup::apply(zqhost::Scenario::fromJson(root, (folder_ / "x.json").string()), "");
-        FAIL() << "no error";
-    } catch (const zqhost::ScenarioError& error) {
-        EXPECT_NE(std::string(error.what()).find("pictures.icon/a.png: \"" + bad.string() + "\" cannot be read"),
-                  std::string::npos)
-            << error.what();
-    }
 }

@@ -83,6 +83,7 @@ TEST(ScenarioFileTest, MembersOfTheWrongShapeNameTheirPath) {
         {R"({"pushes": [{"after": 1}]})", "x.json: pushes[0]: expected"},
         {R"({"frame": {"width": 0}})", "x.json: frame.width: expected a number of points"},
         {R"({"device": {"facebook": true}})", "x.json: device.facebook: expected null or an object"},
+        {R"({"pictures": {"a.png": true}})", "x.json: pictures.a.png: expected a file, null or false"},
     };
     for (const Case& c : cases) {
         const std::string error = errorOf(c.text);
@@ -108,7 +109,7 @@ TEST(ScenarioFileTest, AScenarioReadsItsDeviceLoginFrameStepsAndPictures) {
         {"seconds", 3},
         {"requests", {{"get_player_data", {{"response", {{"id", 7}}}}}}},
         {"socket", {{"auth", {{"response", {{"player_id", 7}}}}}}},
-        {"pictures", {{"icon/game/tienlen.png", nullptr}, {"icon/a.png", "pics/a.png"}}},
+        {"pictures", {{"icon/game/tienlen.png", nullptr}, {"icon/a.png", "pics/a.png"}, {"icon/b.png", false}}},
         {"steps", json::array({{{"expect_request", "get_player_data"}, {"within", 2}},
                                {{"tap", "play"}, {"pending", "not built"}},
                                {{"push", {{"method", "session_timeout"}}}}})},
@@ -127,6 +128,7 @@ TEST(ScenarioFileTest, AScenarioReadsItsDeviceLoginFrameStepsAndPictures) {
     EXPECT_TRUE(scenario.getSteps()[2].pushData.is_null());
     EXPECT_EQ(scenario.getPictures().at("icon/game/tienlen.png"), "");
     EXPECT_EQ(scenario.getPictures().at("icon/a.png"), "dir/pics/a.png");
+    EXPECT_FALSE(scenario.getPictures().at("icon/b.png"));
     EXPECT_TRUE(scenario.answersRequest("get_player_data"));
     EXPECT_FALSE(scenario.answersRequest("join_room"));
     EXPECT_TRUE(scenario.answersAuthentication());

@@ -78,16 +78,28 @@ TEST(StandInPictureTest, ChipsDiceAvatarsAndOtherNamesFollowTheirRules) {
     }
 }
 
-TEST(StandInPictureTest, APictureIsMadeForEveryKindWithCardsUprightAndChipCornersClear) {
-    engine::RefPtr<engine::Image> card = StandInPicture::create("icon/game/h_q.png");
+namespace {
+
+engine::RefPtr<engine::Image> decoded(const std::string& path) {
+    const std::vector<char> png = StandInPicture::png(path);
+    engine::RefPtr<engine::Image> image(new engine::Image());
+    image->release();
+    EXPECT_TRUE(image->initWithImageData(reinterpret_cast<const unsigned char*>(png.data()), png.size())) << path;
+    return image;
+}
+
+}  // namespace
+
+TEST(StandInPictureTest, PicturesArePngFilesWithCardsUprightAndChipCornersClear) {
+    engine::RefPtr<engine::Image> card = decoded("icon/game/h_q.png");
     EXPECT_LT(card->getWidth(), card->getHeight());
-    engine::RefPtr<engine::Image> chip = StandInPicture::create("icon/game/player_chip_blue.png");
+    engine::RefPtr<engine::Image> chip = decoded("icon/game/player_chip_blue.png");
     ASSERT_EQ(chip->getWidth(), StandInPicture::kSide);
     const unsigned char* corner = chip->getData();
     EXPECT_EQ(corner[3], 0) << "the corner outside the disc is transparent";
-    const unsigned char* middle = chip->getData() + (StandInPicture::kSide / 2 * StandInPicture::kSide + 4) * 4;
-    EXPECT_EQ(middle[3], 255);
-    EXPECT_GT(middle[2], middle[0]) << "a blue chip is blue at its edge";
-    engine::RefPtr<engine::Image> box = StandInPicture::create("icon/game/table.png");
+    const unsigned char* edge = chip->getData() + (StandInPicture::kSide / 2 * StandInPicture::kSide + 4) * 4;
+    EXPECT_EQ(edge[3], 255);
+    EXPECT_GT(edge[2], edge[0]) << "a blue chip is blue at its edge";
+    engine::RefPtr<engine::Image> box = decoded("icon/game/table.png");
     EXPECT_EQ(box->getData()[3], 255);
 }
