@@ -7,19 +7,28 @@ ZQTextHeightCache& ZQTextHeightCache::shared() {
     return cache;
 }
 
+void ZQTextHeightCache::clear() {
+    heights_.clear();
+    size_ = 0;
+    lastHeights_ = nullptr;
+}
+
 float ZQTextHeightCache::heightOf(const std::string& text, float width, const std::string& fontFile,
                                   float fontSize) {
-    std::string key = fontFile;
-    key += '\n';
-    key += std::to_string(fontSize);
-    key += '\n';
-    key += std::to_string(width);
-    key += '\n';
-    key += text;
-    auto found = heights_.find(key);
-    if (found != heights_.end()) return found->second;
-    if (heights_.size() >= kMaxEntries) heights_.clear();
-    float height = ZQUtils::heightOfText(text, width, fontFile, fontSize);
-    heights_.emplace(std::move(key), height);
+    if (!lastHeights_ || std::get<1>(lastLook_) != fontSize || std::get<2>(lastLook_) != width ||
+        std::get<0>(lastLook_) != fontFile) {
+        lastLook_ = Look(fontFile, fontSize, width);
+        lastHeights_ = &heights_[lastLook_];
+    }
+    std::unordered_map<std::string, float>& look = *lastHeights_;
+    auto found = look.find(text);
+    if (found != look.end()) return found->second;
+    if (size_ >= kMaxEntries) {
+        clear();
+        return heightOf(text, width, fontFile, fontSize);
+    }
+    const float height = ZQUtils::heightOfText(text, width, fontFile, fontSize);
+    look.emplace(text, height);
+    ++size_;
     return height;
 }
