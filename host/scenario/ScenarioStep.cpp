@@ -35,7 +35,7 @@ const std::vector<KindName>& kindNames() {
         {"expect_money", Kind::EXPECT_MONEY, {"amount", "within"}},
         {"tap", Kind::TAP, {"within"}},
         {"type", Kind::TYPE, {"into", "within"}},
-        {"drag", Kind::DRAG, {"to", "frames", "within"}},
+        {"drag", Kind::DRAG, {"to", "by", "frames", "within"}},
         {"snapshot", Kind::SNAPSHOT, {}},
         {"wait", Kind::WAIT, {}},
         {"push", Kind::PUSH, {}},
@@ -156,9 +156,27 @@ void readExpectMoney(ScenarioStep& step, const json& spec, const std::string& wh
     step.amount = spec.at("amount").get<int64_t>();
 }
 
+// "by": [dx, dy], fractions of the screen from -1 to 1, from where the drag starts.
+ScenarioPlace offsetMember(const json& spec, const std::string& where) {
+    const json& value = spec.at("by");
+    const auto isOffset = [](const json& v) {
+        return v.is_number() && v.get<double>() >= -1 && v.get<double>() <= 1;
+    };
+    if (!value.is_array() || value.size() != 2 || !isOffset(value.at(0)) || !isOffset(value.at(1))) {
+        throw ScenarioError(where + ".by: expected [dx, dy], fractions of the screen from -1 to 1");
+    }
+    ScenarioPlace offset;
+    offset.fraction = engine::Vec2(value.at(0).get<float>(), value.at(1).get<float>());
+    return offset;
+}
+
 void readDrag(ScenarioStep& step, const json& spec, const std::string& where) {
     step.from = placeMember(spec, "drag", where);
-    step.to = placeMember(spec, "to", where);
+    step.dragBy = spec.contains("by");
+    if (step.dragBy == spec.contains("to")) {
+        throw ScenarioError(where + ": expected \"to\": a selector or [x, y], or \"by\": [dx, dy]");
+    }
+    step.to = step.dragBy ? offsetMember(spec, where) : placeMember(spec, "to", where);
     step.frames = ScenarioStep::kDefaultDragFrames;
     if (!spec.contains("frames")) return;
     const json& frames = spec.at("frames");
@@ -264,8 +282,12 @@ std::string ScenarioStep::describe() const {
             return "tap " + quoted(target);
         case Kind::TYPE:
             return "type " + std::to_string(ZQUtils::stringLength(text)) + " characters into " + quoted(target);
-        case Kind::DRAG:
-            return "drag " + from.describe() + " to " + to.describe() + " over " + std::to_string(frames) + " frames";
+        case Kind::DRAG: {
+            char by[64];
+            std::snprintf(by, sizeof by, " by (%.2f, %.2f) of the screen", to.fraction.x, to.fraction.y);
+            return "drag " + from.describe() + (dragBy ? std::string(by) : " to " + to.describe()) + " over " +
+                   std::to_string(frames) + " frames";
+        }
         case Kind::SNAPSHOT:
             return "snapshot " + quoted(target);
         case Kind::WAIT: {

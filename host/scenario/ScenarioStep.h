@@ -30,7 +30,8 @@ struct ScenarioPlace {
 //   {"expect_money": selector, "amount": n}   the node shows the amount as the client writes money
 //   {"tap": selector}                         taps the centre of that node once it is on screen
 //   {"type": "text", "into": selector}        types into that edit box, then presses the return key
-//   {"drag": place, "to": place, "frames": n} drags from one place to the other over n frames (10)
+//   {"drag": place, "to": place, "frames": n} drags from one place to the other over n frames (10);
+//                                             "by": [dx, dy] (fractions of the screen) instead of "to"
 //   {"snapshot": "name"}                      a picture of the screen, when snapshots are written
 //   {"wait": seconds}                         lets simulated time run
 //   {"push": {"method": "...", "data": ...}}  the server pushes a message now
@@ -69,7 +70,9 @@ struct ScenarioStep {
     bool shown = true;
     int64_t amount = 0;
     ScenarioPlace from;
+    // With dragBy, to.fraction is the offset from the start.
     ScenarioPlace to;
+    bool dragBy = false;
     int frames = 0;
     std::string note;
     std::string pending;

@@ -155,7 +155,14 @@ bool ScreenStepPlayer::type(const ScenarioStep& step) {
 bool ScreenStepPlayer::drag(const ScenarioStep& step) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (dragFrame_ == 0) {
-        if (!locate(step.from, dragFrom_) || !locate(step.to, dragTo_)) return false;
+        if (!locate(step.from, dragFrom_)) return false;
+        if (step.dragBy) {
+            const engine::Size screen = engine::Director::getInstance()->getWinSize();
+            dragTo_ = engine::Vec2(dragFrom_.x + step.to.fraction.x * screen.width,
+                                   dragFrom_.y + step.to.fraction.y * screen.height);
+        } else if (!locate(step.to, dragTo_)) {
+            return false;
+        }
         trace_.line("drag from " + pointText(dragFrom_) + " to " + pointText(dragTo_));
         dragTouchId_ = nextTouchId_++;
         dispatcher->dispatchTouchBegan(dragTouchId_, dragFrom_);

@@ -30,6 +30,7 @@ bool RoomListScene::initWithGame(ZQGame* game) {
     createRoomBtn_ = addHeaderButton("TẠO PHÒNG", 400, [this] { createRoomPressed(); });
     if (!refreshBtn_ || !quickJoinBtn_ || !createRoomBtn_) return false;
     createRoomBtn_->setVisible(!game->hasProperties("no_create_room"));
+    fitTitle();
 
     const engine::Size screen = getContentSize();
     const float margin = ZQViewUtils::sizeForXSize(40);

@@ -56,6 +56,7 @@ public:
     engine::TableView* getTableView() const { return tableView_; }
     ZQBtn* getRefreshBtn() const { return refreshBtn_; }
     ZQBtn* getCreateRoomBtn() const { return createRoomBtn_; }
+    ZQBtn* getQuickJoinBtn() const { return quickJoinBtn_; }
 
 private:
     ZQRoom* roomAt(ssize_t idx) const;

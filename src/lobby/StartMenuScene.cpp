@@ -2,10 +2,11 @@
 
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
+#include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "lobby/ZQFeature.h"
 #include "lobby/ZQLobbyBottomBar.h"
-#include "lobby/ZQLobbyGameTile.h"
+#include "lobby/ZQLobbyForms.h"
 #include "lobby/ZQLobbyPresenter.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQSignIn.h"
@@ -15,18 +16,27 @@
 #include "model/ZQPlayerManager.h"
 #include "model/ZQScene.h"
 #include "net/ZQBatchDownload.h"
+#include "table/ZQGameOptionView.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
+#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQProgressView.h"
 #include "widgets/ZQWidgetPictures.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kTilesPerRow = 4;
-constexpr float kTileWidth = 240;
-constexpr float kTileHeight = 200;
-constexpr float kTileGap = 30;
+// Design units: the largest tile (smaller ratio), the gaps between columns (width ratio) and rows
+// (height ratio), between a tile and its caption and around the tile area (height ratio).
+constexpr float kMaxTileSide = 300;
+constexpr float kColumnGap = 30;
+constexpr float kRowGap = 20;
+constexpr float kCaptionGap = 6;
+constexpr float kAreaMargin = 10;
+constexpr float kCaptionFontSize = 24;
 constexpr const char* kTaixiuCode = "taixiu";
 
 }  // namespace
@@ -58,26 +68,69 @@ bool StartMenuScene::init() {
 
 void StartMenuScene::addGameTiles() {
     ZQGameManager* games = ZQGameManager::getInstance();
-    const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), ZQViewUtils::sizeForYSize(kTileHeight));
-    const float rowWidth = kTilesPerRow * kTileWidth + (kTilesPerRow - 1) * kTileGap;
-    const float left = (ZQViewUtils::kDesignWidth - rowWidth) / 2;
+    std::vector<ZQGame*> offered;
     for (const std::string& code : ZQFeature::getInstance()->getAvailableGameCodes()) {
         ZQGame* game = games->getGame(code, kCurrencyType);
-        ZQLobbyGameTile* tile = game ? ZQLobbyGameTile::create(tileSize, game) : nullptr;
+        YWLabel* caption = game ? ZQLobbyForms::createLabel(game->getName().asString(), kCaptionFontSize) : nullptr;
+        if (!caption) continue;
+        offered.push_back(game);
+        captions_.push_back(caption);
+    }
+    if (offered.empty()) return;
+    const TileGrid grid = tileGridFor(static_cast<int>(offered.size()), captions_.front()->getContentSize().height);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        ZQGame* game = offered[i];
+        ZQGameOptionView* tile = ZQGameOptionView::create(engine::Size(grid.side, grid.side));
         if (!tile) continue;
-        const int index = static_cast<int>(gameTiles_.size());
-        const float designX = left + (index % kTilesPerRow) * (kTileWidth + kTileGap);
-        const float designTop = 110 + (index / kTilesPerRow) * (kTileHeight + kTileGap);
+        tile->setData(game);
+        tile->setName(game->getGameCode().asString());
+        const engine::Vec2 at = grid.tileOrigin(static_cast<int>(gameTiles_.size()));
+        ZQUtils::setPosition(tile, at.x, at.y);
         addChild(tile);
-        ZQUtils::setX(tile, ZQViewUtils::sizeForXSize(designX));
-        ZQUtils::setPaddingTop(this, tile, ZQViewUtils::sizeForYSize(designTop));
         ZQUtils::addTapForNode(tile, engine::Director::getInstance()->getEventDispatcher(),
                                [this, game](engine::Touch*, engine::Event*) {
                                    gameTilePressed(game);
                                    return true;
                                });
+        YWLabel* caption = captions_[gameTiles_.size()];
+        ZQLobbyForms::shrinkToWidth(caption, grid.side);
+        ZQUtils::setXCenter(caption, ZQUtils::getXCenter(tile));
+        ZQUtils::setY(caption, at.y - grid.captionGap - caption->getContentSize().height);
+        addChild(caption);
         gameTiles_.push_back(tile);
     }
+    captions_.resize(gameTiles_.size());
+}
+
+engine::Vec2 StartMenuScene::TileGrid::tileOrigin(int index) const {
+    return engine::Vec2(left + static_cast<float>(index % kTilesPerRow) * (side + columnGap),
+                        top - static_cast<float>(index / kTilesPerRow) * rowPitch - side);
+}
+
+// The tiles stand in a grid between the band of the big-win ticker under the top bar and the bottom
+// bar: square, as large as that room allows, each with its game's name under it, never wider than it.
+StartMenuScene::TileGrid StartMenuScene::tileGridFor(int count, float captionHeight) const {
+    const engine::Size screen = getContentSize();
+    const float margin = ZQViewUtils::sizeForYSize(kAreaMargin);
+    const float tickerBottom = ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop) +
+                               ZQViewUtils::sizeForYSize(ZQNotificationRunView::kDesignHeight);
+    const float areaTop = std::min(ZQUtils::getY(topBar_), screen.height - tickerBottom) - margin;
+    const float areaBottom = ZQUtils::getMaxY(bottomBar_) + margin;
+    const int columns = std::min(count, kTilesPerRow);
+    const int rows = (count + kTilesPerRow - 1) / kTilesPerRow;
+    TileGrid grid;
+    grid.columnGap = ZQViewUtils::sizeForXSize(kColumnGap);
+    grid.captionGap = ZQViewUtils::sizeForYSize(kCaptionGap);
+    const float rowGap = ZQViewUtils::sizeForYSize(kRowGap);
+    const float besidesTile = grid.captionGap + captionHeight + rowGap;
+    grid.side = std::max(1.0f, std::min({ZQViewUtils::sizeForMinScale(kMaxTileSide),
+                                         (screen.width - (columns + 1) * grid.columnGap) / columns,
+                                         (areaTop - areaBottom + rowGap) / rows - besidesTile}));
+    grid.rowPitch = grid.side + besidesTile;
+    grid.left = (screen.width - columns * grid.side - (columns - 1) * grid.columnGap) / 2;
+    const float gridHeight = rows * grid.rowPitch - rowGap;
+    grid.top = areaTop - (areaTop - areaBottom - gridHeight) / 2;
+    return grid;
 }
 
 void StartMenuScene::onEnter() {

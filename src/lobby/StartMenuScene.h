@@ -9,7 +9,8 @@
 
 class ZQGame;
 class ZQLobbyBottomBar;
-class ZQLobbyGameTile;
+class YWLabel;
+class ZQGameOptionView;
 class ZQLobbyTopBar;
 class ZQScene;
 
@@ -41,14 +42,29 @@ public:
 
     ZQLobbyTopBar* getTopBar() const { return topBar_; }
     ZQLobbyBottomBar* getBottomBar() const { return bottomBar_; }
-    const std::vector<ZQLobbyGameTile*>& getGameTiles() const { return gameTiles_; }
+    const std::vector<ZQGameOptionView*>& getGameTiles() const { return gameTiles_; }
+    // The game names under the tiles, in the tiles' order.
+    const std::vector<YWLabel*>& getCaptions() const { return captions_; }
 
 private:
+    // Where the tiles go: lower-left corners in the layer, design lengths converted.
+    struct TileGrid {
+        float side = 0;
+        float left = 0;
+        float top = 0;
+        float columnGap = 0;
+        float rowPitch = 0;
+        float captionGap = 0;
+        engine::Vec2 tileOrigin(int index) const;
+    };
+
     void addGameTiles();
+    TileGrid tileGridFor(int count, float captionHeight) const;
     void startMainPictureDownload();
 
     ZQLobbyTopBar* topBar_ = nullptr;
     ZQLobbyBottomBar* bottomBar_ = nullptr;
-    std::vector<ZQLobbyGameTile*> gameTiles_;
+    std::vector<ZQGameOptionView*> gameTiles_;
+    std::vector<YWLabel*> captions_;
     bool downloadChecked_ = false;
 };

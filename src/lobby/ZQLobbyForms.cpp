@@ -29,6 +29,7 @@ ZQBtn* ZQLobbyForms::createButton(const std::string& text, const std::string& pi
     ZQBtn* button = ZQBtn::createWithSprite(size, text, picture);
     if (!button) return nullptr;
     button->setFont(ZQWidgetPictures::kDefaultFont, ZQViewUtils::fontSizeForSize(24));
+    shrinkToWidth(button->getLabel(), size.width - 2 * ZQViewUtils::sizeForXSize(kCaptionPadding));
     ZQUtils::addTapForNode(button, engine::Director::getInstance()->getEventDispatcher(),
                            [onPress](engine::Touch*, engine::Event*) {
                                onPress();
@@ -42,6 +43,13 @@ YWLabel* ZQLobbyForms::createLabel(const std::string& text, float designFontSize
         YWLabel::createWithTTF(text, ZQWidgetPictures::kDefaultFont, ZQViewUtils::fontSizeForSize(designFontSize));
     if (label) label->sizeToFit();
     return label;
+}
+
+void ZQLobbyForms::shrinkToWidth(YWLabel* label, float width, const engine::Vec2& pivot) {
+    if (!label) return;
+    const float natural = label->getContentSize().width;
+    label->setAnchorPoint(pivot);
+    label->setScale(natural > width && natural > 0 ? width / natural : 1.0f);
 }
 
 void ZQLobbyForms::placeRow(engine::Node* parent, engine::Node* node, float designTop) {

@@ -9,21 +9,22 @@
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQWidgetPictures.h"
 
+#include <algorithm>
+
 bool ZQRoomListLayer::initWithGame(ZQGame* game) {
     if (!game || !ZQLayer::init()) return false;
     game_ = game;
     const engine::Size screen = ZQViewUtils::getScreenSize();
     setContentSize(screen);
     if (YWSprite* background = ZQWidgetPictures::spriteOf(kBackgroundFile, screen)) addChild(background);
-    YWLabel* title = createLabel(game->getName().asString(), 34);
-    ZQBtn* back = createButton("QUAY LẠI", kSecondButtonFile, engine::Size(160, 60), [this] { backPressed(); });
-    if (!title || !back) return false;
-    addChild(title);
-    ZQUtils::setHCenter(this, title);
-    ZQUtils::setPaddingTop(this, title, ZQViewUtils::sizeForYSize(25));
-    addChild(back);
-    ZQUtils::setX(back, ZQViewUtils::sizeForXSize(20));
-    ZQUtils::setPaddingTop(this, back, ZQViewUtils::sizeForYSize(15));
+    title_ = createLabel(game->getName().asString(), 34);
+    back_ = createButton("QUAY LẠI", kSecondButtonFile, engine::Size(160, 60), [this] { backPressed(); });
+    if (!title_ || !back_) return false;
+    addChild(title_);
+    addChild(back_);
+    ZQUtils::setX(back_, ZQViewUtils::sizeForXSize(20));
+    ZQUtils::setPaddingTop(this, back_, ZQViewUtils::sizeForYSize(kHeaderButtonTop));
+    fitTitle();
     return true;
 }
 
@@ -32,8 +33,26 @@ ZQBtn* ZQRoomListLayer::addHeaderButton(const std::string& text, float designRig
     if (!button) return nullptr;
     addChild(button);
     ZQUtils::setPaddingRight(this, button, ZQViewUtils::sizeForXSize(designRight));
-    ZQUtils::setPaddingTop(this, button, ZQViewUtils::sizeForYSize(15));
+    ZQUtils::setPaddingTop(this, button, ZQViewUtils::sizeForYSize(kHeaderButtonTop));
+    headerButtons_.push_back(button);
+    fitTitle();
     return button;
+}
+
+// The game's name stands in the middle of the room the header buttons leave, on their line, and is
+// shrunk when that room is narrower than the name.
+void ZQRoomListLayer::fitTitle() {
+    const float gap = ZQViewUtils::sizeForXSize(20);
+    const float left = ZQUtils::getMaxX(back_) + gap;
+    float right = getContentSize().width - gap;
+    for (ZQBtn* button : headerButtons_) {
+        if (button->isVisible()) right = std::min(right, ZQUtils::getX(button) - gap);
+    }
+    title_->setScale(1.0f);
+    title_->sizeToFit();
+    ZQLobbyForms::shrinkToWidth(title_, std::max(right - left, 1.0f));
+    ZQUtils::setXCenter(title_, (left + right) / 2);
+    ZQUtils::setYCenter(title_, ZQUtils::getYCenter(back_));
 }
 
 void ZQRoomListLayer::backPressed() {

@@ -168,7 +168,7 @@ void ZQPlayerManager::addNotificationRunView(engine::Layer* layer) {
     }
     // The one ticker moves from screen to screen: it leaves the layer it was last shown on first.
     if (notificationRunView_->getParent()) notificationRunView_->removeFromParentAndCleanup(false);
-    ZQUtils::setPaddingTop(layer, notificationRunView_, ZQViewUtils::sizeForXSize(100));
+    ZQUtils::setPaddingTop(layer, notificationRunView_, ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop));
     layer->addChild(notificationRunView_);
 }
 

@@ -54,7 +54,7 @@ bool ZQNotificationRunView::init() {
     if (!YWNode::init()) {
         return false;
     }
-    Size size(ZQViewUtils::sizeForXSize(700), ZQViewUtils::sizeForYSize(40));
+    Size size(ZQViewUtils::sizeForXSize(700), ZQViewUtils::sizeForYSize(kDesignHeight));
     setContentSize(size);
     setBackgroundColor(engine::Color4B(0, 0, 0, 150));
     ZQUtils::setX(this, (engine::Director::getInstance()->getVisibleSize().width - size.width) / 2);

@@ -22,6 +22,10 @@ class YWLabel;
 class ZQNotificationRunView : public YWNode {
 public:
     static constexpr float kSpeed = 120;  // design units (horizontal ratio) per second
+    // Where a screen shows it: its top this far below the screen's top (horizontal ratio), this high
+    // (vertical ratio); screens keep that band clear.
+    static constexpr float kDesignTop = 100;
+    static constexpr float kDesignHeight = 40;
     static constexpr float kEmptyRetryDelay = 30;
     static constexpr int kScrollActionTag = 7601;
     static constexpr const char* kRetryKey = "notification_run_retry";

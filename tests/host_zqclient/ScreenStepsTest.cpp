@@ -122,10 +122,12 @@ TEST_F(ScreenStepsTest, ADragTouchesDownAtTheStartMovesEachFrameAndLiftsAtTheEnd
     ASSERT_TRUE(runSteps(json::array({
         {{"drag", "chip"}, {"to", json::array({0.25, 0.5})}, {"frames", 4}},
         {{"drag", json::array({0.5, 0.5})}, {"to", "title"}, {"frames", 1}},
+        {{"drag", "chip"}, {"by", json::array({-0.25, 0.0})}, {"frames", 1}},
     }))) << failure_;
     // The chip's centre is (630, 130); a quarter of 1136 is 284, half of 640 is 320.
     EXPECT_EQ(touches_, (std::vector<std::string>{"began 630,130", "moved 543,177", "moved 457,225", "moved 370,272",
-                                                  "moved 284,320", "ended 284,320"}));
+                                                  "moved 284,320", "ended 284,320", "began 630,130", "moved 346,130",
+                                                  "ended 346,130"}));
 }
 
 TEST_F(ScreenStepsTest, SnapshotStepsGoToTheHandlerAndAFailedPictureFailsTheRun) {

@@ -10,7 +10,7 @@
 #include "lobby/ZQBetLevelTile.h"
 #include "lobby/ZQChangePasswordView.h"
 #include "lobby/ZQCreateRoomView.h"
-#include "lobby/ZQLobbyGameTile.h"
+#include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyStepper.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
@@ -20,12 +20,49 @@
 #include "net/ZQImageManager.h"
 #include "net/ZQServerConfig.h"
 #include "support/NodeQueries.h"
+#include "table/ZQGameOptionView.h"
 #include "table/ZQGameScene.h"
+#include "table/ZQHorBetSlider.h"
+#include "table/ZQPlayerRoomCellView.h"
 #include "widgets/EmptyResultCell.h"
+#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQProgressView.h"
 #include "engine/scene/LayerColor.h"
+
+// What a node covers on the screen, its scale included.
+struct NodeBox {
+    float left, bottom, right, top;
+    std::string what;
+
+    static NodeBox of(engine::Node* node, const std::string& what = "") {
+        const engine::Size& size = node->getContentSize();
+        const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+        return {low.x, low.y, high.x, high.y, what};
+    }
+    engine::Vec2 centre() const { return engine::Vec2((left + right) / 2, (bottom + top) / 2); }
+    float width() const { return right - left; }
+    // Edges that only touch do not overlap.
+    bool overlaps(const NodeBox& other) const {
+        const float slack = 0.5f;
+        return left + slack < other.right && other.left + slack < right && bottom + slack < other.top &&
+               other.bottom + slack < top;
+    }
+    bool isWithin(const engine::Size& screen) const {
+        return left >= -0.5f && bottom >= -0.5f && right <= screen.width + 0.5f && top <= screen.height + 0.5f;
+    }
+};
+
+void expectApartAndOnScreen(const std::vector<NodeBox>& boxes, const engine::Size& screen) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(boxes[i].isWithin(screen)) << boxes[i].what;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].what << " and " << boxes[j].what;
+        }
+    }
+}
 
 // The lobby of a signed-in player in Vietnam whose pictures are already downloaded.
 class LobbyScreensTest : public LobbyTest {
@@ -44,8 +81,8 @@ protected:
         return runningLayer<StartMenuScene>();
     }
 
-    ZQLobbyGameTile* tileOf(StartMenuScene* lobby, const std::string& code) {
-        for (ZQLobbyGameTile* tile : lobby->getGameTiles()) {
+    ZQGameOptionView* tileOf(StartMenuScene* lobby, const std::string& code) {
+        for (ZQGameOptionView* tile : lobby->getGameTiles()) {
             if (tile->getGame()->getGameCode().asString() == code) return tile;
         }
         return nullptr;
@@ -75,7 +112,7 @@ TEST_F(LobbyScreensTest, TheLobbyShowsATilePerOfferedGameAndThePlayersBalances) 
     StartMenuScene* lobby = openLobby();
     ASSERT_NE(lobby, nullptr);
     std::vector<std::string> codes;
-    for (ZQLobbyGameTile* tile : lobby->getGameTiles()) {
+    for (ZQGameOptionView* tile : lobby->getGameTiles()) {
         codes.push_back(tile->getGame()->getGameCode().asString());
         EXPECT_EQ(tile->getGame()->getCurrencyType(), "money");
     }
@@ -202,7 +239,15 @@ TEST_F(LobbyScreensTest, TheCreateRoomPanelSendsTheChosenLevelSeatsAndPassword) 
     ASSERT_EQ(game->getPossibleMinBets(), (std::vector<int32_t>{1000, 5000}));
 
     EXPECT_EQ(panel->getSeatStepper()->getValue(), 4);
-    tapNode(panel->getBetStepper()->getPlusBtn());
+    EXPECT_EQ(panel->getBetSlider()->getBet(), 1000);
+    EXPECT_EQ(panel->getBetLabel()->getString(), "Cược 1.000");
+    ZQHorBetSlider* slider = panel->getBetSlider();
+    const engine::Vec2 knob = NodeBox::of(slider->getKnob()).centre();
+    const engine::Vec2 end = slider->convertToWorldSpace(engine::Vec2(slider->getContentSize().width, 0));
+    testsupport::drag(knob, engine::Vec2(end.x, knob.y));
+    peer.flush();
+    EXPECT_EQ(slider->getBet(), 5000);
+    EXPECT_EQ(panel->getBetLabel()->getString(), "Cược 5.000");
     tapNode(panel->getSeatStepper()->getMinusBtn());
     type(panel->getPasswordField(), "1234");
     tapNode(panel->getCreateBtn());
@@ -282,4 +327,76 @@ TEST_F(LobbyScreensTest, TheEmptyRowCentresItsTextAndTakesItsColour) {
     EXPECT_NEAR(ZQUtils::getXCenter(label), 300, 0.5);
     EXPECT_NEAR(ZQUtils::getYCenter(label), 72.5, 0.5);
     EXPECT_EQ(testsupport::findFirst<engine::LayerColor>(cell)->getOpacity(), 0);
+}
+
+TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenAtBothPhoneSizes) {
+    ZQGame* longNamed = ZQGameManager::getInstance()->getGame("bacay", "money");
+    longNamed->setName(engine::Value(std::string("CÀO BA CÂY ĐẤU TRƯỜNG SIÊU TỐC CUỐI TUẦN")));
+    for (const engine::Size& screen : {engine::Size(1136, 640), engine::Size(2340, 1080)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.width)) + "x" + std::to_string(static_cast<int>(screen.height)));
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setOpenGLView(engine::GLView::createWithRect("lobby test", engine::Rect(0, 0, screen.width, screen.height)));
+        ZQViewUtils::setScreenSize(director->getVisibleSize());
+
+        StartMenuScene* lobby = openLobby();
+        run(0.05);
+        ASSERT_EQ(lobby->getGameTiles().size(), lobby->getCaptions().size());
+        std::vector<NodeBox> boxes = {NodeBox::of(lobby->getTopBar(), "top bar"),
+                                      NodeBox::of(lobby->getBottomBar(), "bottom bar")};
+        auto* ticker = testsupport::findFirst<ZQNotificationRunView>(lobby);
+        ASSERT_NE(ticker, nullptr) << "the big-win ticker shows once the pictures are in";
+        boxes.push_back(NodeBox::of(ticker, "ticker"));
+        for (std::size_t i = 0; i < lobby->getGameTiles().size(); ++i) {
+            const NodeBox tile = NodeBox::of(lobby->getGameTiles()[i], "tile " + std::to_string(i));
+            const NodeBox caption = NodeBox::of(lobby->getCaptions()[i], "caption " + std::to_string(i));
+            EXPECT_LE(caption.width(), tile.width() + 0.5f) << caption.what;
+            EXPECT_NEAR(caption.centre().x, tile.centre().x, 0.5f) << caption.what;
+            EXPECT_LE(caption.top, tile.bottom + 0.5f) << caption.what;
+            boxes.push_back(tile);
+            boxes.push_back(caption);
+        }
+        expectApartAndOnScreen(boxes, screen);
+
+        runScene(RoomListScene::createScene(longNamed));
+        auto* list = runningLayer<RoomListScene>();
+        ASSERT_NE(list, nullptr);
+        expectApartAndOnScreen({NodeBox::of(list->getBackBtn(), "back"), NodeBox::of(list->getTitle(), "title"),
+                                NodeBox::of(list->getRefreshBtn(), "refresh"),
+                                NodeBox::of(list->getQuickJoinBtn(), "quick join"),
+                                NodeBox::of(list->getCreateRoomBtn(), "create room")},
+                               screen);
+        EXPECT_LT(list->getTitle()->getScale(), 1.0f) << "the long name is shrunk to the room it has";
+    }
+}
+
+TEST_F(LobbyScreensTest, ARoomWithABankerShowsTheBankerInItsRow) {
+    ZQGame* game = ZQGameManager::getInstance()->getGame("xocdia", "money");
+    runScene(RoomListScene::createScene(game));
+    answerLast("get_room_list",
+               {{"game_code", "xocdia"},
+                {"currency_type", "money"},
+                {"rooms",
+                 {{{"id", 5}, {"requirement", 1000}, {"max_number_of_players", 9}},
+                  {{"id", 6},
+                   {"requirement", 2000},
+                   {"max_number_of_players", 9},
+                   {"has_password", true},
+                   {"owner_id", 88},
+                   {"owner", {{"id", 88}, {"username", "chu_ban_rat_rat_dai_ten_nguoi_choi"}}}}}}});
+    auto* list = runningLayer<RoomListScene>();
+    ASSERT_NE(list, nullptr);
+    std::vector<ZQRoomCell*> cells = testsupport::findAll<ZQRoomCell>(list->getTableView());
+    ASSERT_EQ(cells.size(), 2u);
+    for (ZQRoomCell* cell : cells) {
+        ZQPlayerRoomCellView* banker = cell->getBankerCell();
+        if (cell->getIdx() == 0) {
+            EXPECT_FALSE(banker->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(banker->isVisible());
+        EXPECT_EQ(banker->getNameLbl()->getString(), "chu_ban_rat_rat_dai_ten_nguoi_choi");
+        EXPECT_LE(NodeBox::of(banker->getNameLbl()).right, NodeBox::of(cell->getLockIcon()).left)
+            << "a long name is shrunk before the lock";
+    }
 }
