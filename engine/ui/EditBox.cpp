@@ -140,10 +140,23 @@ void EditBox::closeKeyboard() {
     if (delegate_) delegate_->editBoxReturn(this);
 }
 
+// What the phone's keyboard lets through: a numeric keypad has digits only, and the lower-case flag
+// turns every letter typed into a lower-case one.
+std::string EditBox::keyboardText(const std::string& typed) const {
+    std::string text;
+    text.reserve(typed.size());
+    for (char c : typed) {
+        if (inputMode_ == InputMode::NUMERIC && (c < '0' || c > '9')) continue;
+        if (inputFlag_ == InputFlag::LOWERCASE_ALL_CHARACTERS && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        text.push_back(c);
+    }
+    return text;
+}
+
 void EditBox::injectText(const std::string& text) {
     RefPtr<EditBox> self(this);
     openKeyboard();
-    std::string accepted = text;
+    std::string accepted = keyboardText(text);
     if (maxLength_ > 0 && Utf8::count(accepted) > static_cast<size_t>(maxLength_)) {
         accepted = Utf8::substring(accepted, 0, static_cast<size_t>(maxLength_));
     }

@@ -81,8 +81,9 @@ public:
     void closeKeyboard();
     bool isEditing() const { return editing_; }
 
-    // The keyboard's text replaces the box's: opens the session if needed, cuts to the max length
-    // and reports the change when the text differs.
+    // The keyboard's text replaces the box's: opens the session if needed, keeps only digits in the
+    // numeric mode, lower-cases letters under the lower-case flag, cuts to the max length and reports
+    // the change when the text differs.
     void injectText(const std::string& text);
     // The return key: ends the session.
     void injectReturn() { closeKeyboard(); }
@@ -94,6 +95,7 @@ private:
     void listenForTaps();
     bool contains(const Vec2& worldPoint) const;
     std::string displayedText() const;
+    std::string keyboardText(const std::string& typed) const;
     void refreshLabels();
 
     std::string text_;

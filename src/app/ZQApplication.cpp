@@ -1,6 +1,7 @@
 #include "app/ZQApplication.h"
 
 #include "app/ZQPlayerPanelHooks.h"
+#include "app/ZQShopOpeners.h"
 
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
@@ -37,6 +38,7 @@ bool ZQApplication::applicationDidFinishLaunching() {
     ZQViewUtils::setScreenSize(visibleSize);
     ZQUtils::printSize(visibleSize);
 
+    ZQShopOpeners::install();
     director->runWithScene(createStartScene());
     createManagers();
     ZQPlayerPanelHooks::install();

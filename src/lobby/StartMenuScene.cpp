@@ -8,6 +8,7 @@
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyForms.h"
 #include "lobby/ZQLobbyPresenter.h"
+#include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQDragBtnManager.h"
@@ -63,7 +64,18 @@ bool StartMenuScene::init() {
     ZQUtils::setPaddingTop(this, topBar_, 0);
     addChild(bottomBar_, 1);
     addGameTiles();
+    addTimeBonus();
     return true;
+}
+
+// In the top bar, between the player's name and his balances.
+void StartMenuScene::addTimeBonus() {
+    timeBonus_ = ZQLobbyTimeBonus::create();
+    if (!timeBonus_) return;
+    timeBonus_->setPopupClosedHandler([this] { topBar_->updateView(ZQPlayerManager::getInstance()->getPlayer()); });
+    ZQUtils::setX(timeBonus_, ZQViewUtils::sizeForXSize(260));
+    ZQUtils::setVCenter(topBar_, timeBonus_);
+    topBar_->addChild(timeBonus_);
 }
 
 void StartMenuScene::addGameTiles() {

@@ -11,6 +11,7 @@ class ZQGame;
 class ZQLobbyBottomBar;
 class YWLabel;
 class ZQGameOptionView;
+class ZQLobbyTimeBonus;
 class ZQLobbyTopBar;
 class ZQScene;
 
@@ -45,6 +46,8 @@ public:
     const std::vector<ZQGameOptionView*>& getGameTiles() const { return gameTiles_; }
     // The game names under the tiles, in the tiles' order.
     const std::vector<YWLabel*>& getCaptions() const { return captions_; }
+    // Null when the shop gives no time-bonus button.
+    ZQLobbyTimeBonus* getTimeBonus() const { return timeBonus_; }
 
 private:
     // Where the tiles go: lower-left corners in the layer, design lengths converted.
@@ -60,10 +63,12 @@ private:
 
     void addGameTiles();
     TileGrid tileGridFor(int count, float captionHeight) const;
+    void addTimeBonus();
     void startMainPictureDownload();
 
     ZQLobbyTopBar* topBar_ = nullptr;
     ZQLobbyBottomBar* bottomBar_ = nullptr;
+    ZQLobbyTimeBonus* timeBonus_ = nullptr;
     std::vector<ZQGameOptionView*> gameTiles_;
     std::vector<YWLabel*> captions_;
     bool downloadChecked_ = false;

@@ -7,7 +7,8 @@
 class YWLabel;
 class ZQBtn;
 
-// The lobby's bottom bar: how many players are online and the account button (change password).
+// The lobby's bottom bar: how many players are online, the cash-out button and the account button
+// (change password).
 class ZQLobbyBottomBar : public ZQLobbyBar {
 public:
     static constexpr const char* kBackgroundFile = "icon/lobby_bottom_bar.png";
@@ -17,11 +18,14 @@ public:
 
     void updateOnlinePlayers(int32_t count);
     void changePasswordPressed();
+    void cashOutPressed();
 
     YWLabel* getOnlineLabel() const { return onlineLabel_; }
     ZQBtn* getChangePasswordBtn() const { return changePasswordBtn_; }
+    ZQBtn* getCashOutBtn() const { return cashOutBtn_; }
 
 private:
     YWLabel* onlineLabel_ = nullptr;
     ZQBtn* changePasswordBtn_ = nullptr;
+    ZQBtn* cashOutBtn_ = nullptr;
 };

@@ -3,9 +3,11 @@
 #include "lobby/ZQLobbyBar.h"
 
 class YWLabel;
+class ZQBtn;
 class ZQPlayer;
 
-// The lobby's top bar: the signed-in player's name and his GEM and XU balances.
+// The lobby's top bar: the signed-in player's name, his GEM and XU balances and the top-up button; the
+// GEM balance opens the top-up panel too.
 class ZQLobbyTopBar : public ZQLobbyBar {
 public:
     static constexpr const char* kBackgroundFile = "icon/lobby_top_bar.png";
@@ -19,9 +21,12 @@ public:
     YWLabel* getNameLabel() const { return nameLabel_; }
     YWLabel* getMoneyLabel() const { return moneyLabel_; }
     YWLabel* getTestMoneyLabel() const { return testMoneyLabel_; }
+    ZQBtn* getTopUpBtn() const { return topUpBtn_; }
+    void topUpPressed();
 
 private:
     YWLabel* nameLabel_ = nullptr;
     YWLabel* moneyLabel_ = nullptr;
     YWLabel* testMoneyLabel_ = nullptr;
+    ZQBtn* topUpBtn_ = nullptr;
 };

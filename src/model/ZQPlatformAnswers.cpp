@@ -48,6 +48,8 @@ void ZQPlatformAnswers::didReceiveDeviceIdentifier(const std::string& deviceIden
 
 void ZQPlatformAnswers::didReceiveInAppPurchase(const std::string& status, const std::string& message,
                                                 const std::string& itemId, const std::string& signData) {
+    // The buy buttons wait for this answer before they take another purchase.
+    ZQPlayerManager::getInstance()->notifyStorePurchaseAnswer();
     if (status != "success") {
         ZQMessageManager::getInstance()->showMessage(engine::Value(message));
         return;

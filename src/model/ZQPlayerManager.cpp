@@ -318,6 +318,10 @@ void ZQPlayerManager::notifyTimeBonusChange() {
     notifyObservers([bonus](ZQPlayerManagerObserver* o) { o->playerManagerTimeBonusDidChange(bonus); });
 }
 
+void ZQPlayerManager::notifyStorePurchaseAnswer() {
+    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerStorePurchaseDidAnswer(); });
+}
+
 void ZQPlayerManager::notifyEventListChange(engine::Vector<ZQEvent*>* list) {
     notifyObservers([list](ZQPlayerManagerObserver* o) { o->playerManagerEventListChange(list); });
 }

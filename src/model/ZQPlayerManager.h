@@ -177,6 +177,7 @@ public:
     void notifyFriendListShouldTryToRefresh();
     void notifyWeeklyRewardListChange(ZQGame* game, ZQTotalRewards* rewards);
     void notifyTimeBonusChange();
+    void notifyStorePurchaseAnswer();
     void notifyEventListChange(engine::Vector<ZQEvent*>* list);
     void notifyEventListRequestEnd();
     void notifyFinishCheckingAuthFacebook();

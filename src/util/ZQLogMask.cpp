@@ -32,6 +32,8 @@ const std::unordered_set<std::string>& exactSecretKeys() {
         "code",         "otp_code",     "auth_data",   "card_number", "card_serial",
         "serial_code",  "serial",       "pin",         "card_code",   "receipt",
         "iap_msg",      "iap_sign_data", "ava_product_payload", "payload", "secret",
+        // The store's signature data travels to the server as "os_type".
+        "os_type",
     };
     return keys;
 }

@@ -14,6 +14,7 @@ TEST(ZQLogMaskTest, SecretKeysAreRecognisedWhateverTheirCase) {
         {"token", true},        {"access_token", true}, {"player_token", true}, {"auth_data", true},
         {"code", true},         {"otp_code", true},     {"card_number", true},  {"serial_code", true},
         {"receipt", true},      {"IAP_MSG", true},      {"IAP_SIGN_DATA", true}, {"Password", true},
+        {"os_type", true},      {"card_code", true},
         {"username", false},    {"game_code", false},   {"method", false},      {"requestId", false},
         {"phone_number", false}, {"currency_type", false},
     };

@@ -51,6 +51,31 @@ TEST_F(EditBoxTest, MaxLengthCountsCodePoints) {
     }
 }
 
+TEST_F(EditBoxTest, TypedTextFollowsTheNumericModeAndTheLowerCaseFlag) {
+    using Mode = EditBox::InputMode;
+    using Flag = EditBox::InputFlag;
+    struct Case { Mode mode; Flag flag; const char* typed; const char* kept; };
+    const Case cases[] = {
+        {Mode::NUMERIC, Flag::LOWERCASE_ALL_CHARACTERS, " 1234-5678 9A0 ", "1234567890"},
+        {Mode::SINGLE_LINE, Flag::LOWERCASE_ALL_CHARACTERS, "ZinG 12AB", "zing 12ab"},
+        {Mode::SINGLE_LINE, Flag::INITIAL_CAPS_SENTENCE, "ZinG 12AB", "ZinG 12AB"},
+        {Mode::NUMERIC, Flag::SENSITIVE, "Đ12ab3", "123"},
+        {Mode::SINGLE_LINE, Flag::LOWERCASE_ALL_CHARACTERS, "Tiến LÊN", "tiến lÊn"},
+    };
+    for (const Case& c : cases) {
+        EditBox* box = makeBox();
+        box->setInputMode(c.mode);
+        box->setInputFlag(c.flag);
+        box->setMaxLength(10);
+        box->injectText(c.typed);
+        EXPECT_EQ(box->getText(), c.kept) << c.typed;
+    }
+    EditBox* box = makeBox();
+    box->setInputMode(Mode::NUMERIC);
+    box->setText("ab12");
+    EXPECT_EQ(box->getText(), "ab12") << "text put in by the program is kept as it is";
+}
+
 TEST_F(EditBoxTest, DelegateHearsASessionInKeyboardOrder) {
     EditBox* box = makeBox();
     box->setMaxLength(5);

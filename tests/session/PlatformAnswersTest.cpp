@@ -38,11 +38,15 @@ TEST_F(PlatformAnswersTest, AStorePurchaseIsSentForCreditingOnlyOnExactSuccess) 
     peer.deliverNow("responseInAppPurchase", {{"IAP_STATUS", "success"},
                                               {"IAP_MSG", "receipt-blob"},
                                               {"IAP_ITEM_ID", "gem_100"},
-                                              {"IAP_SIGN_DATA", "android"}});
+                                              {"IAP_SIGN_DATA", "signature-7f"}});
     std::vector<json> requests = peer.getSentRequests("purchase_money");
     ASSERT_EQ(requests.size(), 1u);
     const json& params = requests[0]["params"];
+    // Each store text reaches its own member: the product named by the store, its receipt, its signature.
+    EXPECT_EQ(ZQJson::getString(params, "code"), "gem_100");
     EXPECT_EQ(ZQJson::getString(params, "receipt"), "receipt-blob");
+    EXPECT_EQ(ZQJson::getString(params, "os_type"), "signature-7f");
+    EXPECT_EQ(ZQJson::getString(params, "purchase_type"), "iap_pelnor_fruit");
     answer(requests[0].value("requestId", ""), json::object());
     EXPECT_EQ(bannerTitle(), "Nạp GEM thành công!!!");
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// Puts the shop's panels behind the buttons of the screens that open them: the lobby's top-up entry,
+// cash-out button and free bonus, and the purchase entry of the table and minigame menu. Running it
+// again changes nothing.
+class ZQShopOpeners {
+public:
+    static void install();
+};

@@ -1,0 +1,6 @@
+#include "lobby/ZQLobbyShopEntries.h"
+
+ZQLobbyShopEntries& ZQLobbyShopEntries::get() {
+    static ZQLobbyShopEntries entries;
+    return entries;
+}

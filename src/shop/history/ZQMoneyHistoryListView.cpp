@@ -1,0 +1,138 @@
+#include "shop/history/ZQMoneyHistoryListView.h"
+
+#include "shop/ZQShopViews.h"
+#include "shop/history/ZQPaymentHistoryCell.h"
+#include "shop/history/ZQPurchaseHistoryCell.h"
+
+#include "kit/YWLabel.h"
+#include "model/ZQMessageManager.h"
+#include "net/ZQJsonResponse.h"
+#include "net/ZQSocketClient.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+#include "widgets/ZQDialogView.h"
+#include "widgets/ZQRefreshableList.h"
+
+#include "engine/scene/Creation.h"
+#include "engine/scene/Director.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+#include <vector>
+
+using engine::Size;
+using nlohmann::json;
+
+ZQMoneyHistoryListView* ZQMoneyHistoryListView::create(ZQMoneyHistoryViewState state) {
+    return engine::createInitialised<ZQMoneyHistoryListView>(state);
+}
+
+bool ZQMoneyHistoryListView::init(ZQMoneyHistoryViewState state) {
+    if (!YWNode::init()) return false;
+    state_ = state;
+    setContentSize(Size(ZQViewUtils::sizeForXSize(1136), ZQViewUtils::sizeForYSize(400)));
+    if (!buildHeadings()) return false;
+    list_ = ZQRefreshableList::create(Size(ZQViewUtils::sizeForXSize(1136), ZQViewUtils::sizeForYSize(340)));
+    if (!list_) return false;
+    list_->setPageSize(kPageSize);
+    list_->setLoadsFurtherPages(true);
+    list_->setEmptyText("Không có giao dịch.");
+    list_->setFixedRowHeight(ZQViewUtils::sizeForXSize(64));
+    list_->setCellMaker([this](engine::TableViewCell* recycled, const Size& size, const json& row,
+                               ssize_t) -> engine::TableViewCell* {
+        if (state_ == ZQMoneyHistoryViewStatePurchase) {
+            ZQPurchaseHistoryCell* cell = ZQRefreshableList::reuseOrCreate<ZQPurchaseHistoryCell>(recycled, size);
+            if (cell) cell->updateView(row);
+            return cell;
+        }
+        ZQPaymentHistoryCell* cell = ZQRefreshableList::reuseOrCreate<ZQPaymentHistoryCell>(recycled, size);
+        if (!cell) return nullptr;
+        cell->setRefundHandler([this](int32_t paymentId) { askRefund(paymentId); });
+        cell->updateView(row, isRefunding(ZQJson::getInt(row, "id")));
+        return cell;
+    });
+    ZQRefreshableList* list = list_;
+    list_->setPageSender([this, list](const ZQRefreshableList::Page& page) {
+        sendPage(page.limit, page.offset, [list, page](ZQJsonResponse* answer) {
+            if (answer) list->takeAnswer(page, answer->getResponse(), answer->getError());
+        });
+    });
+    ZQUtils::setHCenter(this, list_);
+    addChild(list_);
+    return true;
+}
+
+ZQMoneyHistoryListView::~ZQMoneyHistoryListView() {
+    if (refundConfirmation_) refundConfirmation_->setDelegate(nullptr);
+}
+
+bool ZQMoneyHistoryListView::buildHeadings() {
+    using Heading = std::pair<const char*, float>;
+    const std::vector<Heading> purchase = {{"THỜI GIAN", 145}, {"LOẠI", 470}, {"CHI TIẾT", 748}};
+    const std::vector<Heading> payment = {{"THỜI GIAN", 160}, {"CHI TIẾT", 370}, {"TRẠNG THÁI", 548}};
+    for (const Heading& heading : state_ == ZQMoneyHistoryViewStatePurchase ? purchase : payment) {
+        YWLabel* label =
+            ZQShopViews::createLabel(heading.first, ZQShopViews::kCondFont, 26, ZQShopViews::headingColor());
+        if (!label) return false;
+        ZQUtils::setX(label, ZQViewUtils::sizeForXSize(heading.second));
+        ZQUtils::setPaddingTop(this, label, ZQViewUtils::sizeForYSize(20));
+        addChild(label);
+    }
+    return true;
+}
+
+void ZQMoneyHistoryListView::sendPage(int32_t limit, int32_t offset,
+                                      const std::function<void(ZQJsonResponse*)>& reply) {
+    ZQSocketClient* client = ZQSocketClient::getInstance();
+    if (state_ == ZQMoneyHistoryViewStatePurchase) {
+        client->getPurchaseHistory("money", limit, offset, list_, reply);
+    } else {
+        client->getPaymentHistory(limit, offset, list_, reply);
+    }
+}
+
+void ZQMoneyHistoryListView::askRefund(int32_t paymentId) {
+    if (paymentId <= 0 || isRefunding(paymentId)) return;
+    confirmingPaymentId_ = paymentId;
+    if (refundConfirmation_) refundConfirmation_->setDelegate(nullptr);
+    refundConfirmation_ = ZQDialogView::createAsConfirmation(
+        engine::Director::getInstance()->getVisibleSize(), engine::Value("XÁC NHẬN"),
+        engine::Value("Bạn có muốn hủy yêu cầu đổi thưởng này và nhận lại GEM?"), engine::Value("Không"),
+        engine::Value("Có"));
+    if (!refundConfirmation_) return;
+    refundConfirmation_->setPurpose(kRefundPurpose);
+    refundConfirmation_->setDelegate(this);
+    refundConfirmation_->display();
+}
+
+void ZQMoneyHistoryListView::didPressOk(ZQDialogView* dialog) {
+    if (!dialog || dialog->getPurpose() != kRefundPurpose || dialog != refundConfirmation_.get()) return;
+    cashBackMoney(confirmingPaymentId_);
+}
+
+void ZQMoneyHistoryListView::cashBackMoney(int32_t paymentId) {
+    if (paymentId <= 0 || isRefunding(paymentId)) return;
+    refunding_.insert(paymentId);
+    list_->getTableView()->reloadData();
+    ZQSocketClient::getInstance()->cashBackMoney(paymentId, this, [this, paymentId](ZQJsonResponse* response) {
+        cashBackMoneyCallback(paymentId, response);
+    });
+}
+
+void ZQMoneyHistoryListView::cashBackMoneyCallback(int32_t paymentId, ZQJsonResponse* response) {
+    refunding_.erase(paymentId);
+    if (response && response->isSuccess()) {
+        ZQMessageManager::getInstance()->showMessage(engine::Value("ĐÃ HOÀN GEM THÀNH CÔNG."));
+        // The row of that payment, wherever it is now; the next refresh shows what the server says.
+        list_->updateRows([paymentId](json& row) {
+            if (!row.is_object() || ZQJson::getInt(row, "id") != paymentId) return false;
+            row["status"] = "claimed";
+            return true;
+        });
+    } else if (response) {
+        ZQUtils::displayError(response->getError());
+    }
+    list_->getTableView()->reloadData();
+}
