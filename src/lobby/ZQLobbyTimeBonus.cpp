@@ -26,8 +26,7 @@ bool ZQLobbyTimeBonus::init() {
     if (!button_) return false;
     const engine::Size size = button_->getContentSize();
     setContentSize(size);
-    // The button may turn about its centre; it fills this node.
-    button_->setPosition(button_->getAnchorPoint().x * size.width, button_->getAnchorPoint().y * size.height);
+    button_->setPosition(0, 0);
     addChild(button_);
     ZQUtils::addTapForNode(button_, engine::Director::getInstance()->getEventDispatcher(),
                            [this](engine::Touch*, engine::Event*) {

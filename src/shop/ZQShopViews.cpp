@@ -68,8 +68,8 @@ void ZQShopViews::setLabelText(YWLabel* label, const std::string& text) {
 }
 
 std::string ZQShopViews::cardDetailText(const std::string& cardCode) {
-    return "Thẻ " + ZQUtils::telcoFromPaymentCardCode(cardCode) + " " +
-           ZQUtils::realMoneyValueFromPaymentCardCode(cardCode);
+    const std::string telco = ZQUtils::telcoFromPaymentCardCode(cardCode);
+    return "Thẻ " + (telco.empty() ? std::string() : telco + " ") + ZQUtils::realMoneyValueFromPaymentCardCode(cardCode);
 }
 
 YWLabel* ZQShopViews::addHistoryLabel(engine::Node* row) {
