@@ -1,5 +1,6 @@
 #include "app/ZQShopOpeners.h"
 
+#include "games/slots/ZQPokerSlotTopView.h"
 #include "lobby/ZQLobbyShopEntries.h"
 #include "shop/cashout/ZQPaymentView.h"
 #include "shop/rewards/ZQTimeBonusBtn.h"
@@ -16,4 +17,6 @@ void ZQShopOpeners::install() {
         return ZQTimeBonusView::create(size, timeBonus);
     };
     ZQGamePopoverView::setPurchaseOpener([] { ZQPurchaseView::showPurchaseView(nullptr); });
+    // The slot top bar redraws itself when the panel leaves the screen.
+    ZQPokerSlotTopView::setTopUpOpener([](ZQModalViewDelegate* bar) { ZQPurchaseView::showPurchaseView(bar); });
 }

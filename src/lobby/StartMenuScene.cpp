@@ -73,8 +73,8 @@ void StartMenuScene::addTimeBonus() {
     timeBonus_ = ZQLobbyTimeBonus::create();
     if (!timeBonus_) return;
     timeBonus_->setPopupClosedHandler([this] { topBar_->updateView(ZQPlayerManager::getInstance()->getPlayer()); });
-    ZQUtils::setX(timeBonus_, ZQViewUtils::sizeForXSize(260));
-    ZQUtils::setVCenter(topBar_, timeBonus_);
+    // Low in the bar: the countdown stands above the words.
+    ZQUtils::setPosition(timeBonus_, ZQViewUtils::sizeForXSize(260), ZQViewUtils::sizeForYSize(2));
     topBar_->addChild(timeBonus_);
 }
 

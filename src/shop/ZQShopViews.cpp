@@ -6,6 +6,7 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 
@@ -21,7 +22,7 @@ ZQBtn* ZQShopViews::createButton(const engine::Size& size, const std::string& te
     button->setBtnType(type);
     ZQUtils::enableLblShadow(button->getLabel());
     button->getLabel()->setTextColor(engine::Color4B::WHITE);
-    button->setFont(font, ZQViewUtils::fontSizeForSize(designFontSize));
+    setButtonFont(button, font, designFontSize);
     if (onTap) {
         ZQUtils::addTapForNode(button, engine::Director::getInstance()->getEventDispatcher(),
                                [onTap](engine::Touch*, engine::Event*) {
@@ -37,10 +38,19 @@ ZQBtn* ZQShopViews::createTabButton(const engine::Size& size, const std::string&
     return createButton(size, text, picture, 32, ZQBtnTypeNoAnimation, std::move(onTap));
 }
 
-void ZQShopViews::selectTab(const std::vector<ZQBtn*>& buttons, ZQBtn* selected) {
-    for (ZQBtn* button : buttons) {
-        if (button) button->setBackgroundSpriteImage(button == selected ? kSelectedTabFile : kTabFile);
+void ZQShopViews::setButtonFont(ZQBtn* button, const std::string& font, float designFontSize) {
+    const float room = button->getContentSize().width * 0.92f;
+    float size = ZQViewUtils::fontSizeForSize(designFontSize);
+    button->setFont(font, size);
+    // A font wider than the one the design was drawn with must not spill over the button's edges.
+    while (button->getLabel()->getContentSize().width > room && size > 8) {
+        size *= 0.9f;
+        button->setFont(font, size);
     }
+}
+
+void ZQShopViews::setTabPicture(ZQBtn* button, bool selected) {
+    if (button) button->setBackgroundSpriteImage(selected ? kSelectedTabFile : kTabFile);
 }
 
 YWLabel* ZQShopViews::createLabel(const std::string& text, const std::string& font, float designFontSize,
@@ -53,7 +63,10 @@ YWLabel* ZQShopViews::createLabel(const std::string& text, const std::string& fo
 }
 
 YWLabel* ZQShopViews::addTitle(engine::Node* parent, const std::string& text, float designTop) {
-    YWLabel* title = YWLabel::createWithBMFont(text, kTitleFont);
+    // Without the packaged bitmap font the title is drawn in the bold font, large enough to read.
+    YWLabel* title = engine::FileUtils::getInstance()->isFileExist(kTitleFont)
+                         ? YWLabel::createWithBMFont(text, kTitleFont)
+                         : createLabel(text, kBoldCondFont, 44);
     if (!title) return nullptr;
     title->sizeToFit();
     parent->addChild(title);

@@ -34,11 +34,13 @@ public:
     static ZQBtn* createButton(const engine::Size& size, const std::string& text, const std::string& picture,
                                float designFontSize, ZQBtnType type, std::function<void()> onTap,
                                const std::string& font = kButtonFont);
+    // The caption in `font` at the design size, or smaller until it fits inside the button.
+    static void setButtonFont(ZQBtn* button, const std::string& font, float designFontSize);
     // A tab button: the button font at size 32, no press animation.
     static ZQBtn* createTabButton(const engine::Size& size, const std::string& text, const std::string& picture,
                                   std::function<void()> onTap);
-    // The selected button gets the selected picture and every other one the plain picture.
-    static void selectTab(const std::vector<ZQBtn*>& buttons, ZQBtn* selected);
+    // The selected picture of a tab or choice button, or its plain one.
+    static void setTabPicture(ZQBtn* button, bool selected);
 
     // A label in the font at the design size, fitted to its text.
     static YWLabel* createLabel(const std::string& text, const std::string& font, float designFontSize,

@@ -161,6 +161,9 @@ void ZQRefreshableList::didEndRefreshing(YWRefreshControl*) { showPendingRows();
 void ZQRefreshableList::showPendingRows() {
     shownRows_ = pendingRows_;
     tableView_->reloadData();
+    // A new first page starts at its first row.
+    const float top = tableView_->getViewSize().height - tableView_->getContentSize().height;
+    tableView_->setContentOffset(engine::Vec2(tableView_->getContentOffset().x, top));
     updateFurtherLoading();
 }
 

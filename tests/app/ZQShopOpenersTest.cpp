@@ -1,5 +1,6 @@
 #include "app/ZQShopOpeners.h"
 
+#include "games/slots/ZQPokerSlotTopView.h"
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyShopEntries.h"
@@ -52,6 +53,7 @@ protected:
     void TearDown() override {
         ZQLobbyShopEntries::get() = ZQLobbyShopEntries();
         ZQGamePopoverView::setPurchaseOpener(nullptr);
+        ZQPokerSlotTopView::setTopUpOpener(nullptr);
         ClientFixture::TearDown();
     }
 
@@ -107,6 +109,16 @@ TEST_F(ShopOpenersTest, TheTableMenuOpensTheTopUp) {
     }
     tapNode(topUpRow);
     EXPECT_NE(shown<ZQPurchaseView>(), nullptr);
+}
+
+TEST_F(ShopOpenersTest, TheSlotTopBarOpensTheTopUpAndHearsItClose) {
+    ZQPokerSlotTopView* bar = ZQPokerSlotTopView::create(ZQSlotSkin::of("mntq_slot"));
+    ASSERT_NE(bar, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(bar);
+    bar->purchasePressed(nullptr, nullptr);
+    ZQPurchaseView* topUp = shown<ZQPurchaseView>();
+    ASSERT_NE(topUp, nullptr);
+    EXPECT_EQ(topUp->getModalViewDelegate(), bar);
 }
 
 }  // namespace

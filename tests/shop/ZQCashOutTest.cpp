@@ -96,13 +96,14 @@ TEST_F(CashOutTest, TilesFollowTheOffersAndBadOffersAreLeftOut) {
     EXPECT_FALSE(cards->getSpinner()->isVisible());
     std::vector<ZQPaymentCardView*> shown = tiles(cards);
     ASSERT_EQ(shown.size(), 4u) << "a code without a value part is left out";
-    const float width = ZQViewUtils::sizeForMaxScale(190);
+    const float width = ZQPaymentCardsView::tileSize().width;
+    EXPECT_FLOAT_EQ(width, 190) << "the design size on the design screen";
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_FLOAT_EQ(shown[i]->getPositionX(), width * i);
     EXPECT_EQ(shown[0]->getValueLabel()->getString(), "100.000 VNĐ");
     EXPECT_EQ(shown[0]->getPriceLabel()->getString(), "110K GEM");
     EXPECT_EQ(shown[1]->getValueLabel()->getString(), "50.000 VNĐ");
-    EXPECT_FLOAT_EQ(shown[1]->getValueLabel()->getPositionY(), ZQViewUtils::sizeForMaxScale(96));
-    EXPECT_FLOAT_EQ(shown[2]->getValueLabel()->getPositionY(), ZQViewUtils::sizeForMaxScale(80));
+    EXPECT_FLOAT_EQ(shown[1]->getValueLabel()->getPositionY(), 96);
+    EXPECT_FLOAT_EQ(shown[2]->getValueLabel()->getPositionY(), 80);
     EXPECT_NE(shown[1]->getPicture()->getImageUrl().find("/icon/vina_card.png"), std::string::npos);
     EXPECT_EQ(shown[3]->getPicture()->getImageUrl(), "") << "a kind that is no plain word names no picture";
     EXPECT_FLOAT_EQ(cards->getScrollView()->getPositionX(), ZQViewUtils::sizeForXSize(118));

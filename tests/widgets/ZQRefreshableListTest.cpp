@@ -142,6 +142,12 @@ TEST_F(ZQRefreshableListTest, AFirstPageDuringARefreshWaitsForItsEndAndOneOutsid
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name, "row0");
 
+    // A longer first page starts at its top row, wherever the list stood.
+    list->replaceRows(rows(10, 20), 20);
+    engine::TableView* table = list->getTableView();
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, 300 - 20 * 64);
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+
     // Rows that come outside a refresh replace the rows at once.
     list->replaceRows(rows(5, 1), 1);
     EXPECT_EQ(shownNames(list), std::vector<std::string>{"row5"});

@@ -18,7 +18,7 @@
 using engine::Size;
 
 namespace {
-float big(float design) { return ZQViewUtils::sizeForMaxScale(design); }
+constexpr float kDesignHeight = 267;
 }  // namespace
 
 ZQPaymentCardView* ZQPaymentCardView::create(const Size& size) {
@@ -28,9 +28,11 @@ ZQPaymentCardView* ZQPaymentCardView::create(const Size& size) {
 bool ZQPaymentCardView::init(const Size& size) {
     if (!YWNode::init()) return false;
     setContentSize(size);
-    picture_ = ZQWidgetPictures::spriteOf("icon/gray_default.png", Size(big(217), big(267)));
-    valueLabel_ = YWLabel::createWithTTF("", ZQShopViews::kSemiboldFont, 24 * ZQViewUtils::getMaxScale());
-    priceLabel_ = YWLabel::createWithTTF("", ZQShopViews::kButtonFont, 30 * ZQViewUtils::getMaxScale());
+    // Everything in the tile scales with the tile.
+    scale_ = size.height / kDesignHeight;
+    picture_ = ZQWidgetPictures::spriteOf("icon/gray_default.png", Size(217 * scale_, 267 * scale_));
+    valueLabel_ = YWLabel::createWithTTF("", ZQShopViews::kSemiboldFont, 24 * scale_);
+    priceLabel_ = YWLabel::createWithTTF("", ZQShopViews::kButtonFont, 30 * scale_);
     if (!picture_ || !valueLabel_ || !priceLabel_) return false;
     // The picture is wider than the tile and overhangs both sides alike.
     ZQUtils::setHCenter(this, picture_);
@@ -44,10 +46,10 @@ void ZQPaymentCardView::updateView(const nlohmann::json& offer) {
     const ZQPaymentCardsView::CardCode code =
         ZQPaymentCardsView::readCardCode(ZQJson::getString(offer, "card_code"));
     ZQShopViews::setLabelText(priceLabel_, ZQJson::getString(offer, "money_format"));
-    ZQUtils::setPosition(priceLabel_, big(70), big(45));
+    ZQUtils::setPosition(priceLabel_, 70 * scale_, 45 * scale_);
     ZQShopViews::setLabelText(valueLabel_, code.thousands + ".000 VNĐ");
     ZQUtils::setHCenter(this, valueLabel_);
-    ZQUtils::setY(valueLabel_, big(code.isTelco() ? 96 : 80));
+    ZQUtils::setY(valueLabel_, (code.isTelco() ? 96 : 80) * scale_);
     // The kind names a packaged picture only when it is a plain word.
     if (code.hasPlainKind()) {
         picture_->setImageUrl(ZQServerConfig::getHttpBaseUrl() + "/icon/" + code.kind + "_card.png");

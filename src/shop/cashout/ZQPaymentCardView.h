@@ -10,7 +10,7 @@ class YWLabel;
 class YWSprite;
 
 // One redemption tile: the card's picture, its value in thousands of VND and its GEM price as the
-// server writes it.
+// server writes it. Its design size is 190 x 267; what it holds scales with its height.
 class ZQPaymentCardView : public YWNode {
 public:
     static ZQPaymentCardView* create(const engine::Size& size);
@@ -27,4 +27,5 @@ private:
     YWSprite* picture_ = nullptr;
     YWLabel* valueLabel_ = nullptr;
     YWLabel* priceLabel_ = nullptr;
+    float scale_ = 1;
 };

@@ -142,8 +142,16 @@ void ZQPaymentCardsView::getCardTypesCallback(ZQJsonResponse* response) {
     showOffers(ZQJson::getArray(response->getResponse(), "card_types"));
 }
 
+Size ZQPaymentCardsView::tileSize() {
+    // The larger ratio, as long as the tiles reach no further into the requirement strip than on the
+    // design screen (10 units).
+    const float room = y(435) - y(20) - (y(25) + x(133)) + y(10);
+    const float scale = std::min(ZQViewUtils::getMaxScale(), room / 267);
+    return Size(190 * scale, 267 * scale);
+}
+
 void ZQPaymentCardsView::showOffers(const nlohmann::json& offers) {
-    const Size tileSize(ZQViewUtils::sizeForMaxScale(190), ZQViewUtils::sizeForMaxScale(267));
+    const Size tileSize = ZQPaymentCardsView::tileSize();
     const float height = getContentSize().height;
     float position = 0;
     scrollView_->setContentSize(Size(0, height));

@@ -48,6 +48,9 @@ public:
     // The confirmation's message for an offer.
     static std::string confirmationMessage(const std::string& cardCode, int64_t money);
 
+    // A redemption tile in screen points.
+    static engine::Size tileSize();
+
     static ZQPaymentCardsView* create();
     bool init() override;
     ~ZQPaymentCardsView() override;

@@ -71,9 +71,9 @@ ZQPaymentView::~ZQPaymentView() {
     if (ruleView_) ruleView_->release();
 }
 
-void ZQPaymentView::setBtnSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kSelectedTabFile); }
+void ZQPaymentView::setBtnSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, true); }
 
-void ZQPaymentView::setBtnNotSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kTabFile); }
+void ZQPaymentView::setBtnNotSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, false); }
 
 void ZQPaymentView::selectTab(int tab) {
     if (tab == selectedTab_) return;

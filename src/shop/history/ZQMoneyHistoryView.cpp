@@ -50,9 +50,9 @@ bool ZQMoneyHistoryView::initWithSize(const Size& size) {
     return true;
 }
 
-void ZQMoneyHistoryView::setBtnSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kSelectedTabFile); }
+void ZQMoneyHistoryView::setBtnSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, true); }
 
-void ZQMoneyHistoryView::setBtnNotSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kTabFile); }
+void ZQMoneyHistoryView::setBtnNotSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, false); }
 
 void ZQMoneyHistoryView::selectTab(int tab) {
     if (tab == selectedTab_) return;

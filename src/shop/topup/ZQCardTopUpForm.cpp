@@ -193,9 +193,9 @@ bool ZQCardTopUpForm::buildPriceButtons(float headingY) {
     return true;
 }
 
-void ZQCardTopUpForm::setBtnSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kSelectedTabFile); }
+void ZQCardTopUpForm::setBtnSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, true); }
 
-void ZQCardTopUpForm::setBtnNotSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kTabFile); }
+void ZQCardTopUpForm::setBtnNotSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, false); }
 
 void ZQCardTopUpForm::showFormForVendor(size_t index) {
     if (index >= look_.vendors.size() || !look_.vendors[index].offered) return;

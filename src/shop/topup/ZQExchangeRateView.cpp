@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 using engine::Size;
 
 ZQExchangeRateView* ZQExchangeRateView::create() {
@@ -41,7 +43,9 @@ bool ZQExchangeRateView::init() {
         addChild(heading, 1);
     }
     ZQUtils::setX(valueHeading, ZQViewUtils::sizeForXSize(364));
-    ZQUtils::setX(gemHeading, ZQViewUtils::sizeForXSize(620));
+    // Above the GEM column, but never over the first heading in a wider font.
+    ZQUtils::setX(gemHeading, std::max(ZQViewUtils::sizeForXSize(620),
+                                       ZQUtils::getMaxX(valueHeading) + ZQViewUtils::sizeForXSize(12)));
 
     list_->setRowsKey("purchase_types");
     list_->setFixedRowHeight(ZQViewUtils::sizeForXSize(100));

@@ -49,7 +49,7 @@ void ZQIAPCell::updateView(const std::string& code, const std::string& priceText
     ZQUtils::setVCenter(this, gemLabel_);
     ZQUtils::setX(gemLabel_, x(433));
     buyBtn_->setText(priceText);
-    buyBtn_->setFont(ZQShopViews::kButtonFont, ZQViewUtils::fontSizeForSize(32));
+    ZQShopViews::setButtonFont(buyBtn_, ZQShopViews::kButtonFont, 32);
     ZQUtils::setX(buyBtn_, x(604));
     ZQUtils::setVCenter(this, buyBtn_);
     if (buying && !buyBtn_->getIsLoading()) buyBtn_->runLoadingAnimation();

@@ -13,6 +13,8 @@
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 using engine::Size;
 
 namespace {
@@ -45,7 +47,7 @@ bool ZQIAPView::init() {
     tableView_ = engine::TableView::create(this, Size(x(1136), ZQViewUtils::sizeForYSize(360)));
     if (!gemHeading || !priceHeading || !tableView_) return false;
     ZQUtils::setX(gemHeading, x(387));
-    ZQUtils::setX(priceHeading, x(604));
+    ZQUtils::setX(priceHeading, std::max(x(604), ZQUtils::getMaxX(gemHeading) + x(12)));
     for (YWLabel* heading : {gemHeading, priceHeading}) {
         ZQUtils::setPaddingTop(this, heading, x(20));
         addChild(heading);

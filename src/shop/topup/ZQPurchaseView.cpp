@@ -90,9 +90,9 @@ ZQPurchaseView::~ZQPurchaseView() {
     }
 }
 
-void ZQPurchaseView::setBtnSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kSelectedTabFile); }
+void ZQPurchaseView::setBtnSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, true); }
 
-void ZQPurchaseView::setBtnNotSelected(ZQBtn* button) { button->setBackgroundSpriteImage(ZQShopViews::kTabFile); }
+void ZQPurchaseView::setBtnNotSelected(ZQBtn* button) { ZQShopViews::setTabPicture(button, false); }
 
 void ZQPurchaseView::selectTab(int tab) {
     if (tab == selectedTab_) return;
