@@ -2,7 +2,9 @@
 
 #include "games/slots/ZQPokerSlotTopView.h"
 #include "lobby/ZQLobbyShopEntries.h"
+#include "social/ZQProfileView.h"
 #include "shop/cashout/ZQPaymentView.h"
+#include "shop/history/ZQMoneyHistoryView.h"
 #include "shop/rewards/ZQTimeBonusBtn.h"
 #include "shop/rewards/ZQTimeBonusView.h"
 #include "shop/topup/ZQPurchaseView.h"
@@ -16,6 +18,9 @@ void ZQShopOpeners::install() {
     lobby.createTimeBonusPopup = [](const engine::Size& size, ZQTimeBonus* timeBonus) -> ZQModalView* {
         return ZQTimeBonusView::create(size, timeBonus);
     };
+    ZQProfileView::setHistoryOpener([](const engine::Size& size) {
+        if (ZQMoneyHistoryView* history = ZQMoneyHistoryView::create(size)) history->display();
+    });
     ZQGamePopoverView::setPurchaseOpener([] { ZQPurchaseView::showPurchaseView(nullptr); });
     // The slot top bar redraws itself when the panel leaves the screen.
     ZQPokerSlotTopView::setTopUpOpener([](ZQModalViewDelegate* bar) { ZQPurchaseView::showPurchaseView(bar); });

@@ -7,10 +7,13 @@
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
+#include "social/ZQProfileView.h"
 #include "shop/cashout/ZQPaymentView.h"
+#include "shop/history/ZQMoneyHistoryView.h"
 #include "shop/rewards/ZQTimeBonusBtn.h"
 #include "shop/topup/ZQPurchaseView.h"
 #include "table/ZQGamePopoverView.h"
@@ -54,6 +57,7 @@ protected:
         ZQLobbyShopEntries::get() = ZQLobbyShopEntries();
         ZQGamePopoverView::setPurchaseOpener(nullptr);
         ZQPokerSlotTopView::setTopUpOpener(nullptr);
+        ZQProfileView::setHistoryOpener(nullptr);
         ClientFixture::TearDown();
     }
 
@@ -109,6 +113,20 @@ TEST_F(ShopOpenersTest, TheTableMenuOpensTheTopUp) {
     }
     tapNode(topUpRow);
     EXPECT_NE(shown<ZQPurchaseView>(), nullptr);
+}
+
+TEST_F(ShopOpenersTest, TheOwnProfileOpensTheMoneyHistory) {
+    ZQPlayer* own = ZQPlayerManager::getInstance()->getPlayer(1001);
+    ZQPlayerManager::getInstance()->setPlayer(own);
+    ZQProfileView* profile = ZQProfileView::create(engine::Director::getInstance()->getVisibleSize(), own);
+    ASSERT_NE(profile, nullptr);
+    profile->display();
+    peer.flush();
+    tapNode(profile->getHistoryBtn());
+    ZQMoneyHistoryView* history = shown<ZQMoneyHistoryView>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->getContentSize(), profile->getContentSize());
+    EXPECT_EQ(peer.getSentRequests("get_payment_history").size(), 1u);
 }
 
 TEST_F(ShopOpenersTest, TheSlotTopBarOpensTheTopUpAndHearsItClose) {
