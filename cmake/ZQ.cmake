@@ -11,16 +11,93 @@ function(zq_add_existing_subdirectories)
   endforeach()
 endfunction()
 
+# The client's areas in the one order in which they may depend on each other:
+#   engine <- kit, util, widgets <- bridge, net <- model <- screen <- table <- games/common
+#          <- lobby, social, shop, games/<game> <- app
+# (each game's rules library sits just above the model). An area library links only areas of a lower
+# rank; areas of one rank are peers that reach each other only through the hooks and presenters that
+# the app installs. Configuring fails on any other link, so no cycle can form between the areas.
+function(zq_area_rank NAME OUT)
+  if(NAME STREQUAL "cards")
+    set(rank 10)  # the card records: engine only, so that the rules code links alone
+  elseif(NAME STREQUAL "kit")
+    set(rank 20)
+  elseif(NAME STREQUAL "util")
+    set(rank 25)
+  elseif(NAME STREQUAL "widgets")
+    set(rank 30)
+  elseif(NAME STREQUAL "bridge")
+    set(rank 40)
+  elseif(NAME STREQUAL "net")
+    set(rank 45)
+  elseif(NAME STREQUAL "model")
+    set(rank 50)
+  elseif(NAME MATCHES "^game_.+_rules$")
+    set(rank 55)
+  elseif(NAME STREQUAL "screen")
+    set(rank 60)
+  elseif(NAME STREQUAL "table")
+    set(rank 70)
+  elseif(NAME STREQUAL "games_common")
+    set(rank 75)
+  elseif(NAME MATCHES "^(lobby|social|shop|game_.+)$")
+    set(rank 80)
+  elseif(NAME STREQUAL "app")
+    set(rank 90)
+  else()
+    message(FATAL_ERROR "zq_${NAME}: every area library needs its place in the order of the areas "
+                        "(zq_area_rank in cmake/ZQ.cmake)")
+  endif()
+  set(${OUT} ${rank} PARENT_SCOPE)
+endfunction()
+
 # zq_add_area(NAME SOURCES ... [DEPENDS area-or-lib ...])
-# A static library zq_NAME of one src/ area; areas may depend on each other in a cycle.
+# A static library zq_NAME of one src/ area; it may depend only on areas below it (zq_area_rank).
 function(zq_add_area NAME)
   cmake_parse_arguments(AREA "" "" "SOURCES;DEPENDS" ${ARGN})
+  zq_area_rank(${NAME} rank)
   add_library(zq_${NAME} STATIC ${AREA_SOURCES})
   target_include_directories(zq_${NAME} PUBLIC ${ZQ_ROOT}/src ${ZQ_ROOT})
   target_link_libraries(zq_${NAME} PUBLIC engine nlohmann_json::nlohmann_json ${AREA_DEPENDS})
   target_precompile_headers(zq_${NAME} PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
-  set_target_properties(zq_${NAME} PROPERTIES LINK_INTERFACE_MULTIPLICITY 4)
+  set_property(GLOBAL APPEND PROPERTY ZQ_AREAS ${NAME})
 endfunction()
+
+# Run once the whole tree is configured: every link of an area library, however it was added,
+# must go to a lower area.
+function(zq_check_area_links)
+  get_property(areas GLOBAL PROPERTY ZQ_AREAS)
+  set(faults "")
+  foreach(area ${areas})
+    zq_area_rank(${area} rank)
+    get_target_property(links zq_${area} LINK_LIBRARIES)
+    get_target_property(interface_links zq_${area} INTERFACE_LINK_LIBRARIES)
+    foreach(link ${links} ${interface_links})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(NOT link MATCHES "^zq_(.+)$")
+        continue()
+      endif()
+      set(other ${CMAKE_MATCH_1})
+      if(NOT other IN_LIST areas)
+        continue()
+      endif()
+      zq_area_rank(${other} other_rank)
+      if(other_rank GREATER rank)
+        list(APPEND faults "zq_${area} links zq_${other}, an area above it")
+      elseif(other_rank EQUAL rank AND NOT other STREQUAL area)
+        list(APPEND faults "zq_${area} links zq_${other}, its peer")
+      endif()
+    endforeach()
+  endforeach()
+  if(faults)
+    list(REMOVE_DUPLICATES faults)
+    list(JOIN faults "\n  " text)
+    message(FATAL_ERROR "The area libraries must depend one way only (see zq_area_rank in "
+                        "cmake/ZQ.cmake):\n  ${text}\n"
+                        "A lower area reaches a higher one only through a hook or presenter that the app installs.")
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zq_check_area_links)
 
 # The malformed-input corpus beside the repository; a checkout elsewhere (a worktree) names it.
 set(ZQ_CORPUS_DIR "${ZQ_ROOT}/../shared/corpus" CACHE PATH "Folder of the malformed-input corpus")

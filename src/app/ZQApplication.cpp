@@ -1,8 +1,8 @@
 #include "app/ZQApplication.h"
 
+#include "app/ZQAppGames.h"
 #include "app/ZQPlayerPanelHooks.h"
 #include "app/ZQShopOpeners.h"
-
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -10,10 +10,11 @@
 #include "lobby/ZQAuthScene.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
-#include "model/ZQScene.h"
 #include "net/ZQHttpClient.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQServerConfig.h"
+#include "screen/ZQScene.h"
+#include "screen/ZQScreenHooks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -38,6 +39,7 @@ bool ZQApplication::applicationDidFinishLaunching() {
     ZQViewUtils::setScreenSize(visibleSize);
     ZQUtils::printSize(visibleSize);
 
+    installHooks();
     ZQShopOpeners::install();
     director->runWithScene(createStartScene());
     createManagers();
@@ -64,6 +66,12 @@ void ZQApplication::initGLContextAttrs() {
     attrs.depth = 24;
     attrs.stencil = 8;
     engine::GLView::setGLContextAttrs(attrs);
+}
+
+void ZQApplication::installHooks() {
+    ZQScreenHooks::install();
+    ZQPlayerManager::authSceneFactory() = [] { return static_cast<engine::Scene*>(ZQAuthScene::createScene()); };
+    ZQAppGames::install();
 }
 
 engine::Scene* ZQApplication::createStartScene() {

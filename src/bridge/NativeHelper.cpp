@@ -2,13 +2,12 @@
 
 #include "bridge/NDKHelper.h"
 #include "bridge/NativeHelperDelegate.h"
+#include "bridge/NativeHttpReceiver.h"
+#include "bridge/NativeSocketReceiver.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/base/Value.h"
-#include "net/YWCCHttpClient.h"
-#include "net/YWCCSocketManager.h"
-#include "net/ZQJsonResponse.h"
 #include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
@@ -258,57 +257,56 @@ void NativeHelper::showAlertDialogWithTextField() {
 
 void NativeHelper::responseReceiveResponseHttp(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseHttp");
-    if (YWCCHttpClient* http = receiver(httpClient_, answer)) {
+    if (NativeHttpReceiver* http = receiver(httpClient_, answer)) {
         http->receiveResponse(answer.id(), answer.jsonText("response"), answer.jsonText("error"));
     }
 }
 
 void NativeHelper::responseReceiveProgressHttp(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveProgressHttp");
-    if (YWCCHttpClient* http = receiver(httpClient_, answer)) {
+    if (NativeHttpReceiver* http = receiver(httpClient_, answer)) {
         http->receiveProgress(answer.id(), std::strtof(answer.text("progress").c_str(), nullptr));
     }
 }
 
 void NativeHelper::responseReceiveResponseSocket(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocket");
-    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+    if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
         socket->receiveResponseSocket(answer.id(), answer.jsonText("response"), answer.jsonText("error"));
     }
 }
 
 void NativeHelper::responseReceiveResponseSocketDidOpen(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidOpen");
-    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+    if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
         socket->receiveResponseSocketDidOpen();
     }
 }
 
 void NativeHelper::responseReceiveResponseSocketDidAuth(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidAuth");
-    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
-        socket->receiveResponseSocketDidAuth(
-            ZQJsonResponse::create(answer.jsonText("response"), answer.jsonText("error")));
+    if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
+        socket->receiveResponseSocketDidAuth(answer.jsonText("response"), answer.jsonText("error"));
     }
 }
 
 void NativeHelper::responseReceiveResponseSocketDidClose(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidClose");
-    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+    if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
         socket->receiveResponseSocketDidClose(answer.jsonText("close_data"));
     }
 }
 
 void NativeHelper::responseReceiveResponseSocketDidReceiveMessage(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidReceiveMessage");
-    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+    if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
         socket->receiveResponseSocketDidReceiveMessage(answer.jsonText("message"));
     }
 }
 
 void NativeHelper::responseReceiveResponseSocketDidReceiveException(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidReceiveException");
-    if (YWCCSocketManager* socket = receiver(socketManager_, answer)) {
+    if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
         socket->receiveResponseSocketDidReceiveException(answer.jsonText("error"));
     }
 }

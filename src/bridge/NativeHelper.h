@@ -12,8 +12,8 @@ class Value;
 }  // namespace engine
 
 class NativeHelperDelegate;
-class YWCCHttpClient;
-class YWCCSocketManager;
+class NativeHttpReceiver;
+class NativeSocketReceiver;
 
 // Names every message exchanged with the platform layer: one operation per outgoing message and
 // one bridge handler per incoming answer. Main thread only.
@@ -23,10 +23,11 @@ public:
 
     static NativeHelper* getInstance();
 
-    void setYWCCHttpClient(YWCCHttpClient* httpClient) { httpClient_ = httpClient; }
-    YWCCHttpClient* getYWCCHttpClient() const { return httpClient_; }
-    void setYWCCSocketManager(YWCCSocketManager* socketManager) { socketManager_ = socketManager; }
-    YWCCSocketManager* getYWCCSocketManager() const { return socketManager_; }
+    // Not owned: the transport proxies of the network layer register themselves for their answers.
+    void setYWCCHttpClient(NativeHttpReceiver* httpClient) { httpClient_ = httpClient; }
+    NativeHttpReceiver* getYWCCHttpClient() const { return httpClient_; }
+    void setYWCCSocketManager(NativeSocketReceiver* socketManager) { socketManager_ = socketManager; }
+    NativeSocketReceiver* getYWCCSocketManager() const { return socketManager_; }
     // Not owned; receives the device, sign-in, country-code and purchase answers.
     void setDelegate(NativeHelperDelegate* delegate) { delegate_ = delegate; }
     NativeHelperDelegate* getDelegate() const { return delegate_; }
@@ -84,7 +85,7 @@ private:
     NativeHelper() = default;
     void initInstance();
 
-    YWCCHttpClient* httpClient_ = nullptr;
-    YWCCSocketManager* socketManager_ = nullptr;
+    NativeHttpReceiver* httpClient_ = nullptr;
+    NativeSocketReceiver* socketManager_ = nullptr;
     NativeHelperDelegate* delegate_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ZQLayer.h"
 #include "model/ZQPlayerManagerObserver.h"
-#include "widgets/ZQProgressViewDelegate.h"
+#include "screen/ZQLayer.h"
+#include "screen/ZQProgressViewDelegate.h"
 
 #include <string>
 #include <vector>

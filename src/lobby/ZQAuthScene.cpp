@@ -6,7 +6,7 @@
 #include "lobby/ZQLoginPanel.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQPlayerManager.h"
-#include "model/ZQScene.h"
+#include "screen/ZQScene.h"
 #include "util/ZQSoundUtils.h"
 
 #include <nlohmann/json.hpp>

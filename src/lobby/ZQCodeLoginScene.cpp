@@ -4,7 +4,7 @@
 #include "engine/ui/EditBox.h"
 #include "kit/YWLabel.h"
 #include "lobby/ZQSignIn.h"
-#include "model/ZQScene.h"
+#include "screen/ZQScene.h"
 #include "widgets/ZQBtn.h"
 
 #include <nlohmann/json.hpp>

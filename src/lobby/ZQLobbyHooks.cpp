@@ -1,11 +1,10 @@
 #include "lobby/ZQLobbyHooks.h"
 
-#include "games/sicbo/ZQSicboWheelGameScene.h"
 #include "lobby/StartMenuScene.h"
-#include "lobby/ZQFeature.h"
-#include "model/ZQDragBtnLinks.h"
+#include "model/ZQFeature.h"
 #include "model/ZQPlayerManager.h"
-#include "model/ZQScene.h"
+#include "screen/ZQDragBtnLinks.h"
+#include "screen/ZQScene.h"
 
 void ZQLobbyHooks::install() {
     ZQPlayerManager::Screens& screens = ZQPlayerManager::screens();
@@ -17,5 +16,4 @@ void ZQLobbyHooks::install() {
     dragBtn.isMiniGameCodeAvailable = [](const std::string& code) {
         return ZQFeature::getInstance()->isMiniGameCodeAvailable(code);
     };
-    dragBtn.createSicboWheelScene = [](ZQMinigame* sicbo) { return ZQSicboWheelGameScene::createScene(sicbo); };
 }

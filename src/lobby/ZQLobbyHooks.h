@@ -2,8 +2,7 @@
 
 // Hands the player manager the lobby screen that it opens once the player's data has arrived, and
 // how to recognise it at the bottom of the scene stack. Run by the start screen; running it again
-// changes nothing. It also hands the floating minigame button the feature flags and the Sic Bo
-// wheel board.
+// changes nothing. It also hands the floating minigame button the feature flags.
 class ZQLobbyHooks {
 public:
     static void install();

@@ -3,7 +3,7 @@
 #include "lobby/RoomListScene.h"
 #include "lobby/ZQQuickRoomListScene.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQScene.h"
+#include "screen/ZQScene.h"
 
 #include <memory>
 #include <typeinfo>

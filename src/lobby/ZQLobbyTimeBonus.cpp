@@ -1,8 +1,8 @@
 #include "lobby/ZQLobbyTimeBonus.h"
 
 #include "bridge/NativeHelper.h"
-#include "lobby/ZQFeature.h"
 #include "lobby/ZQLobbyShopEntries.h"
+#include "model/ZQFeature.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQTimeBonus.h"
 #include "util/ZQUtils.h"

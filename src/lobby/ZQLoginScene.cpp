@@ -5,7 +5,7 @@
 #include "lobby/ZQLoginPanel.h"
 #include "lobby/ZQRegisterScene.h"
 #include "lobby/ZQSignIn.h"
-#include "model/ZQScene.h"
+#include "screen/ZQScene.h"
 
 #include <nlohmann/json.hpp>
 

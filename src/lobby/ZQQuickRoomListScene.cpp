@@ -1,12 +1,12 @@
 #include "lobby/ZQQuickRoomListScene.h"
 
-#include "engine/ui/CreateWith.h"
 #include "bridge/NativeHelper.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/CreateWith.h"
 #include "lobby/ZQBetLevelTile.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQScene.h"
+#include "screen/ZQScene.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 

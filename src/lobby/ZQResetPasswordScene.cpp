@@ -4,9 +4,9 @@
 #include "engine/ui/EditBox.h"
 #include "kit/YWLabel.h"
 #include "lobby/ZQSignIn.h"
-#include "model/ZQScene.h"
 #include "net/ZQHttpClient.h"
 #include "net/ZQJsonResponse.h"
+#include "screen/ZQScene.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
 

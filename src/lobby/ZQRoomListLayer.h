@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lobby/ZQLobbyForms.h"
-#include "model/ZQLayer.h"
+#include "screen/ZQLayer.h"
 
 #include <vector>
 

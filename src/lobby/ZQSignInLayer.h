@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lobby/ZQLobbyForms.h"
-#include "model/ZQLayer.h"
 #include "net/ZQSocketClientObserver.h"
+#include "screen/ZQLayer.h"
 
 #include "engine/base/Types.h"
 

@@ -1,37 +1,11 @@
 #include "model/ZQGameManager.h"
 
 #include "engine/base/Log.h"
-#include "games/bacay/ZQBaCayGame.h"
-#include "games/bacay/ZQBaCayGameScene.h"
-#include "games/baucua/ZQBauCuaGame.h"
-#include "games/baucua/ZQBauCuaGameScene.h"
-#include "games/maubinh/ZQMauBinhGame.h"
-#include "games/maubinh/ZQMauBinhGameScene.h"
-#include "games/roulette/ZQRouletteGame.h"
-#include "games/roulette/ZQRouletteGameScene.h"
-#include "games/sicbo/ZQSicboGame.h"
-#include "games/sicbo/ZQSicboGameScene.h"
-#include "games/slots/ZQMyNhanSlotGame.h"
-#include "games/slots/ZQMyNhanSlotGameScene.h"
-#include "games/slots/ZQPokerSlotGame.h"
-#include "games/slots/ZQPokerSlotGameScene.h"
-#include "games/slots/ZQQueenSlotGame.h"
-#include "games/slots/ZQQueenSlotGameScene.h"
-#include "games/taixiu/ZQTaixiuGame.h"
-#include "games/taixiu/ZQTaixiuGameScene.h"
-#include "games/tienlen/ZQTienLenGame.h"
-#include "games/tienlen/ZQTienLenGameScene.h"
-#include "games/xidach/ZQXiDachGame.h"
-#include "games/xidach/ZQXiDachGameScene.h"
-#include "games/xito/ZQBaiXiToGame.h"
-#include "games/xito/ZQBaiXiToGameScene.h"
-#include "games/xocdia/ZQXocdiaGame.h"
-#include "games/xocdia/ZQXocdiaGameScene.h"
 #include "model/ZQGame.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQJackpot.h"
 #include "model/ZQMinigame.h"
 #include "model/ZQRoom.h"
-#include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
@@ -43,60 +17,6 @@
 using nlohmann::json;
 
 namespace {
-
-struct TableGameKind {
-    const char* code;
-    ZQGame* (*createGame)();
-    ZQScene* (*createScene)(ZQGame* game, ZQRoom* room);
-};
-
-struct MinigameKind {
-    const char* code;
-    ZQMinigame* (*createGame)();
-    ZQScene* (*createScene)(ZQMinigame* minigame);
-};
-
-// In the order in which the objects are made at start.
-const std::vector<TableGameKind>& tableGameKinds() {
-    static const std::vector<TableGameKind> kinds = {
-        {"tienlen", [] { return static_cast<ZQGame*>(ZQTienLenGame::create()); }, ZQTienLenGameScene::createScene},
-        {"tienlen_solo", [] { return static_cast<ZQGame*>(ZQTienLenGame::createSolo()); },
-         ZQTienLenGameScene::createScene},
-        {"baicao", [] { return static_cast<ZQGame*>(ZQBaCayGame::createBaiCao()); }, ZQBaCayGameScene::createScene},
-        {"xidach", [] { return static_cast<ZQGame*>(ZQXiDachGame::create()); }, ZQXiDachGameScene::createScene},
-        {"maubinh", [] { return static_cast<ZQGame*>(ZQMauBinhGame::create()); }, ZQMauBinhGameScene::createScene},
-        {"roulette", [] { return static_cast<ZQGame*>(ZQRouletteGame::create()); },
-         ZQRouletteGameScene::createScene},
-        {"xocdia", [] { return static_cast<ZQGame*>(ZQXocdiaGame::create()); }, ZQXocdiaGameScene::createScene},
-        {"bacay", [] { return static_cast<ZQGame*>(ZQBaCayGame::create()); }, ZQBaCayGameScene::createScene},
-        {"baucua", [] { return static_cast<ZQGame*>(ZQBauCuaGame::create()); }, ZQBauCuaGameScene::createScene},
-        {"taixiu", [] { return static_cast<ZQGame*>(ZQTaixiuGame::create()); }, ZQTaixiuGameScene::createScene},
-        {"baixito", [] { return static_cast<ZQGame*>(ZQBaiXiToGame::create()); },
-         ZQBaiXiToGameScene::createScene},
-    };
-    return kinds;
-}
-
-const std::vector<MinigameKind>& minigameKinds() {
-    static const std::vector<MinigameKind> kinds = {
-        {"sicbo", [] { return static_cast<ZQMinigame*>(ZQSicboGame::create()); }, ZQSicboGameScene::createScene},
-        {"poker_slot", [] { return static_cast<ZQMinigame*>(ZQPokerSlotGame::create()); },
-         ZQPokerSlotGameScene::createScene},
-        {"queen_slot", [] { return static_cast<ZQMinigame*>(ZQQueenSlotGame::create()); },
-         ZQQueenSlotGameScene::createScene},
-        {"mntq_slot", [] { return static_cast<ZQMinigame*>(ZQMyNhanSlotGame::create()); },
-         ZQMyNhanSlotGameScene::createScene},
-    };
-    return kinds;
-}
-
-template <typename Kind>
-const Kind* findKind(const std::vector<Kind>& kinds, const std::string& code) {
-    for (const Kind& kind : kinds) {
-        if (code == kind.code) return &kind;
-    }
-    return nullptr;
-}
 
 std::string codeOf(const engine::Value& code) {
     return code.getType() == engine::Value::Type::STRING ? code.asString() : std::string();
@@ -110,13 +30,12 @@ Model* findModel(const engine::Vector<Model*>& models, const std::string& code, 
     return nullptr;
 }
 
-// The object of that pair; for a code of the kinds a new one of that currency, kept in the list.
-template <typename Model, typename Kind>
-Model* findOrCreateModel(engine::Vector<Model*>& models, const std::vector<Kind>& kinds, const std::string& code,
+// The object of that pair; for a registered code a new one of that currency, kept in the list.
+template <typename Model, typename Line>
+Model* findOrCreateModel(engine::Vector<Model*>& models, const Line* line, const std::string& code,
                          const std::string& currencyType) {
     if (Model* model = findModel(models, code, currencyType)) return model;
-    const Kind* kind = findKind(kinds, code);
-    Model* model = kind ? kind->createGame() : nullptr;
+    Model* model = line && line->createGame ? line->createGame() : nullptr;
     if (!model) return nullptr;
     model->setCurrencyType(currencyType);
     models.pushBack(model);
@@ -156,11 +75,12 @@ ZQGameManager::~ZQGameManager() {
 }
 
 void ZQGameManager::initInstance() {
+    const ZQGameRegistry& registry = ZQGameRegistry::shared();
     for (const char* currencyType : {"money", "test_money"}) {
-        for (const TableGameKind& kind : tableGameKinds()) getGame(kind.code, currencyType);
+        for (const ZQGameRegistry::TableGame& line : registry.getTableGames()) getGame(line.code, currencyType);
     }
     for (const char* currencyType : {"money", "test_money"}) {
-        for (const MinigameKind& kind : minigameKinds()) getMinigame(kind.code, currencyType);
+        for (const ZQGameRegistry::Minigame& line : registry.getMinigames()) getMinigame(line.code, currencyType);
     }
     ZQSocketClient::getInstance()->addObserver(this);
 }
@@ -172,11 +92,11 @@ void ZQGameManager::setPresenter(std::unique_ptr<ZQGameManagerPresenter> present
 // --- Game objects ---
 
 ZQGame* ZQGameManager::getGame(const std::string& gameCode, const std::string& currencyType) {
-    return findOrCreateModel(games_, tableGameKinds(), gameCode, currencyType);
+    return findOrCreateModel(games_, ZQGameRegistry::shared().findTableGame(gameCode), gameCode, currencyType);
 }
 
 ZQMinigame* ZQGameManager::getMinigame(const std::string& gameCode, const std::string& currencyType) {
-    return findOrCreateModel(minigames_, minigameKinds(), gameCode, currencyType);
+    return findOrCreateModel(minigames_, ZQGameRegistry::shared().findMinigame(gameCode), gameCode, currencyType);
 }
 
 ZQGame* ZQGameManager::getGameFromRoom(ZQRoom* room) {
@@ -191,16 +111,16 @@ bool ZQGameManager::isRoomOf(const ZQRoom* room, const ZQGame* game, int32_t roo
                            own->getCurrencyType() == game->getCurrencyType());
 }
 
-ZQScene* ZQGameManager::getGameScene(ZQGame* game, ZQRoom* room) {
+engine::Scene* ZQGameManager::getGameScene(ZQGame* game, ZQRoom* room) {
     if (!game) return nullptr;
-    const TableGameKind* kind = findKind(tableGameKinds(), codeOf(game->getGameCode()));
-    return kind ? kind->createScene(game, room) : nullptr;
+    const ZQGameRegistry::TableGame* line = ZQGameRegistry::shared().findTableGame(codeOf(game->getGameCode()));
+    return line && line->createScene ? line->createScene(game, room) : nullptr;
 }
 
-ZQScene* ZQGameManager::getMinigameScene(ZQMinigame* minigame) {
+engine::Scene* ZQGameManager::getMinigameScene(ZQMinigame* minigame) {
     if (!minigame) return nullptr;
-    const MinigameKind* kind = findKind(minigameKinds(), codeOf(minigame->getGameCode()));
-    return kind ? kind->createScene(minigame) : nullptr;
+    const ZQGameRegistry::Minigame* line = ZQGameRegistry::shared().findMinigame(codeOf(minigame->getGameCode()));
+    return line && line->createScene ? line->createScene(minigame) : nullptr;
 }
 
 // --- Game data ---

@@ -26,7 +26,6 @@ class ZQJackpot;
 class ZQLog;
 class ZQPlayer;
 class ZQRoom;
-class ZQScene;
 
 // The client's model of the games: one game object per table-game code and currency type and one
 // minigame object per minigame code and currency type, the current room and the Tài Xỉu room, every
@@ -70,9 +69,10 @@ public:
     static bool isRoomOf(const ZQRoom* room, const ZQGame* game, int32_t roomId);
 
     // --- Scenes ---
-    // The table scene of the game's code for that room, not run; null for an unknown code.
-    ZQScene* getGameScene(ZQGame* game, ZQRoom* room);
-    ZQScene* getMinigameScene(ZQMinigame* minigame);
+    // The table scene of the game's code for that room, not run; null for a code not registered
+    // (ZQGameRegistry).
+    engine::Scene* getGameScene(ZQGame* game, ZQRoom* room);
+    engine::Scene* getMinigameScene(ZQMinigame* minigame);
     void showGameSceneForCurrentRoom();
     void showRoomListScene(ZQGame* game);
 

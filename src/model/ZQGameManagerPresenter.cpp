@@ -1,24 +1,26 @@
 #include "model/ZQGameManagerPresenter.h"
 
 #include "engine/scene/Director.h"
-#include "model/ZQMessageManager.h"
+#include "model/ZQScreenLinks.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQProgressHUDView.h"
 
+#include <utility>
+
 void ZQGameManagerPresenter::showMessage(const std::string& title, const std::string& subtitle) {
     if (subtitle.empty()) {
-        ZQMessageManager::getInstance()->showMessage(engine::Value(title));
+        ZQScreenLinks::message(title);
     } else {
-        ZQMessageManager::getInstance()->showMessage(engine::Value(title), engine::Value(subtitle));
+        ZQScreenLinks::titledMessage(title, subtitle);
     }
 }
 
 void ZQGameManagerPresenter::showErrorMessage(const std::string& text) {
-    ZQMessageManager::getInstance()->showErrorMessage(engine::Value(text));
+    ZQScreenLinks::errorMessage(text);
 }
 
 void ZQGameManagerPresenter::showInviteToRoomMessage(ZQRoom* room, ZQPlayer* inviter, BannerCallback callback) {
-    ZQMessageManager::getInstance()->showInviteToRoomMessage(room, inviter, nullptr, callback);
+    ZQScreenLinks::inviteToRoomMessage(room, inviter, nullptr, std::move(callback));
 }
 
 void ZQGameManagerPresenter::showProgressHUD() {

@@ -5,15 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "games/taixiu/ZQTaixiuGameScene.h"
 #include "model/ZQGame.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
-#include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
-#include "table/ZQGameScene.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
@@ -296,7 +294,7 @@ void ZQGameManager::showGameSceneForCurrentRoom() {
         }
         engine::Scene* top = director->getNextScene();
         if (top && !isCurrentRoomOnScreen(top)) {
-            if (ZQScene* scene = getGameScene(game, current.get())) {
+            if (engine::Scene* scene = getGameScene(game, current.get())) {
                 director->pushScene(scene);
             } else {
                 engine::log("no table for the current room's game");
@@ -310,15 +308,18 @@ void ZQGameManager::showGameSceneForCurrentRoom() {
 }
 
 bool ZQGameManager::isCurrentRoomOnScreen(engine::Scene* top) const {
-    auto* scene = dynamic_cast<ZQScene*>(top);
-    auto* table = scene ? dynamic_cast<ZQGameScene*>(scene->getMainLayer()) : nullptr;
-    return table && table->getRoom() == currentRoom_;
+    const auto& roomShownBy = ZQGameRegistry::shared().roomShownBy;
+    return roomShownBy && roomShownBy(top) == currentRoom_;
 }
 
 void ZQGameManager::addTaixiuOverlay(engine::Scene* top) {
-    auto* shown = dynamic_cast<ZQGameScene*>(top->getChildByTag(kTaixiuOverlayTag));
-    if (shown && shown->getRoom() && codeText(shown->getRoom()->getGameCode()) == kTaixiuCode) return;
-    ZQTaixiuGameScene* overlay = ZQTaixiuGameScene::create(taixiuRoom_->getGame(), taixiuRoom_);
+    const ZQGameRegistry& registry = ZQGameRegistry::shared();
+    engine::Node* shown = top->getChildByTag(kTaixiuOverlayTag);
+    ZQRoom* shownRoom = shown && registry.roomShownBy ? registry.roomShownBy(shown) : nullptr;
+    if (shownRoom && codeText(shownRoom->getGameCode()) == kTaixiuCode) return;
+    const ZQGameRegistry::TableGame* line = registry.findTableGame(kTaixiuCode);
+    engine::Node* overlay =
+        line && line->createOverlay ? line->createOverlay(taixiuRoom_->getGame(), taixiuRoom_) : nullptr;
     if (!overlay) return;
     overlay->setTag(kTaixiuOverlayTag);
     top->addChild(overlay);

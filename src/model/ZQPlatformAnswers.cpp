@@ -2,8 +2,8 @@
 
 #include "bridge/NativeHelper.h"
 #include "engine/base/Value.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayerManager.h"
+#include "model/ZQScreenLinks.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQSoundUtils.h"
@@ -51,7 +51,7 @@ void ZQPlatformAnswers::didReceiveInAppPurchase(const std::string& status, const
     // The buy buttons wait for this answer before they take another purchase.
     ZQPlayerManager::getInstance()->notifyStorePurchaseAnswer();
     if (status != "success") {
-        ZQMessageManager::getInstance()->showMessage(engine::Value(message));
+        ZQScreenLinks::message(message);
         return;
     }
     // The store's message is the receipt and its signature data names the system.
@@ -65,5 +65,5 @@ void ZQPlatformAnswers::purchaseMoneyIAPCallback(ZQJsonResponse* response) {
         ZQUtils::displayError(response->getError());
         return;
     }
-    ZQMessageManager::getInstance()->showMessage(engine::Value("Nạp GEM thành công!!!"));
+    ZQScreenLinks::message("Nạp GEM thành công!!!");
 }

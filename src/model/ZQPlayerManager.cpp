@@ -1,7 +1,7 @@
 #include "model/ZQPlayerManager.h"
 
-#include "engine/base/Log.h"
 #include "bridge/NativeHelper.h"
+#include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "model/ZQPlatformAnswers.h"
 #include "model/ZQTokenVault.h"
@@ -12,9 +12,9 @@
 #include "model/ZQVipPlatinum.h"
 #include "model/ZQVipRedDiamond.h"
 #include "model/ZQVipSilver.h"
+#include "net/ZQSocketClient.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQNotificationRunView.h"
-#include "net/ZQSocketClient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +46,7 @@ void ZQPlayerManager::destroyInstance() {
     instance = nullptr;
     if (!old) return;
     ZQSocketClient::forgetObserver(old);
+    ZQSocketClient::forgetSessionDelegate(old);
     old->release();
 }
 
@@ -87,7 +88,9 @@ void ZQPlayerManager::initInstance() {
     numberOfEvents_ = 0;
     setShouldRefreshEventNumber(true);
     setShouldShowMiniGame(false);
-    ZQSocketClient::getInstance()->addObserver(this);
+    ZQSocketClient* client = ZQSocketClient::getInstance();
+    client->addObserver(this);
+    client->setSessionDelegate(this);
 }
 
 void ZQPlayerManager::createVipLevels() {

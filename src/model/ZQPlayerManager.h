@@ -12,6 +12,7 @@
 #include "model/ZQVipData.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientObserver.h"
+#include "net/ZQSocketClientSessionDelegate.h"
 #include "widgets/ZQDialogViewDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -44,7 +45,10 @@ constexpr const char kFriendsNumberIncreaseCounter[] = "player_friends_num_incre
 // Everything about the signed-in player: who he is, the saved login, the one shared ZQPlayer record
 // per player id, the lobby's counters and lists, the flags of the sign-in and the platform's
 // sign-in data. Main thread only. It sees the server as an observer of ZQSocketClient.
-class ZQPlayerManager : public engine::Ref, public ZQSocketClientObserver, public ZQDialogViewDelegate {
+class ZQPlayerManager : public engine::Ref,
+                        public ZQSocketClientObserver,
+                        public ZQSocketClientSessionDelegate,
+                        public ZQDialogViewDelegate {
 public:
     static ZQPlayerManager* getInstance();
     // Whether it has been created (the connection check asks before it exists in some tools).
@@ -216,16 +220,22 @@ public:
     ZQNotificationRunView* getNotificationRunView() const { return notificationRunView_; }
 
     // --- Sign-in, session and pushes ---
+    // --- ZQSocketClientSessionDelegate: the socket client's session reaches the player here ---
+    bool isShowingServiceAlert() const override;
+    // A social session, else the saved player's token.
+    bool addSavedSignIn(nlohmann::json& auth) override;
+    void addDevice(nlohmann::json& auth) override;
+    void showSessionNotice(const std::string& title, const std::string& subtitle) override;
     // The response of a successful authentication answer: stores the session and fetches the data.
-    void handleAuthSuccess(const nlohmann::json& answer);
+    void handleAuthSuccess(const nlohmann::json& answer) override;
     // Forgets the player and his session data and returns to the sign-in scene.
-    void logoutPlayer();
+    void logoutPlayer() override;
     void handleEnterBackground();
     void handleEnterForeground();
     // The end of the maintenance in the server's UTC date form.
-    void handleMaintenanceNotice(const std::string& endTime);
+    void handleMaintenanceNotice(const std::string& endTime) override;
     // The error of an authentication refused for an old version; "details" "version" names the new one.
-    void handleOldVersionNotice(const nlohmann::json& error);
+    void handleOldVersionNotice(const nlohmann::json& error) override;
     void receiveMessageBannerFriendRequestActionCallback(ZQMessageBannerAction action, ZQPlayer* sender);
     void receiveFriendRequestCallback(ZQJsonResponse* response);
 
@@ -246,6 +256,9 @@ public:
         std::function<bool(engine::Layer* layer)> isLobbyLayer;
     };
     static Screens& screens();
+    // The sign-in screen a logout returns to; the app installs it. Unset, a logout leaves the screens
+    // as they are.
+    static std::function<engine::Scene*()>& authSceneFactory();
 
 private:
     ZQPlayerManager() = default;

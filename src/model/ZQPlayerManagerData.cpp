@@ -6,14 +6,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "lobby/ZQFeature.h"
-#include "model/ZQDragBtnManager.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
-#include "model/ZQLayer.h"
 #include "model/ZQRoom.h"
-#include "model/ZQScene.h"
+#include "model/ZQScreenLinks.h"
 #include "model/ZQTotalRewards.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
@@ -39,8 +37,7 @@ bool isSameRequest(const engine::Value& requestId, const engine::Value& kept) {
 }
 
 engine::Layer* mainLayerOf(engine::Scene* scene) {
-    auto* screen = dynamic_cast<ZQScene*>(scene);
-    return screen ? screen->getMainLayer() : nullptr;
+    return ZQScreenLinks::mainLayer(scene);
 }
 
 }  // namespace
@@ -256,7 +253,7 @@ void ZQPlayerManager::applyOwnPlayerData(const json& response) {
     if (isPresent(taixiuRoom) && getShouldShowMiniGame()) restoreRoom(taixiuRoom, true);
 
     if (ZQSoundUtils::getInstance()->getMainLoadStatus()) {
-        ZQDragBtnManager::getInstance()->showBtn(director->getEventDispatcher());
+        ZQScreenLinks::floatingButtonShown(director->getEventDispatcher());
     }
     const json& timeBonus = ZQJson::getObject(response, "time_bonus");
     if (ZQFeature::getInstance()->getIsTimeBonusAvailable() && isPresent(timeBonus)) {

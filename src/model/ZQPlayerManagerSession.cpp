@@ -6,13 +6,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "lobby/ZQAuthScene.h"
-#include "lobby/ZQFeature.h"
-#include "model/ZQDragBtnManager.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQLayer.h"
-#include "model/ZQMessageManager.h"
-#include "model/ZQScene.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQScreenLinks.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
@@ -40,6 +37,11 @@ bool isNonEmptyText(const engine::Value& value) {
 
 std::string textOf(const engine::Value& value) {
     return value.getType() == engine::Value::Type::STRING ? value.asString() : std::string();
+}
+
+// The authentication object's texts: whatever the value holds, "" for none.
+std::string authText(const engine::Value& value) {
+    return value.isNull() ? std::string() : value.asString();
 }
 
 }  // namespace
@@ -122,6 +124,48 @@ void ZQPlayerManager::registerPushTokens() {
     setShouldSendPushToken(true);
 }
 
+// --- The socket client's session ---
+
+bool ZQPlayerManager::isShowingServiceAlert() const {
+    return getIsMantenance() || newVersionAlert;
+}
+
+bool ZQPlayerManager::addSavedSignIn(json& auth) {
+    const std::string facebookToken = authText(getFacebookAccessToken());
+    const std::string appotaToken = authText(getAppotaAccessToken());
+    ZQPlayer* player = getPlayer();
+    if (!facebookToken.empty()) {
+        auth["type"] = "auth_player_by_facebook";
+        auth["access_token"] = facebookToken;
+        auth["user_id"] = authText(getFacebookUserId());
+        auth["avatar"] = authText(getFacebookAvatar());
+        auth["username"] = authText(getFacebookUsername());
+    } else if (!appotaToken.empty()) {
+        auth["type"] = "auth_player_by_appota";
+        auth["access_token"] = appotaToken;
+        auth["user_id"] = authText(getAppotaUserId());
+        auth["username"] = authText(getAppotaUsername());
+    } else if (player) {
+        auth["type"] = "auth_player";
+        auth["token"] = authText(player->getToken());
+        auth["identifier"] = authText(player->getIdentifier());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ZQPlayerManager::addDevice(json& auth) {
+    auth["version"] = authText(getAppVersion());
+    auth["device_code"] = authText(getDeviceCode());
+    auth["device_type"] = authText(getDeviceType());
+    auth["device_identifier"] = authText(getDeviceIdentifier());
+}
+
+void ZQPlayerManager::showSessionNotice(const std::string& title, const std::string& subtitle) {
+    ZQScreenLinks::titledMessage(title, subtitle);
+}
+
 // --- Logout, background and foreground ---
 
 void ZQPlayerManager::logoutPlayer() {
@@ -138,7 +182,7 @@ void ZQPlayerManager::logoutPlayer() {
         director->popToRootScene();
         director->replaceScene(signIn);
     }
-    if (ZQDragBtnManager::hasInstance()) ZQDragBtnManager::getInstance()->hideBtn();
+    ZQScreenLinks::floatingButtonHidden();
 }
 
 // The next account must not see the previous one's lists and counters, nor receive the answers
@@ -197,7 +241,7 @@ void ZQPlayerManager::handleTaixiuResultPush(const json& data) {
     const int64_t amount = change > 0 ? change : (change == INT64_MIN ? INT64_MAX : -change);
     const std::string title = std::string(change > 0 ? "TÀI XỈU: BẠN ĐÃ THẮNG CƯỢC " : "TÀI XỈU: BẠN ĐÃ THUA CƯỢC ") +
                               ZQUtils::formatWithComma(amount) + " GEM";
-    ZQMessageManager::getInstance()->showMessage(engine::Value(title), engine::Value(""));
+    ZQScreenLinks::titledMessage(title, "");
 }
 
 void ZQPlayerManager::handlePlayerDataPush(const json& data) {
@@ -229,7 +273,7 @@ void ZQPlayerManager::showFriendRequestBanner(const json& notification) {
         return;
     }
     // The record stays in the registry for the whole run, so the banner may hold it by pointer.
-    ZQMessageManager::getInstance()->showFriendRequest(player, this, [this, player](ZQMessageBannerAction action) {
+    ZQScreenLinks::friendRequest(player, this, [this, player](ZQMessageBannerAction action) {
         receiveMessageBannerFriendRequestActionCallback(action, player);
     });
 }
@@ -309,9 +353,7 @@ ZQPlayerManager::Screens& ZQPlayerManager::screens() {
 
 engine::Scene* ZQPlayerManager::createLobbyScene() {
     if (screens().createLobbyScene) return screens().createLobbyScene();
-    ZQLayer* layer = ZQLayer::create();
-    layer->setName("lobby");
-    return ZQScene::createWithMainLayer(layer);
+    return ZQScreenLinks::standInScene("lobby");
 }
 
 bool ZQPlayerManager::isLobbyLayer(engine::Layer* layer) {
@@ -320,5 +362,11 @@ bool ZQPlayerManager::isLobbyLayer(engine::Layer* layer) {
 }
 
 engine::Scene* ZQPlayerManager::createAuthScene() {
-    return ZQAuthScene::createScene();
+    const std::function<engine::Scene*()>& create = authSceneFactory();
+    return create ? create() : nullptr;
+}
+
+std::function<engine::Scene*()>& ZQPlayerManager::authSceneFactory() {
+    static std::function<engine::Scene*()> factory;
+    return factory;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/NativeHttpReceiver.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "net/ZQRequestIdCounter.h"
@@ -10,7 +11,7 @@ class YWCCHttpClientDelegate;
 
 // The library's side of the HTTP client that the platform layer runs. Numbers its requests
 // "request_%d" independently of the socket proxy.
-class YWCCHttpClient : public engine::Ref {
+class YWCCHttpClient : public engine::Ref, public NativeHttpReceiver {
 public:
     // Owned by the current frame's release pool; the owner retains it and registers it with
     // NativeHelper for the answers.
@@ -27,8 +28,9 @@ public:
     // POST of a path relative to the base URL; the answer arrives later under the returned id.
     engine::Value post(const engine::Value& path, const nlohmann::json& params);
 
-    void receiveResponse(const engine::Value& requestId, const nlohmann::json& response, const nlohmann::json& error);
-    void receiveProgress(const engine::Value& requestId, float progress);
+    void receiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                         const nlohmann::json& error) override;
+    void receiveProgress(const engine::Value& requestId, float progress) override;
 
 protected:
     YWCCHttpClient() = default;

@@ -69,6 +69,10 @@ void YWCCSocketManager::receiveResponseSocketDidOpen() {
     }
 }
 
+void YWCCSocketManager::receiveResponseSocketDidAuth(const nlohmann::json& response, const nlohmann::json& error) {
+    receiveResponseSocketDidAuth(ZQJsonResponse::create(response, error));
+}
+
 void YWCCSocketManager::receiveResponseSocketDidAuth(ZQJsonResponse* answer) {
     if (delegate_ && answer) {
         delegate_->socketManagerDidAuth(this, answer->getResponse(), answer->getError());

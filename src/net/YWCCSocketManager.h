@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/NativeSocketReceiver.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "net/ZQRequestIdCounter.h"
@@ -11,7 +12,7 @@ class ZQJsonResponse;
 
 // The library's side of the WebSocket that the platform layer runs: calls become outgoing bridge
 // messages, incoming socket messages become delegate calls. Numbers its requests "request_%d".
-class YWCCSocketManager : public engine::Ref {
+class YWCCSocketManager : public engine::Ref, public NativeSocketReceiver {
 public:
     // Owned by the current frame's release pool; the owner retains it.
     static YWCCSocketManager* create(const engine::Value& url);
@@ -34,12 +35,13 @@ public:
 
     // Deliveries of the incoming socket messages; each does nothing without a delegate.
     void receiveResponseSocket(const engine::Value& requestId, const nlohmann::json& response,
-                               const nlohmann::json& error);
-    void receiveResponseSocketDidOpen();
+                               const nlohmann::json& error) override;
+    void receiveResponseSocketDidOpen() override;
+    void receiveResponseSocketDidAuth(const nlohmann::json& response, const nlohmann::json& error) override;
     void receiveResponseSocketDidAuth(ZQJsonResponse* answer);
-    void receiveResponseSocketDidClose(const nlohmann::json& closeData);
-    void receiveResponseSocketDidReceiveMessage(const nlohmann::json& message);
-    void receiveResponseSocketDidReceiveException(const nlohmann::json& error);
+    void receiveResponseSocketDidClose(const nlohmann::json& closeData) override;
+    void receiveResponseSocketDidReceiveMessage(const nlohmann::json& message) override;
+    void receiveResponseSocketDidReceiveException(const nlohmann::json& error) override;
 
 protected:
     YWCCSocketManager() = default;

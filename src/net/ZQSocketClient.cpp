@@ -6,6 +6,7 @@
 #include "net/ZQServerConfig.h"
 #include "net/ZQSocketClientObserver.h"
 #include "util/ZQUtils.h"
+#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQProgressHUDView.h"
 
 #include <nlohmann/json.hpp>
@@ -54,6 +55,8 @@ void ZQSocketClient::destroyInstance() {
     if (instance) {
         ZQSocketClient* doomed = instance;
         instance = nullptr;
+        // A ticker made after this must not bring a new client up.
+        ZQNotificationRunView::listLoader() = nullptr;
         doomed->release();
     }
 }
@@ -62,6 +65,11 @@ void ZQSocketClient::forgetObserver(ZQSocketClientObserver* observer) {
     if (ZQSocketClient* instance = instanceSlot()) {
         instance->removeObserver(observer);
     }
+}
+
+void ZQSocketClient::forgetSessionDelegate(ZQSocketClientSessionDelegate* delegate) {
+    ZQSocketClient* instance = instanceSlot();
+    if (instance && instance->sessionDelegate_ == delegate) instance->sessionDelegate_ = nullptr;
 }
 
 void ZQSocketClient::initInstance() {
@@ -74,6 +82,11 @@ void ZQSocketClient::initInstance() {
     NativeHelper::getInstance()->setYWCCSocketManager(socketManager_);
     isAuth_ = false;
     startConnectionCheck();
+    ZQNotificationRunView::listLoader() = [](engine::Ref* target, auto done) {
+        return getInstance()->getCongratList(target, [done](ZQJsonResponse* answer) {
+            done(answer && answer->isSuccess() ? &answer->getResponse() : nullptr);
+        });
+    };
 }
 
 ZQSocketClient::~ZQSocketClient() {

@@ -19,6 +19,7 @@ class YWCCSocketManager;
 class ZQDialogView;
 class ZQLoadingView;
 class ZQSocketClientObserver;
+class ZQSocketClientSessionDelegate;
 
 // The client's one connection to the game server: sends named requests through the socket proxy,
 // runs each request's callback when its answer arrives, then tells every observer; pushes go to
@@ -31,6 +32,8 @@ public:
     // For destructors of observers: removes the observer from the running client and never creates
     // one (a client made while the process or a test tears down would outlive its engine).
     static void forgetObserver(ZQSocketClientObserver* observer);
+    // For the session delegate's destructor: unsets it on the running client, never creating one.
+    static void forgetSessionDelegate(ZQSocketClientSessionDelegate* delegate);
 
     ~ZQSocketClient() override;
 
@@ -71,6 +74,10 @@ public:
 
     YWCCSocketManager* getSocketManager() const { return socketManager_; }
 
+    // Not owned: the signed-in player's side of the session (see ZQSocketClientSessionDelegate).
+    void setSessionDelegate(ZQSocketClientSessionDelegate* delegate) { sessionDelegate_ = delegate; }
+    ZQSocketClientSessionDelegate* getSessionDelegate() const { return sessionDelegate_; }
+
     // Tests and tools: replace what happens when the socket opens and when the authentication
     // answer arrives, and add a step once a session is complete. Unset, the session handling below runs.
     using OpenHandler = std::function<void()>;
@@ -106,7 +113,9 @@ public:
 
     // ---- Request catalogue: one operation per request name of the game server. Each returns the
     // request id; the ones that take a target and a callback register them for that id.
-    // Definitions: ZQSocketClient<Area>Requests.cpp.
+    // Definitions: ZQSocketClient<Area>Requests.cpp: in net/ the ones that send plain values; in model/
+    // the ones that read the model's records (the net layer knows no record and a caller of those
+    // links the model); the slot requests in games/slots/.
 
     // Account and player data
     // Renames the player on the server (the one-argument setUsername only keeps the credential).
@@ -357,6 +366,7 @@ private:
     std::unordered_map<std::string, engine::Ref*> callbackTargets_;
     std::vector<ZQSocketClientObserver*> observers_;
     YWCCSocketManager* socketManager_ = nullptr;
+    ZQSocketClientSessionDelegate* sessionDelegate_ = nullptr;
     mutable std::mutex observerMutex_;
     OpenHandler openHandler_;
     AuthHandler authHandler_;

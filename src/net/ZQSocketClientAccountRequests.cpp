@@ -1,6 +1,6 @@
 #include "net/ZQSocketClient.h"
 
-#include "model/ZQPlayerManager.h"
+#include <nlohmann/json.hpp>
 
 using json = nlohmann::json;
 using engine::Ref;
@@ -64,9 +64,3 @@ Value ZQSocketClient::registerPNDevice(const std::string& apnsToken, const std::
     return sendRequest("register_pn_device", {{"apns_device_token", apnsToken}, {"gcm_device_token", gcmToken}});
 }
 
-Value ZQSocketClient::sendFeedback(int32_t stars, const Value& feedback, Ref* target,
-                                   const ZQRequestCallback& callback) {
-    const std::string version = ZQPlayerManager::getInstance()->getAppVersion().asString();
-    return sendRequest("send_feedback", {{"version", version}, {"star", stars}, {"feedback", feedback.asString()}},
-                       target, callback);
-}

@@ -4,10 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
-#include "model/ZQMessageManager.h"
-#include "model/ZQPlayer.h"
-#include "model/ZQPlayerManager.h"
 #include "net/YWCCSocketManager.h"
+#include "net/ZQSocketClientSessionDelegate.h"
 #include "util/ZQJson.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
@@ -74,37 +72,16 @@ void ZQSocketClient::checkConnection(float) {
         return;
     }
     if (!alreadyTryToAuth_) return;
-    // Before the player manager exists no alert can stand.
-    if (ZQPlayerManager::hasInstance()) {
-        ZQPlayerManager* players = ZQPlayerManager::getInstance();
-        if (players->getIsMantenance() || players->newVersionAlert) return;
-    }
+    if (sessionDelegate_ && sessionDelegate_->isShowingServiceAlert()) return;
     loadingView_->display();
 }
 
 // --- Authentication ---
 
 json ZQSocketClient::buildAuthenticationObject() {
-    ZQPlayerManager* players = ZQPlayerManager::getInstance();
-    ZQPlayer* player = players->getPlayer();
     json auth = json::object();
-    const std::string facebookToken = textOf(players->getFacebookAccessToken());
-    const std::string appotaToken = textOf(players->getAppotaAccessToken());
-    if (!facebookToken.empty()) {
-        auth["type"] = "auth_player_by_facebook";
-        auth["access_token"] = facebookToken;
-        auth["user_id"] = textOf(players->getFacebookUserId());
-        auth["avatar"] = textOf(players->getFacebookAvatar());
-        auth["username"] = textOf(players->getFacebookUsername());
-    } else if (!appotaToken.empty()) {
-        auth["type"] = "auth_player_by_appota";
-        auth["access_token"] = appotaToken;
-        auth["user_id"] = textOf(players->getAppotaUserId());
-        auth["username"] = textOf(players->getAppotaUsername());
-    } else if (player) {
-        auth["type"] = "auth_player";
-        auth["token"] = textOf(player->getToken());
-        auth["identifier"] = textOf(player->getIdentifier());
+    if (sessionDelegate_ && sessionDelegate_->addSavedSignIn(auth)) {
+        // A saved sign-in goes before the credentials typed in.
     } else if (isText(authType_, "login")) {
         auth["type"] = "auth_player_by_password";
         auth["username"] = textOf(username_);
@@ -123,10 +100,7 @@ json ZQSocketClient::buildAuthenticationObject() {
         logoutAndCloseConnection();
     }
     auth["app_type"] = "PelnorSlot";
-    auth["version"] = textOf(players->getAppVersion());
-    auth["device_code"] = textOf(players->getDeviceCode());
-    auth["device_type"] = textOf(players->getDeviceType());
-    auth["device_identifier"] = textOf(players->getDeviceIdentifier());
+    if (sessionDelegate_) sessionDelegate_->addDevice(auth);
     return auth;
 }
 
@@ -138,7 +112,7 @@ void ZQSocketClient::handleAuthAnswer(const json& response, const json& error) {
     if (!isEmptyJson(response)) {
         // The session has its token now; the password is not needed again.
         password_ = engine::Value("");
-        ZQPlayerManager::getInstance()->handleAuthSuccess(response);
+        if (sessionDelegate_) sessionDelegate_->handleAuthSuccess(response);
     }
     if (isEmptyJson(error)) return;
     handleAuthRefusal(error);
@@ -146,16 +120,17 @@ void ZQSocketClient::handleAuthAnswer(const json& response, const json& error) {
 
 void ZQSocketClient::handleAuthRefusal(const json& error) {
     const std::string message = ZQJson::getString(error, "message");
-    ZQPlayerManager* players = ZQPlayerManager::getInstance();
     if (message == "err:invalid_token") {
         logoutAndCloseConnection();
     } else if (message == "err:maintenance") {
         if (loadingView_) loadingView_->removeFromParent();
-        players->handleMaintenanceNotice(ZQJson::getString(ZQJson::getObject(error, "details"), "end"));
+        if (sessionDelegate_) {
+            sessionDelegate_->handleMaintenanceNotice(ZQJson::getString(ZQJson::getObject(error, "details"), "end"));
+        }
         closeConnection();
     } else if (message == "err:version") {
         if (loadingView_) loadingView_->removeFromParent();
-        players->handleOldVersionNotice(error);
+        if (sessionDelegate_) sessionDelegate_->handleOldVersionNotice(error);
         closeConnection();
     } else if (endsTheSession(message)) {
         ZQUtils::displayError(error);
@@ -182,12 +157,13 @@ void ZQSocketClient::handleSessionPush(const json& message) {
         }
         const std::string duration = data.at("duration").get<std::string>();
         if (duration != "0") {
-            ZQMessageManager::getInstance()->showMessage(
-                engine::Value("Hệ thống sẽ bảo trì sau " + duration + " nữa"),
-                engine::Value("Xin hãy hoàn tất ván đấu và ra khỏi bàn để tránh mất tiền"));
+            if (sessionDelegate_) {
+                sessionDelegate_->showSessionNotice("Hệ thống sẽ bảo trì sau " + duration + " nữa",
+                                                    "Xin hãy hoàn tất ván đấu và ra khỏi bàn để tránh mất tiền");
+            }
             return;
         }
-        ZQPlayerManager::getInstance()->handleMaintenanceNotice(ZQJson::getString(data, "end"));
+        if (sessionDelegate_) sessionDelegate_->handleMaintenanceNotice(ZQJson::getString(data, "end"));
         closeConnection();
     }
 }
@@ -236,5 +212,5 @@ void ZQSocketClient::logoutAndCloseConnection() {
     username_ = engine::Value("");
     password_ = engine::Value("");
     code_ = engine::Value("");
-    ZQPlayerManager::getInstance()->logoutPlayer();
+    if (sessionDelegate_) sessionDelegate_->logoutPlayer();
 }

@@ -102,10 +102,6 @@ Value ZQSocketClient::claimTimeBonus() {
     return sendRequest("claim_time_bonus", nullptr);
 }
 
-Value ZQSocketClient::getRewardList(ZQGame* game) {
-    return sendRequest("get_weekly_reward_list", ZQRequestParams::game(game));
-}
-
 Value ZQSocketClient::getVipDataList() {
     return sendRequest("get_vip_data_list", nullptr);
 }

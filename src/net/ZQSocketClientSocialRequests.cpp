@@ -1,7 +1,6 @@
 #include "net/ZQSocketClient.h"
 
 #include "net/ZQRequestParams.h"
-#include "util/ZQUtils.h"
 
 using engine::Ref;
 using engine::Value;
@@ -42,21 +41,9 @@ Value ZQSocketClient::markReadInboxMessages(Ref* target, const ZQRequestCallback
     return sendRequest("mark_read_inbox_messages", nullptr, target, callback);
 }
 
-Value ZQSocketClient::getLeaderboard(ZQGame* game, const std::string& timeType, const std::string& leaderboardType,
-                                     int32_t limit, int32_t offset, Ref* target, const ZQRequestCallback& callback) {
-    const nlohmann::json params = ZQRequestParams::game(
-        game, ZQRequestParams::page(limit, offset, {{"time_type", timeType}, {"leaderboard_type", leaderboardType}}));
-    ZQUtils::printJson(params);
-    return sendRequest("get_leaderboard", params, target, callback);
-}
-
 Value ZQSocketClient::getTopPlayerHistory(int32_t limit, int32_t offset, Ref* target,
                                           const ZQRequestCallback& callback) {
     return sendRequest("get_top_player_history", ZQRequestParams::page(limit, offset), target, callback);
-}
-
-Value ZQSocketClient::getAchievementData(ZQGame* game, Ref* target, const ZQRequestCallback& callback) {
-    return sendRequest("get_achievement", ZQRequestParams::game(game), target, callback);
 }
 
 Value ZQSocketClient::getEventList() {

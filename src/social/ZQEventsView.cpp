@@ -4,12 +4,12 @@
 #include "social/ZQSocialLooks.h"
 
 #include "kit/YWLabel.h"
-#include "kit/YWRefreshControl.h"
 #include "kit/YWSprite.h"
 #include "model/ZQEvent.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
+#include "widgets/YWRefreshControl.h"
 #include "widgets/ZQWidgetPictures.h"
 
 #include "engine/ui/CreateWith.h"

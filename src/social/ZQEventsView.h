@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/YWRefreshControlDelegate.h"
 #include "model/ZQEvent.h"
 #include "model/ZQPlayerManagerObserver.h"
+#include "widgets/YWRefreshControlDelegate.h"
 #include "widgets/ZQModalView.h"
 
 #include "engine/base/Vector.h"

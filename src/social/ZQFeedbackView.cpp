@@ -5,10 +5,10 @@
 
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQJsonResponse.h"
+#include "screen/ZQMessageManager.h"
 #include "util/ZQPlistData.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"

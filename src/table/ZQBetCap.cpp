@@ -1,7 +1,7 @@
 #include "table/ZQBetCap.h"
 
 #include "model/ZQGame.h"
-#include "model/ZQMessageManager.h"
+#include "screen/ZQMessageManager.h"
 #include "util/ZQEventListenerTouchOneByOne.h"
 #include "util/ZQUtils.h"
 

@@ -5,15 +5,15 @@
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
 #include "kit/YWSprite.h"
-#include "lobby/ZQFeature.h"
 #include "model/ZQBetEntry.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
-#include "model/ZQScene.h"
 #include "net/ZQJsonResponse.h"
+#include "screen/ZQScene.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -80,6 +80,15 @@ ZQGameScene* ZQGameScene::create(ZQGame* game, ZQRoom* room) {
 
 ZQScene* ZQGameScene::createScene(ZQGame* game, ZQRoom* room) {
     return createTableScene<ZQGameScene>(game, room);
+}
+
+ZQRoom* ZQGameScene::roomShownBy(engine::Node* node) {
+    auto* table = dynamic_cast<ZQGameScene*>(node);
+    if (!table) {
+        auto* scene = dynamic_cast<ZQScene*>(node);
+        table = scene ? dynamic_cast<ZQGameScene*>(scene->getMainLayer()) : nullptr;
+    }
+    return table ? table->getRoom() : nullptr;
 }
 
 ZQScene* ZQGameScene::sceneWithLayer(ZQGameScene* layer) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZQLayer.h"
+#include "screen/ZQLayer.h"
 #include "table/ZQGamePopoverViewDelegate.h"
 
 #include <cstdint>
@@ -49,6 +49,9 @@ public:
     static ZQGameScene* create(ZQGame* game, ZQRoom* room);
     // A new scene whose main layer is a new base table for the game and room.
     static ZQScene* createScene(ZQGame* game, ZQRoom* room);
+    // The room of a table, or of the table that is a scene's main layer; null for any other node.
+    // The game registry's roomShownBy.
+    static ZQRoom* roomShownBy(engine::Node* node);
     ~ZQGameScene() override;
 
     virtual ZQGame* getGame() const { return game_; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/YWRefreshControlDelegate.h"
+#include "widgets/YWRefreshControlDelegate.h"
 #include "widgets/ZQModalView.h"
 
 #include "engine/base/Vector.h"

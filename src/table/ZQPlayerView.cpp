@@ -12,7 +12,7 @@
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "lobby/ZQFeature.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQMessage.h"

@@ -3,8 +3,6 @@
 #include "widgets/ZQWidgetPictures.h"
 
 #include "kit/YWLabel.h"
-#include "net/ZQJsonResponse.h"
-#include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -45,6 +43,11 @@ std::string textOfEntry(const json& entry) {
 }
 
 }  // namespace
+
+ZQNotificationRunView::ListLoader& ZQNotificationRunView::listLoader() {
+    static ListLoader loader;
+    return loader;
+}
 
 ZQNotificationRunView* ZQNotificationRunView::create() {
     return engine::createInitialised<ZQNotificationRunView>();
@@ -90,14 +93,19 @@ void ZQNotificationRunView::requestList() {
     if (!pendingRequestId_.isNull()) {
         return;
     }
+    const ListLoader& loader = listLoader();
+    if (!loader) {
+        engine::log("no list loader; the ticker keeps its list");
+        return;
+    }
     // The request keeps the ticker alive until its answer.
-    pendingRequestId_ = ZQSocketClient::getInstance()->getCongratList(this, [this](ZQJsonResponse* answer) {
+    pendingRequestId_ = loader(this, [this](const json* response) {
         pendingRequestId_ = engine::Value();
-        if (!answer || !answer->isSuccess()) {
+        if (!response) {
             engine::log("get_congrat_list failed; the ticker keeps its list");
             return;
         }
-        setEntries(entriesFromResponse(answer->getResponse()));
+        setEntries(entriesFromResponse(*response));
     });
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ public:
     static constexpr float kEmptyRetryDelay = 30;
     static constexpr int kScrollActionTag = 7601;
     static constexpr const char* kRetryKey = "notification_run_retry";
+
+    // Sends the list request, keeping `keepAlive` until the answer, and calls `done` once with the
+    // answer's response, null when the request failed; returns the request id. The socket client
+    // installs it when it is made (the widgets know no network); without one the ticker keeps its list.
+    using ListLoader = std::function<engine::Value(engine::Ref* keepAlive,
+                                                   std::function<void(const nlohmann::json* response)> done)>;
+    static ListLoader& listLoader();
 
     static ZQNotificationRunView* create();
     bool init() override;

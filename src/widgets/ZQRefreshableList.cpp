@@ -1,10 +1,10 @@
 #include "widgets/ZQRefreshableList.h"
 
-#include "kit/YWRefreshControl.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/EmptyResultCell.h"
+#include "widgets/YWRefreshControl.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/YWNode.h"
-#include "kit/YWRefreshControlDelegate.h"
+#include "widgets/YWRefreshControlDelegate.h"
 
 #include "engine/ui/TableView.h"
 

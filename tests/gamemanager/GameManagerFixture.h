@@ -7,14 +7,15 @@
 #include "engine/scene/Director.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQJackpot.h"
-#include "model/ZQLayer.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
-#include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQLayer.h"
+#include "screen/ZQMessageManager.h"
+#include "screen/ZQScene.h"
 #include "support/ClientFixture.h"
 #include "table/ZQGameScene.h"
 #include "util/ZQSoundUtils.h"
@@ -25,11 +26,27 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 using nlohmann::json;
+
+// The registry lines of the games under test, defined once by each test program: the game manager
+// tests take every game (the app's lines), a game's own tests that game only, as they link no other.
+void registerGamesUnderTest();
+
+// Adds the lines with the table frame's room lookup.
+inline void registerTableGames(std::initializer_list<ZQGameRegistry::TableGame> lines) {
+    ZQGameRegistry& registry = ZQGameRegistry::shared();
+    registry.roomShownBy = ZQGameScene::roomShownBy;
+    for (const ZQGameRegistry::TableGame& line : lines) registry.addTableGame(line);
+}
+
+inline void registerMinigames(std::initializer_list<ZQGameRegistry::Minigame> lines) {
+    for (const ZQGameRegistry::Minigame& line : lines) ZQGameRegistry::shared().addMinigame(line);
+}
 
 // Writes what the manager asks the screens to show as lines of a journal.
 class RecordingPresenter : public ZQGameManagerPresenter {
@@ -127,6 +144,7 @@ protected:
 
     void SetUp() override {
         ClientFixture::SetUp();
+        registerGamesUnderTest();
         ZQUtils::setErrorPresenter([this](const ZQErrorMessage& message, const json&) {
             journal.push_back("displayError " + message.title);
         });

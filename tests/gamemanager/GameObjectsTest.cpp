@@ -4,18 +4,18 @@
 #include "games/baucua/ZQBauCuaGameScene.h"
 #include "games/maubinh/ZQMauBinhGameScene.h"
 #include "games/roulette/ZQRouletteGameScene.h"
-#include "games/slots/ZQPokerSlotGameScene.h"
-#include "games/sicbo/ZQMinigameScene.h"
 #include "games/sicbo/ZQSicboGameScene.h"
 #include "games/sicbo/ZQSicboWheelGameScene.h"
+#include "games/slots/ZQPokerSlotGameScene.h"
 #include "games/taixiu/ZQTaixiuGameScene.h"
 #include "games/tienlen/ZQTienLenGameScene.h"
 #include "games/xidach/ZQXiDachGameScene.h"
 #include "games/xito/ZQBaiXiToGameScene.h"
 #include "games/xocdia/ZQXocdiaGameScene.h"
-#include "model/ZQDragBtnNotShowScene.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "model/ZQMinigame.h"
+#include "screen/ZQDragBtnNotShowScene.h"
+#include "table/ZQMinigameScene.h"
 
 #include <typeinfo>
 

@@ -132,6 +132,8 @@ TEST_F(ScenarioRunnerTest, APushStepReachesTheClientThroughTheBridgeWithItsSecre
 // The real socket client signs in with the saved login that the scenario put on the device.
 TEST_F(ScenarioRunnerTest, TheSavedLoginIsSealedOnTheDeviceAndItsTokenNeverReachesTheTrace) {
     app_.onLaunch = [](engine::Scene* scene) {
+        // As the app does at launch: the player manager holds the saved login the client signs in with.
+        ZQPlayerManager::getInstance();
         scene->scheduleOnce([](float) { ZQSocketClient::getInstance()->startConnection(); }, 0.1f, "connect");
     };
     const json login = {{"player_id", 42}, {"token", "secret-token-4242"}, {"username", "lan"}, {"identifier", "dev"}};

@@ -2,9 +2,9 @@
 
 #include "kit/Shake.h"
 #include "kit/YWActivityIndicatorView.h"
-#include "kit/YWRefreshControl.h"
-#include "kit/YWRefreshControlDelegate.h"
 #include "kit/YWSprite.h"
+#include "widgets/YWRefreshControl.h"
+#include "widgets/YWRefreshControlDelegate.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"

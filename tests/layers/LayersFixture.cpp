@@ -1,8 +1,10 @@
 #include "layers/LayersFixture.h"
 
-#include "model/ZQDragBtnLinks.h"
-#include "model/ZQDragBtnManager.h"
-#include "model/ZQMessageManager.h"
+#include "app/ZQAppGames.h"
+#include "screen/ZQDragBtnLinks.h"
+#include "screen/ZQDragBtnManager.h"
+#include "screen/ZQMessageManager.h"
+#include "screen/ZQScreenHooks.h"
 
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
@@ -19,6 +21,8 @@ NoButtonLayer* NoButtonLayer::create() {
 void LayersFixture::SetUp() {
     EngineFixture::SetUp();
     resetManagers();
+    ZQScreenHooks::install();
+    ZQAppGames::install();
 }
 
 void LayersFixture::TearDown() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ZQDragBtnNotShowScene.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
-#include "model/ZQLayer.h"
-#include "model/ZQScene.h"
+#include "screen/ZQDragBtnNotShowScene.h"
+#include "screen/ZQLayer.h"
+#include "screen/ZQScene.h"
 
 #include "support/EngineFixture.h"
 

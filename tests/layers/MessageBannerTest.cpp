@@ -1,10 +1,10 @@
 #include "layers/LayersFixture.h"
 
+#include "model/ZQCurrency.h"
 #include "model/ZQGame.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQRoom.h"
-#include "model/ZQCurrency.h"
+#include "screen/ZQMessageManager.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBannerView.h"
 #include "widgets/ZQBtn.h"

@@ -1,19 +1,20 @@
 #pragma once
 
+#include "app/ZQApplication.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
-#include "lobby/ZQFeature.h"
 #include "lobby/ZQSignIn.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQLayer.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
-#include "model/ZQScene.h"
 #include "net/ZQHttpClient.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQLayer.h"
+#include "screen/ZQScene.h"
 #include "support/ClientFixture.h"
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
@@ -37,6 +38,7 @@ protected:
 
     void SetUp() override {
         ClientFixture::SetUp();
+        ZQApplication::installHooks();
         ZQUtils::setErrorPresenter(
             [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); });
         ZQSignIn::markSessionReached();

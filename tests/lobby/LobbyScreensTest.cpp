@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/LayerColor.h"
 #include "engine/ui/TableView.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
@@ -19,17 +20,16 @@
 #include "model/ZQRoom.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQServerConfig.h"
+#include "screen/ZQProgressView.h"
 #include "support/NodeQueries.h"
 #include "table/ZQGameOptionView.h"
 #include "table/ZQGameScene.h"
 #include "table/ZQHorBetSlider.h"
 #include "table/ZQPlayerRoomCellView.h"
 #include "widgets/EmptyResultCell.h"
-#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
-#include "widgets/ZQProgressView.h"
-#include "engine/scene/LayerColor.h"
+#include "widgets/ZQNotificationRunView.h"
 
 // What a node covers on the screen, its scale included.
 struct NodeBox {

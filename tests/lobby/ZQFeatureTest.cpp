@@ -1,4 +1,4 @@
-#include "lobby/ZQFeature.h"
+#include "model/ZQFeature.h"
 
 #include <gtest/gtest.h>
 

@@ -1,23 +1,24 @@
 #pragma once
 
+#include "app/ZQApplication.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
-#include "lobby/ZQFeature.h"
+#include "kit/YWLabel.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
-#include "model/ZQLayer.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
-#include "model/ZQScene.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQLayer.h"
+#include "screen/ZQMessageManager.h"
+#include "screen/ZQScene.h"
 #include "support/ClientFixture.h"
 #include "support/FrameStepping.h"
 #include "util/ZQJson.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBannerView.h"
-#include "kit/YWLabel.h"
 #include "widgets/ZQLoadingView.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,7 @@ protected:
     void SetUp() override {
         ClientFixture::SetUp();
         journal.clear();
+        ZQApplication::installHooks();
         // The stand-in lobby, whatever screen of an earlier test installed its own.
         ZQPlayerManager::screens() = ZQPlayerManager::Screens();
         peer.clearOutgoing();

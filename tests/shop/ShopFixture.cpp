@@ -1,10 +1,10 @@
 #include "ShopFixture.h"
 
 #include "model/ZQGameManager.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQMessageManager.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"

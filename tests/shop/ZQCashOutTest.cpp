@@ -9,7 +9,7 @@
 #include "kit/YWActivityIndicatorView.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "lobby/ZQFeature.h"
+#include "model/ZQFeature.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"

@@ -6,9 +6,9 @@
 #include "shop/history/ZQPurchaseHistoryCell.h"
 
 #include "kit/YWLabel.h"
-#include "kit/YWRefreshControl.h"
 #include "util/ZQJson.h"
 #include "widgets/EmptyResultCell.h"
+#include "widgets/YWRefreshControl.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQRefreshableList.h"

@@ -9,7 +9,7 @@
 #include "shop/topup/ZQPurchaseView.h"
 
 #include "kit/YWLabel.h"
-#include "lobby/ZQFeature.h"
+#include "model/ZQFeature.h"
 #include "util/ZQJson.h"
 #include "util/ZQSoundUtils.h"
 #include "widgets/ZQBtn.h"

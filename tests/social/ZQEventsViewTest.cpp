@@ -7,11 +7,11 @@
 
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
-#include "kit/YWRefreshControl.h"
 #include "kit/YWSprite.h"
 #include "model/ZQEvent.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
+#include "widgets/YWRefreshControl.h"
 #include "widgets/ZQBtn.h"
 
 #include "engine/base/AutoreleasePool.h"

@@ -9,13 +9,13 @@
 #include "social/ZQTopPlayerView.h"
 
 #include "kit/YWLabel.h"
-#include "kit/YWRefreshControl.h"
 #include "kit/YWSprite.h"
 #include "model/ZQGame.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
 #include "widgets/EmptyResultCell.h"
+#include "widgets/YWRefreshControl.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQRefreshableList.h"
 

@@ -3,14 +3,15 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
-#include "lobby/ZQFeature.h"
-#include "model/ZQDragBtnManager.h"
+#include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQHttpClient.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQDragBtnManager.h"
+#include "screen/ZQMessageManager.h"
+#include "screen/ZQScreenHooks.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQProgressHUDView.h"
@@ -26,6 +27,7 @@ void ClientFixture::SetUp() {
     folder_.emplace(folderPrefix_);
     ASSERT_FALSE(folder_->path().empty()) << "no temporary folder for " << folderPrefix_;
     previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
+    ZQScreenHooks::install();
 }
 
 void ClientFixture::TearDown() {

@@ -6,6 +6,7 @@
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQScreenHooks.h"
 #include "util/ZQViewUtils.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -39,6 +40,7 @@ public:
 void SeatFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
+    ZQScreenHooks::install();
     scene_ = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene_);
     testsupport::nextFrame();

@@ -1,10 +1,12 @@
 #include "TableFixture.h"
 
+#include "app/ZQAppGames.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQMessageManager.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQMessageManager.h"
+#include "screen/ZQScreenHooks.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
@@ -22,6 +24,8 @@ void TableFixture::SetUp() {
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
     ZQUtils::setErrorPresenter(
         [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
+    ZQScreenHooks::install();
+    ZQAppGames::install();
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
     scene_ = engine::Scene::create();

@@ -15,6 +15,8 @@
 void WidgetsFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
+    // The client feeds the big-win ticker its list.
+    ZQSocketClient::getInstance();
     scene_ = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene_);
     testsupport::nextFrame();

@@ -1,12 +1,12 @@
 #include "WidgetsFixture.h"
 
+#include "screen/ZQProgressView.h"
+#include "screen/ZQProgressViewDelegate.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQLoadingView.h"
 #include "widgets/ZQModalView.h"
 #include "widgets/ZQModalViewDelegate.h"
 #include "widgets/ZQProgressHUDView.h"
-#include "widgets/ZQProgressView.h"
-#include "widgets/ZQProgressViewDelegate.h"
 
 #include "net/ZQBatchDownload.h"
 

@@ -5,7 +5,7 @@
 
 #include "kit/YWActivityIndicatorView.h"
 #include "kit/YWLabel.h"
-#include "kit/YWRefreshControl.h"
+#include "widgets/YWRefreshControl.h"
 
 #include "engine/scene/Creation.h"
 #include "engine/ui/TableView.h"

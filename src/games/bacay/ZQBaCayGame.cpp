@@ -1,9 +1,9 @@
 #include "games/bacay/ZQBaCayGame.h"
 
 #include "games/bacay/ZQBaCayGameDelegate.h"
-#include "games/bacay/ZQCardGameRound.h"
 #include "games/bacay/ZQBaCayHitEdgePair.h"
 #include "games/bacay/ZQBaCayPlayer.h"
+#include "games/common/ZQCardGameRound.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
 #include "model/ZQPlayer.h"

@@ -1,7 +1,7 @@
 #include "games/bacay/ZQBaCayPlayer.h"
 
 #include "games/bacay/ZQBaCayGame.h"
-#include "games/bacay/ZQCardGameRound.h"
+#include "games/common/ZQCardGameRound.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"

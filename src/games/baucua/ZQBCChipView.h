@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQXDChipView.h"
+#include "games/common/ZQXDChipView.h"
 
 class ZQBauCuaGame;
 

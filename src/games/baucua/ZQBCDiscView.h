@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQChipTableDiscView.h"
+#include "games/common/ZQChipTableDiscView.h"
 
 // The Bầu Cua plate: three animal dice under the bowl.
 class ZQBCDiscView : public ZQChipTableDiscView {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQXocdiaChip.h"
+#include "games/common/ZQXocdiaChip.h"
 
 // One chip of a player on a Bầu Cua bet cell; the same record as on the Xóc Đĩa table.
 class ZQBauCuaChip : public ZQXocdiaChip {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQXocdiaChipData.h"
+#include "games/common/ZQXocdiaChipData.h"
 
 // The chips that one player has on the Bầu Cua animal cells, kept as on the Xóc Đĩa table.
 class ZQBauCuaChipData : public ZQXocdiaChipData {

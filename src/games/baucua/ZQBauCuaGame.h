@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baucua/ZQBauCuaBetState.h"
-#include "games/xocdia/ZQChipTableGame.h"
+#include "games/common/ZQChipTableGame.h"
 #include "net/ZQJsonResponse.h"
 
 #include <nlohmann/json_fwd.hpp>

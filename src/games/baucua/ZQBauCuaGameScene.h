@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baucua/ZQBauCuaGameDelegate.h"
-#include "games/xocdia/ZQChipTableGameScene.h"
+#include "games/common/ZQChipTableGameScene.h"
 
 class ZQBauCuaGame;
 

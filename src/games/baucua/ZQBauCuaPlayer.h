@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQXocdiaPlayer.h"
+#include "games/common/ZQXocdiaPlayer.h"
 
 // One player's record of the running Bầu Cua round, with Bầu Cua chip data.
 class ZQBauCuaPlayer : public ZQXocdiaPlayer {

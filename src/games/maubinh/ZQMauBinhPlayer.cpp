@@ -1,11 +1,11 @@
 #include "games/maubinh/ZQMauBinhPlayer.h"
 
+#include "games/common/ZQCardGameSession.h"
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "kit/YWLabel.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
-#include "table/ZQCardGameSession.h"
 #include "util/ZQJson.h"
 #include "util/ZQViewUtils.h"
 

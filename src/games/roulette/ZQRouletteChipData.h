@@ -2,7 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Vector.h"
-#include "games/roulette/ZQRouletteChipColor.h"
+#include "games/common/ZQRouletteChipColor.h"
 #include "games/roulette/ZQRouletteChipDataEntry.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/sicbo/ZQMinigameScene.h"
+#include "table/ZQMinigameScene.h"
 
 // The Sic Bo board; until it is built it shows the base minigame layer only.
 class ZQSicboGameScene : public ZQMinigameScene {

@@ -15,7 +15,7 @@
 #include "games/slots/ZQSlotPictures.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "model/ZQMessageManager.h"
+#include "screen/ZQMessageManager.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 

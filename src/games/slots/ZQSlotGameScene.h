@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "games/sicbo/ZQMinigameScene.h"
 #include "games/slots/ZQPokerSlotBigWinViewDelegate.h"
 #include "games/slots/ZQPokerSlotBottomViewDelegate.h"
 #include "games/slots/ZQPokerSlotReelsViewDelegate.h"
 #include "games/slots/ZQPokerSlotTopViewDelegate.h"
 #include "games/slots/ZQSlotGame.h"
 #include "games/slots/ZQSlotSkin.h"
+#include "table/ZQMinigameScene.h"
 
 class YWLabel;
 class YWSprite;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
+#include "games/common/ZQCardGameSession.h"
 #include "games/tienlen/ZQTienLenGameDelegate.h"
 #include "games/tienlen/ZQTienLenLogic.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
@@ -11,7 +12,6 @@
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
-#include "table/ZQCardGameSession.h"
 #include "table/ZQGameIdentity.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"

@@ -1,13 +1,13 @@
 #include "games/tienlen/ZQTienLenPlayer.h"
 
 #include "engine/base/Log.h"
+#include "games/common/ZQCardGameSession.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenLogic.h"
 #include "kit/YWLabel.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
-#include "table/ZQCardGameSession.h"
 #include "util/ZQJson.h"
 #include "util/ZQViewUtils.h"
 

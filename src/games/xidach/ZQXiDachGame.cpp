@@ -1,6 +1,6 @@
 #include "games/xidach/ZQXiDachGame.h"
 
-#include "games/bacay/ZQCardGameRound.h"
+#include "games/common/ZQCardGameRound.h"
 #include "games/xidach/ZQXiDachGameDelegate.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"

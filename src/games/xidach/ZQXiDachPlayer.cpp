@@ -1,6 +1,6 @@
 #include "games/xidach/ZQXiDachPlayer.h"
 
-#include "games/bacay/ZQCardGameRound.h"
+#include "games/common/ZQCardGameRound.h"
 #include "games/xidach/ZQXiDachGame.h"
 #include "games/xidach/ZQXiDachLogic.h"
 #include "model/ZQGameManager.h"

@@ -1,6 +1,6 @@
 #include "games/xito/ZQBaiXiToGame.h"
 
-#include "games/bacay/ZQCardGameRound.h"
+#include "games/common/ZQCardGameRound.h"
 #include "games/xito/ZQBaiXiToGameDelegate.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"

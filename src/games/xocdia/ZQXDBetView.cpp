@@ -1,6 +1,6 @@
 #include "games/xocdia/ZQXDBetView.h"
 
-#include "games/xocdia/ZQXDChipView.h"
+#include "games/common/ZQXDChipView.h"
 #include "games/xocdia/ZQXocdiaGame.h"
 #include "games/xocdia/ZQXocdiaLogic.h"
 #include "kit/YWLabel.h"

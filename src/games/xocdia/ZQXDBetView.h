@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQChipTableBetView.h"
+#include "games/common/ZQChipTableBetView.h"
 
 class ZQXocdiaGame;
 

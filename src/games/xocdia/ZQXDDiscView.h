@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQChipTableDiscView.h"
+#include "games/common/ZQChipTableDiscView.h"
 
 // The Xóc Đĩa shaker: four coins, red or white, on a disc under the bowl.
 class ZQXDDiscView : public ZQChipTableDiscView {

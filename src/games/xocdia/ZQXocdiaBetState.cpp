@@ -1,7 +1,7 @@
 #include "games/xocdia/ZQXocdiaBetState.h"
 
 #include "engine/scene/Creation.h"
-#include "games/xocdia/ZQXocdiaTableMaps.h"
+#include "games/common/ZQXocdiaTableMaps.h"
 #include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQChipTableGame.h"
+#include "games/common/ZQChipTableGame.h"
 #include "games/xocdia/ZQXocdiaBetState.h"
 #include "net/ZQJsonResponse.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/xocdia/ZQChipTableGameScene.h"
+#include "games/common/ZQChipTableGameScene.h"
 #include "games/xocdia/ZQXocdiaGameDelegate.h"
 #include "table/ZQOwnerListViewDelegate.h"
 

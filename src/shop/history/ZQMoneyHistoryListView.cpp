@@ -5,9 +5,9 @@
 #include "shop/history/ZQPurchaseHistoryCell.h"
 
 #include "kit/YWLabel.h"
-#include "model/ZQMessageManager.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClient.h"
+#include "screen/ZQMessageManager.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"

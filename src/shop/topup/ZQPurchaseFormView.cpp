@@ -2,7 +2,7 @@
 
 #include "shop/topup/ZQPurchaseFormViewDelegate.h"
 
-#include "lobby/ZQFeature.h"
+#include "model/ZQFeature.h"
 
 #include "engine/scene/Creation.h"
 

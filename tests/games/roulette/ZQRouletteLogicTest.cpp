@@ -1,4 +1,4 @@
-#include "games/roulette/ZQRouletteChipColor.h"
+#include "games/common/ZQRouletteChipColor.h"
 #include "games/roulette/ZQRouletteLogic.h"
 
 #include <gtest/gtest.h>

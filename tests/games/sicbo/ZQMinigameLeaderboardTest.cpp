@@ -10,12 +10,12 @@
 #include "games/sicbo/ZQMinigameTopCell.h"
 #include "games/sicbo/ZQSicboGame.h"
 #include "kit/YWLabel.h"
-#include "kit/YWRefreshControl.h"
 #include "kit/YWSprite.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQMinigame.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/EmptyResultCell.h"
+#include "widgets/YWRefreshControl.h"
 #include "widgets/ZQBtn.h"
 
 #include "support/FrameStepping.h"

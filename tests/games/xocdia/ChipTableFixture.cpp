@@ -1,6 +1,6 @@
 #include "games/xocdia/ChipTableFixture.h"
 
-#include "games/xocdia/ZQChipTableGame.h"
+#include "games/common/ZQChipTableGame.h"
 #include "util/ZQViewUtils.h"
 
 #include "engine/platform/GLView.h"

@@ -1,7 +1,7 @@
 #include "games/xocdia/ChipTableFixture.h"
 
+#include "games/common/ZQXDChipView.h"
 #include "games/xocdia/ZQXDBetView.h"
-#include "games/xocdia/ZQXDChipView.h"
 #include "games/xocdia/ZQXocdiaGame.h"
 #include "kit/YWLabel.h"
 #include "kit/YWScale9Sprite.h"

@@ -1,0 +1,51 @@
+#include "games/common/ZQCardGameSession.h"
+
+#include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQLog.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQRoom.h"
+#include "util/ZQJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace ZQCardGameSession {
+
+bool readPlayerId(const nlohmann::json& item, int32_t& playerId) {
+    constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
+    const int64_t id = ZQJson::getInt64(item, "id", kNone);
+    if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) return false;
+    playerId = static_cast<int32_t>(id);
+    return true;
+}
+
+void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings) {
+    list.clear();
+    if (!cardStrings.is_array()) return;
+    for (const nlohmann::json& cardString : cardStrings) {
+        if (!cardString.is_string()) continue;
+        if (ZQCard* card = ZQCard::create(cardString.get<std::string>())) list.pushBack(card);
+    }
+}
+
+void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item) {
+    ZQGameManager* manager = ZQGameManager::getInstance();
+    ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
+    if (seated && game && ZQJson::has(item, "money")) {
+        seated->setMoney(ZQJson::getInt64(item, "money"), game->getCurrencyType());
+    }
+    ZQRoom* room = manager->getCurrentRoom();
+    if (room && ZQJson::has(item, "money_on_table")) {
+        room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(item, "money_on_table"));
+    }
+}
+
+void writeRoomLog(const std::string& text) {
+    ZQLog* line = ZQLog::create();
+    line->setLog(engine::Value(text));
+    ZQGameManager::getInstance()->addLog(line);
+}
+
+}  // namespace ZQCardGameSession

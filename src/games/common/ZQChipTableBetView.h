@@ -1,0 +1,119 @@
+#pragma once
+
+#include "games/common/ZQRouletteChipColor.h"
+#include "games/common/ZQXDChipView.h"
+#include "kit/YWNode.h"
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class YWLabel;
+class YWScale9Sprite;
+class ZQBtn;
+class ZQChipTableGame;
+class ZQJsonResponse;
+class ZQRoom;
+class ZQXocdiaPlayer;
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+// What the Xóc Đĩa and Bầu Cua bet cells share: the frame that lights up on a winning roll, the
+// total of all players on the code, the status line with the player's own bet, and one chip view
+// per chip on the code, flown in from its player's seat and back. A tap in the betting phase bets the
+// chosen amount; the cell decides nothing and shows what the next session brings.
+class ZQChipTableBetView : public YWNode {
+public:
+    // Player id (0: all the players without a seat) to the point, in the cell's parent's space,
+    // from which that player's chips fly in and to which they fly back.
+    using SeatPoints = std::map<int32_t, engine::Vec2>;
+
+    static constexpr float kChipSide = 30;
+    static constexpr float kChipFlight = 0.3f;
+
+    ~ZQChipTableBetView() override;
+
+    virtual ZQRoom* getRoom() const { return room_.get(); }
+    virtual void setRoom(ZQRoom* room);
+    const std::string& getBetCode() const { return betCode_; }
+
+    // Brings this player's chip views on the cell in line with his chip data at the cell's code.
+    void updateChipDataForPlayer(ZQXocdiaPlayer* player);
+
+    static ZQRouletteChipColor colorFromIndex(int index);
+    // A random point of the chip area, gathered towards its middle.
+    engine::Vec2 getRandomCenter() const;
+    std::set<int32_t> getBetAmounts() const;
+    std::vector<ZQXDChipView*> getChipViewsWithBetAmountFromPlayer(int32_t amount, int32_t playerId) const;
+    void clearChipMap();
+    void runAnimationMoveChipIn(ZQXDChipView* chip, const engine::Vec2& point);
+    void runAnimationMoveChipOut(ZQXDChipView* chip, const engine::Vec2& point);
+
+    bool viewPressed(engine::Touch* touch, engine::Event* event);
+    // Ends the button's loading state, when there is one, and shows an error.
+    void responseCallback(ZQJsonResponse* response, ZQBtn* button);
+
+    YWScale9Sprite* getNormalFrame() const { return normalFrame_; }
+    YWScale9Sprite* getSelectedFrame() const { return selectedFrame_; }
+    YWNode* getChipArea() const { return chipArea_; }
+    YWLabel* getTotalLbl() const { return totalLbl_; }
+    YWLabel* getStatusLbl() const { return statusLbl_; }
+    const engine::Vector<ZQXDChipView*>& getChipViews() const { return chipViews_; }
+    const SeatPoints& getSeatPoints() const { return seatPoints_; }
+    bool getIsHighlighted() const { return highlighted_; }
+
+    // The amount a tap bets: the scene writes it after every redraw and whenever a chip is chosen.
+    int32_t betAmount = 0;
+
+protected:
+    ZQChipTableBetView() = default;
+
+    // Frames, the picture that `addPicture` puts between them and the chip area, the chip area,
+    // the total and status labels and the tap on the cell.
+    bool initCell(const std::string& betCode, const engine::Size& cellSize, const engine::Size& chipAreaSize,
+                  const std::function<bool()>& addPicture);
+    void updateCell(ZQChipTableGame* game, ZQRoom* room, const SeatPoints& seatPoints);
+    // Writes the status line, fitted, centred and just above the cell's bottom edge.
+    void setStatusText(const std::string& text);
+    ZQChipTableGame* getChipGame() const { return game_.get(); }
+    void setChipGame(ZQChipTableGame* game);
+    std::string phase() const;
+    bool isCurrentPlayerOwner() const;
+
+    // What the cell's code holds in a map of bet code to amount; 0 when it is not there.
+    int64_t amountAtBetCode(const std::map<std::string, int32_t>& amounts) const;
+    virtual int64_t totalAtBetCode() const = 0;
+    virtual bool rollWinsBetCode() const = 0;
+    virtual ZQXDChipView* createChipView(const engine::Size& size, ZQRouletteChipColor color) const = 0;
+    virtual void sendBet(int32_t amount) = 0;
+    // The steps of the banker's sale and the players' purchase; none on a table without a banker.
+    virtual void updateSaleState() {}
+
+private:
+    void updateTotal();
+    void updateOwnBet();
+    void updateHighlight();
+    void showFrame(bool selected);
+    engine::Vec2 originOf(int32_t playerId);
+
+    engine::RefPtr<ZQChipTableGame> game_;
+    engine::RefPtr<ZQRoom> room_;
+    std::string betCode_;
+    SeatPoints seatPoints_;
+    YWScale9Sprite* normalFrame_ = nullptr;
+    YWScale9Sprite* selectedFrame_ = nullptr;
+    YWNode* chipArea_ = nullptr;
+    YWLabel* totalLbl_ = nullptr;
+    YWLabel* statusLbl_ = nullptr;
+    engine::Vector<ZQXDChipView*> chipViews_;
+    bool highlighted_ = false;
+};

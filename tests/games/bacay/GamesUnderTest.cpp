@@ -1,0 +1,10 @@
+// The games that this test program registers with the game manager.
+#include "gamemanager/GameManagerFixture.h"
+
+#include "games/bacay/ZQBaCayGame.h"
+#include "games/bacay/ZQBaCayGameScene.h"
+
+void registerGamesUnderTest() {
+    registerTableGames({{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr},
+                        {"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr}});
+}

@@ -1,0 +1,9 @@
+// The games that this test program registers with the game manager.
+#include "gamemanager/GameManagerFixture.h"
+
+#include "games/roulette/ZQRouletteGame.h"
+#include "games/roulette/ZQRouletteGameScene.h"
+
+void registerGamesUnderTest() {
+    registerTableGames({{"roulette", ZQRouletteGame::create, ZQRouletteGameScene::createScene, nullptr}});
+}

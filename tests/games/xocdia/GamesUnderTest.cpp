@@ -1,0 +1,9 @@
+// The games that this test program registers with the game manager.
+#include "gamemanager/GameManagerFixture.h"
+
+#include "games/xocdia/ZQXocdiaGame.h"
+#include "games/xocdia/ZQXocdiaGameScene.h"
+
+void registerGamesUnderTest() {
+    registerTableGames({{"xocdia", ZQXocdiaGame::create, ZQXocdiaGameScene::createScene, nullptr}});
+}
