@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 
+#include "app/ZQAppGames.h"
 #include "model/ZQCurrentActivity.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
@@ -25,6 +26,7 @@
 
 void SocialFixture::SetUp() {
     ClientFixture::SetUp();
+    ZQAppGames::install();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
     ZQUtils::setErrorPresenter([this](const ZQErrorMessage&, const nlohmann::json& error) {
         errors.push_back(ZQJson::getString(error, "message"));

@@ -1,5 +1,6 @@
 #include "SicboViewFixture.h"
 
+#include "app/ZQAppGames.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@
 
 void SicboViewFixture::SetUp() {
     ClientFixture::SetUp();
+    ZQAppGames::install();
     useScreen(engine::Size(ZQViewUtils::kDesignWidth, ZQViewUtils::kDesignHeight));
     ZQUtils::setErrorPresenter(
         [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
