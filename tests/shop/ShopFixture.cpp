@@ -1,5 +1,6 @@
 #include "ShopFixture.h"
 
+#include "app/ZQAppGames.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
@@ -22,6 +23,7 @@
 
 void ShopTest::SetUp() {
     ClientFixture::SetUp();
+    ZQAppGames::install();
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithRect("shop test", engine::Rect(0, 0, 1136, 640)));
     ZQViewUtils::setScreenSize(director->getVisibleSize());
