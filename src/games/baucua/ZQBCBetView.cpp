@@ -10,7 +10,10 @@
 
 namespace {
 
-float x(float value) { return ZQViewUtils::sizeForXSize(value); }
+// The cells scale with the smaller screen ratio like every other length of the table, so that on a
+// wide screen they keep the gaps between them and the seats.
+float unit(float value) { return ZQViewUtils::sizeForMinScale(value); }
+
 
 }  // namespace
 
@@ -42,13 +45,13 @@ bool ZQBCBetView::init(const std::string& betCode) {
         if (!path) return true;
         YWSprite* picture = YWSprite::createWithUrl(path);
         if (!picture) return false;
-        picture->setContentSize(engine::Size(x(100), x(100)));
+        picture->setContentSize(engine::Size(unit(100), unit(100)));
         ZQUtils::setHCenter(this, picture);
         ZQUtils::setY(picture, 0);
         addChild(picture);
         return true;
     };
-    return initCell(betCode, engine::Size(x(170), x(130)), engine::Size(x(170), x(75)), addPicture);
+    return initCell(betCode, engine::Size(unit(170), unit(130)), engine::Size(unit(170), unit(75)), addPicture);
 }
 
 ZQBauCuaGame* ZQBCBetView::getGame() const { return static_cast<ZQBauCuaGame*>(getChipGame()); }

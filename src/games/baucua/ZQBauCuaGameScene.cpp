@@ -91,6 +91,8 @@ void ZQBauCuaGameScene::buildBetCells() {
         ZQUtils::setNodeToTheRightOfNode(middle, right, unit(25));
     }
     for (ZQBCBetView* cell : {gourd, deer, rooster, crab, fish, shrimp}) addBetCell(cell);
+    // The lower row reaches into the chip bar's height: drawn above the bar, its own bets stay readable.
+    for (ZQBCBetView* cell : {crab, fish, shrimp}) cell->setLocalZOrder(1);
 }
 
 void ZQBauCuaGameScene::baucuaGameDidStart(ZQBauCuaGame*) { updateView(); }

@@ -48,6 +48,7 @@ ZQChipTableBetView::~ZQChipTableBetView() = default;
 bool ZQChipTableBetView::initCell(const std::string& betCode, const engine::Size& cellSize,
                                   const engine::Size& chipAreaSize, const std::function<bool()>& addPicture) {
     betCode_ = betCode;
+    setName("cell-" + betCode);
     highlighted_ = false;
     normalFrame_ = frameOf("icon/xd_rect.png", cellSize);
     selectedFrame_ = frameOf("icon/xd_selected_rect.png", cellSize);
@@ -66,9 +67,11 @@ bool ZQChipTableBetView::initCell(const std::string& betCode, const engine::Size
     ZQUtils::setVCenter(this, chipArea_);
     ZQUtils::setPaddingRight(this, chipArea_, 0);
     addChild(chipArea_);
+    totalLbl_->setName("total");
     addChild(totalLbl_);
     statusLbl_->setTextColor(engine::Color4B(0, 240, 255, 255));
     ZQUtils::setY(statusLbl_, ZQViewUtils::sizeForXSize(2));
+    statusLbl_->setName("status");
     addChild(statusLbl_);
 
     ZQUtils::addTapForNode(this, engine::Director::getInstance()->getEventDispatcher(),

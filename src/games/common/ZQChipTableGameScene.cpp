@@ -28,10 +28,7 @@ float unit(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 engine::Vec2 offset(const engine::Vec2& design) { return engine::Vec2(unit(design.x), unit(design.y)); }
 
-const engine::Size& seatSize() {
-    static const engine::Size size(101, 134);
-    return size;
-}
+engine::Size seatSize() { return engine::Size(unit(101), unit(134)); }
 
 constexpr float kSeatScale = 0.8f;
 
@@ -60,6 +57,7 @@ void ZQChipTableGameScene::replaceTable(YWSprite* table, const engine::Size& siz
 ZQPlayerView* ZQChipTableGameScene::addOwnSeat(const engine::Vec2& place) {
     ownSeat_ = ZQPlayerView::createWithScale(ZQPlayerViewSideBottom, seatSize(), getGame(), kSeatScale);
     if (!ownSeat_) return nullptr;
+    ownSeat_->setName("own seat");
     ownSeat_->setDelegate(this);
     if (ownSeat_->readyBetView) ownSeat_->readyBetView->forceInvisibleReadyBet();
     ZQUtils::setPositionFromCenter(this, ownSeat_, offset(place));
@@ -70,6 +68,7 @@ ZQPlayerView* ZQChipTableGameScene::addOwnSeat(const engine::Vec2& place) {
 ZQPlayerView* ZQChipTableGameScene::addIndexedSeat(int index, const engine::Vec2& place) {
     ZQPlayerView* seat = ZQPlayerView::createPositionByIndexWithScale(index, seatSize(), getGame(), kSeatScale);
     if (!seat) return nullptr;
+    seat->setName("seat-" + std::to_string(index));
     seat->setDelegate(this);
     if (seat->readyBetView) seat->readyBetView->forceInvisibleReadyBet();
     addChild(seat);
@@ -80,6 +79,7 @@ ZQPlayerView* ZQChipTableGameScene::addIndexedSeat(int index, const engine::Vec2
 void ZQChipTableGameScene::addPhaseTitle(const engine::Size& size, const engine::Vec2& place) {
     phaseLbl_ = YWLabel::createWithTTF("SẴN SÀNG?", "fonts/MyriadPro-Semibold.otf", ZQViewUtils::fontSizeForSize(28));
     if (!phaseLbl_) return;
+    phaseLbl_->setName("phase");
     phaseLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
     phaseLbl_->setBackgroundImage("icon/xd_phase_bg.png");
     phaseLbl_->setContentSize(engine::Size(unit(size.width), unit(size.height)));
@@ -91,6 +91,7 @@ void ZQChipTableGameScene::addPhaseTitle(const engine::Size& size, const engine:
 void ZQChipTableGameScene::addCountdown(ZQXDTimeView* timeView) {
     timeView_ = timeView;
     if (!timeView_ || !phaseLbl_) return;
+    timeView_->setName("countdown");
     ZQUtils::setNodeToTheLeftOfNode(phaseLbl_, timeView_, -unit(25));
     ZQUtils::setVCenterSameWithNode(phaseLbl_, timeView_);
     addChild(timeView_);
@@ -98,7 +99,9 @@ void ZQChipTableGameScene::addCountdown(ZQXDTimeView* timeView) {
 
 void ZQChipTableGameScene::addDisc(ZQChipTableDiscView* disc) {
     discView_ = disc;
-    if (discView_) addChild(discView_);
+    if (!discView_) return;
+    discView_->setName("disc");
+    addChild(discView_);
 }
 
 void ZQChipTableGameScene::addBetCell(ZQChipTableBetView* cell) {
@@ -110,6 +113,7 @@ void ZQChipTableGameScene::addBetCell(ZQChipTableBetView* cell) {
 void ZQChipTableGameScene::addTotalBetView(engine::Node* besideOf, float gap) {
     totalBetView_ = ZQTotalBetView::create();
     if (!totalBetView_) return;
+    totalBetView_->setName("total bet");
     if (besideOf) {
         ZQUtils::setNodeToTheRightOfNode(besideOf, totalBetView_, unit(gap));
         ZQUtils::setVCenterSameWithNode(besideOf, totalBetView_);
@@ -126,6 +130,7 @@ void ZQChipTableGameScene::addBottomBar(const std::vector<int32_t>& chipValues, 
     }
     roundTipLbl_ = YWLabel::createWithTTF("", "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(48));
     if (roundTipLbl_) {
+        roundTipLbl_->setName("tip");
         roundTipLbl_->setTextColor(engine::Color4B(255, 255, 255, 255));
         roundTipLbl_->setBackgroundImage("icon/black_semi_bg.png");
         roundTipLbl_->setContentSize(engine::Size(unit(457), unit(51)));
@@ -134,6 +139,7 @@ void ZQChipTableGameScene::addBottomBar(const std::vector<int32_t>& chipValues, 
         addChild(roundTipLbl_);
     }
     bottomBar_ = YWNode::create();
+    bottomBar_->setName("bottom bar");
     bottomBar_->setContentSize(engine::Size(scene.width, unit(222)));
     addChild(bottomBar_);
     chipOutline_ = YWNode::create();
@@ -155,6 +161,7 @@ void ZQChipTableGameScene::addChipBar(const std::vector<int32_t>& chipValues, fl
         ZQRouletteBigChipView* chip =
             ZQRouletteBigChipView::create(engine::Size(unit(74), unit(76)), value, getGame(), getRoom());
         if (!chip) continue;
+        chip->setName("chip-" + std::to_string(value));
         ZQUtils::setPosition(chip, x, chipY);
         bottomBar_->addChild(chip);
         chipBtns_.pushBack(chip);

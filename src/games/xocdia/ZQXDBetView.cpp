@@ -43,7 +43,8 @@ const CellLayout& layoutOf(const std::string& betCode) {
 
 bool isParityCode(const std::string& betCode) { return betCode == "e" || betCode == "o"; }
 
-float x(float value) { return ZQViewUtils::sizeForXSize(value); }
+// The cells scale with the smaller screen ratio like every other length of the table, so that on a
+// wide screen they keep the gaps between them and the seats.
 float unit(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 void addOnce(engine::Node* parent, engine::Node* child) {
@@ -72,18 +73,18 @@ ZQXDBetView::~ZQXDBetView() = default;
 bool ZQXDBetView::init(const std::string& betCode) {
     if (!YWNode::init()) return false;
     const CellLayout& layout = layoutOf(betCode);
-    const engine::Size cellSize(x(layout.width), x(layout.height));
+    const engine::Size cellSize(unit(layout.width), unit(layout.height));
     auto addPicture = [&]() {
         if (!layout.picture) return true;
         YWSprite* picture = YWSprite::createWithUrl(layout.picture);
         if (!picture) return false;
-        picture->setContentSize(engine::Size(x(24), x(86)));
+        picture->setContentSize(engine::Size(unit(24), unit(86)));
         ZQUtils::setVCenter(this, picture);
-        ZQUtils::setX(picture, x(5));
+        ZQUtils::setX(picture, unit(5));
         addChild(picture);
         return true;
     };
-    if (!initCell(betCode, cellSize, engine::Size(x(layout.chipAreaWidth), x(layout.chipAreaHeight)), addPicture)) {
+    if (!initCell(betCode, cellSize, engine::Size(unit(layout.chipAreaWidth), unit(layout.chipAreaHeight)), addPicture)) {
         return false;
     }
     nameLbl_ = YWLabel::createWithTTF(layout.name, "fonts/MyriadPro-Bold.otf",

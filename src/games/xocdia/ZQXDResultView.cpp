@@ -18,11 +18,17 @@ constexpr const char* kWhiteBadge = "icon/xocdia_white_coin_result.png";
 
 float unit(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
-YWLabel* title(const char* text, const engine::Color4B& color) {
-    YWLabel* label = YWLabel::createWithTTF(text, "fonts/MyriadPro-BoldCond.otf", ZQViewUtils::fontSizeForSize(26));
+// A title wider than the room left of the grid (a wider fallback font) is set smaller to fit it.
+YWLabel* title(const char* text, const engine::Color4B& color, float room) {
+    const float fontSize = ZQViewUtils::fontSizeForSize(26);
+    YWLabel* label = YWLabel::createWithTTF(text, "fonts/MyriadPro-BoldCond.otf", fontSize);
     if (!label) return nullptr;
     label->setTextColor(color);
     label->sizeToFit();
+    if (label->getContentSize().width > room) {
+        label->setFontSize(fontSize * room / label->getContentSize().width);
+        label->sizeToFit();
+    }
     return label;
 }
 
@@ -53,8 +59,9 @@ bool ZQXDResultView::init() {
     const engine::Size boardSize(unit(337), unit(126));
     setContentSize(boardSize);
     YWSprite* background = ZQWidgetPictures::spriteOf("icon/xocdia_result_table.png", boardSize);
-    evenTitle_ = title("CHẴN", engine::Color4B(0, 0, 0, 255));
-    oddTitle_ = title("LẺ", engine::Color4B(255, 255, 255, 255));
+    const float titleRoom = std::trunc(unit(80)) - unit(10) - unit(4);
+    evenTitle_ = title("CHẴN", engine::Color4B(0, 0, 0, 255), titleRoom);
+    oddTitle_ = title("LẺ", engine::Color4B(255, 255, 255, 255), titleRoom);
     if (!background || !evenTitle_ || !oddTitle_) return false;
     addChild(background);
     ZQUtils::setX(evenTitle_, unit(10));

@@ -76,6 +76,7 @@ bool ZQXocdiaGameScene::init(ZQGame* game, ZQRoom* room) {
     buildBetCells();
     resultView_ = ZQXDResultView::create();
     if (!resultView_) return false;
+    resultView_->setName("history");
     ZQUtils::setHCenter(this, resultView_);
     addChild(resultView_);
     addTotalBetView(morePlayersBtn_, 20);
@@ -109,6 +110,7 @@ void ZQXocdiaGameScene::buildSeats() {
         }
         if (index == kBankerSeatIndex) {
             bankerSeat_ = seat;
+            seat->setName("banker seat");
             if (seat->getOwnerBtn() && seat->extraBtn) ZQUtils::setNodeUnderNode(seat->extraBtn, seat->getOwnerBtn(), unit(9));
         } else {
             addToOtherSeats(seat);

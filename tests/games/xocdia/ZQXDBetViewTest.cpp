@@ -242,15 +242,23 @@ TEST_F(XDBetViewTest, TheWinningCellBlinksOnceARoundAndStaysLitAtTheResult) {
     EXPECT_EQ(even->getSelectedFrame()->getNumberOfRunningActions(), 1u) << "the next round blinks again";
 }
 
-TEST_F(XDBetViewTest, ChipsOnAWideScreenStayInsideEvenWhereTheAreaHasNoRoomToScatter) {
-    useScreen(2340, 1080);
+TEST_F(XDBetViewTest, ChipsScatterAroundTheMiddleAndStayPutWhereTheAreaHasNoRoom) {
     ZQXDBetView* cell = addCell("1h3t");
-    const engine::Size area = cell->getChipArea()->getContentSize();
-    ASSERT_LT(std::abs(area.height - ZQViewUtils::sizeForMinScale(60)), 2) << "no vertical room at this size";
-    for (int i = 0; i < 200; ++i) {
-        const engine::Vec2 point = cell->getRandomCenter();
-        EXPECT_FLOAT_EQ(point.y, area.height / 2);
-        EXPECT_LE(std::abs(point.x - area.width / 2), (area.width - ZQViewUtils::sizeForMinScale(60)) / 2);
+    const float margin = ZQViewUtils::sizeForMinScale(60);
+    struct Case {
+        float width, height;
+        float halfX, halfY;
+    };
+    // The ratio cells' area is lower than its margins: the scatter keeps its vertical half-room (5) all
+    // the same. An area within two points of its margins has no room to draw in.
+    const Case cases[] = {{103, 49, 21, 5}, {margin + 1.5f, margin - 1.5f, 0, 0}};
+    for (const Case& c : cases) {
+        cell->getChipArea()->setContentSize(engine::Size(c.width, c.height));
+        for (int i = 0; i < 200; ++i) {
+            const engine::Vec2 point = cell->getRandomCenter();
+            EXPECT_LE(std::abs(point.x - c.width / 2), c.halfX);
+            EXPECT_LE(std::abs(point.y - c.height / 2), c.halfY);
+        }
     }
 }
 

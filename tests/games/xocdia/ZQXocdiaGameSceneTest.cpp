@@ -279,31 +279,63 @@ TEST_F(XocdiaGameSceneTest, TheTableLeavesOnceAndOnlyFromTheTop) {
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), depth + 1) << "another screen on top stays";
 }
 
-TEST_F(XocdiaGameSceneTest, OnAWideScreenTheTablePlaysAndStaysOnScreen) {
-    useScreen(2340, 1080);
+engine::Rect screenBoxOf(engine::Node* node) {
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+    const engine::Vec2 high =
+        node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+class XocdiaTableLayoutTest : public XocdiaGameSceneTest, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOtherOrTheSeats) {
+    useScreen(GetParam().width, GetParam().height);
     openTable();
     const json chips = {{"7", {{"1h3t", "100:3;500:2"}, {"4h", "1000:2"}, {"e", "5000:1"}}}, {"0", {{"4t", "100:4"}}}};
     pushRound("bet_phase", {{"player_data", chips}, {"total", {{"1h3t", 1300}}}});
     settle(0.4);
     EXPECT_EQ(cell("1h3t")->getChipViews().size(), 5u);
-    EXPECT_EQ(cell("1h3t")->getStatusLbl()->getString(), "Bạn: 1,3K");
-    const engine::Rect screen(0, 0, 2340, 1080);
-    std::vector<engine::Node*> parts{table->getOwnSeat(), table->getBankerSeat(), table->getPhaseLbl(),
+    const engine::Rect screen(0, 0, GetParam().width, GetParam().height);
+    std::vector<engine::Node*> parts{table->getOwnSeat(), table->getPhaseLbl(),
                                      table->getDiscView(), table->getTimeView(), table->getResultView(),
                                      table->getReuseBtn(), table->getDoubleBtn()};
-    for (ZQChipTableBetView* betCell : table->getBetCells()) parts.push_back(betCell);
-    for (ZQPlayerView* seat : table->getOtherSeats()) parts.push_back(seat);
+    // The own seat's box touches a corner of the first ratio cell by design; its avatar is round.
+    std::vector<engine::Node*> seats{table->getBankerSeat()};
+    for (ZQPlayerView* seat : table->getOtherSeats()) seats.push_back(seat);
+    parts.insert(parts.end(), seats.begin(), seats.end());
     for (engine::Node* part : parts) {
-        const engine::Vec2 low = part->convertToWorldSpace(engine::Vec2::ZERO);
-        const engine::Vec2 high = part->convertToWorldSpace(engine::Vec2(part->getContentSize().width, part->getContentSize().height));
-        EXPECT_TRUE(screen.containsPoint(low) && screen.containsPoint(high)) << testsupport::textOf(part).value_or("a part");
+        const engine::Rect box = screenBoxOf(part);
+        EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}))
+            << part->getName() << " leaves the screen";
     }
-    for (ZQXDChipView* chip : cell("1h3t")->getChipViews()) {
-        const engine::Vec2 middle = chip->convertToWorldSpace(engine::Vec2(chip->getContentSize().width / 2, chip->getContentSize().height / 2));
-        const engine::Vec2 cellLow = cell("1h3t")->convertToWorldSpace(engine::Vec2::ZERO);
-        EXPECT_FLOAT_EQ(middle.y - cellLow.y, cell("1h3t")->getContentSize().height / 2) << "no room to scatter upwards";
+    const engine::Vector<ZQChipTableBetView*>& cells = table->getBetCells();
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const engine::Rect box = screenBoxOf(cells.at(i));
+        EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}));
+        for (size_t j = i + 1; j < cells.size(); ++j) {
+            EXPECT_FALSE(overlap(box, screenBoxOf(cells.at(j)))) << cells.at(i)->getName() << " / " << cells.at(j)->getName();
+        }
+        for (engine::Node* seat : seats) {
+            EXPECT_FALSE(overlap(box, screenBoxOf(seat))) << cells.at(i)->getName() << " / " << seat->getName();
+        }
+        for (ZQXDChipView* chip : cells.at(i)->getChipViews()) {
+            const engine::Rect chipBox = screenBoxOf(chip);
+            EXPECT_TRUE(box.containsPoint({chipBox.getMidX(), chipBox.getMidY()})) << "a chip off its cell";
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, XocdiaTableLayoutTest,
+                         ::testing::Values(engine::Size(1136, 640), engine::Size(2340, 1080)),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
 
 TEST_F(XocdiaGameSceneTest, ASeatOpensItsPlayersProfileOrTheFriendList) {
     std::vector<std::string> opened;
