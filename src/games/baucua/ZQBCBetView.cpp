@@ -30,7 +30,7 @@ const char* ZQBCBetView::picturePathForBetCode(const std::string& betCode) {
 
 ZQBCBetView* ZQBCBetView::create(const std::string& betCode) {
     auto* cell = new ZQBCBetView();
-    if (!cell->init(betCode)) {
+    if (!cell->initWithBetCode(betCode)) {
         delete cell;
         return nullptr;
     }
@@ -38,7 +38,7 @@ ZQBCBetView* ZQBCBetView::create(const std::string& betCode) {
     return cell;
 }
 
-bool ZQBCBetView::init(const std::string& betCode) {
+bool ZQBCBetView::initWithBetCode(const std::string& betCode) {
     if (!YWNode::init()) return false;
     const char* path = picturePathForBetCode(betCode);
     auto addPicture = [&]() {

@@ -20,7 +20,7 @@ public:
 
 private:
     ZQBCBetView() = default;
-    bool init(const std::string& betCode);
+    bool initWithBetCode(const std::string& betCode);
 
     int64_t totalAtBetCode() const override;
     bool rollWinsBetCode() const override;

@@ -60,7 +60,7 @@ void takeOut(engine::Node* child) {
 
 ZQXDBetView* ZQXDBetView::create(const std::string& betCode) {
     auto* cell = new ZQXDBetView();
-    if (!cell->init(betCode)) {
+    if (!cell->initWithBetCode(betCode)) {
         delete cell;
         return nullptr;
     }
@@ -70,7 +70,7 @@ ZQXDBetView* ZQXDBetView::create(const std::string& betCode) {
 
 ZQXDBetView::~ZQXDBetView() = default;
 
-bool ZQXDBetView::init(const std::string& betCode) {
+bool ZQXDBetView::initWithBetCode(const std::string& betCode) {
     if (!YWNode::init()) return false;
     const CellLayout& layout = layoutOf(betCode);
     const engine::Size cellSize(unit(layout.width), unit(layout.height));

@@ -34,7 +34,7 @@ public:
 
 private:
     ZQXDBetView() = default;
-    bool init(const std::string& betCode);
+    bool initWithBetCode(const std::string& betCode);
     ZQBtn* createButton(const std::string& text, bool (ZQXDBetView::*handler)(engine::Touch*, engine::Event*));
     void placeButtons();
     void buy(ZQBtn* button, float ratio);
