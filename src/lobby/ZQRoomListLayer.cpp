@@ -56,5 +56,5 @@ void ZQRoomListLayer::fitTitle() {
 }
 
 void ZQRoomListLayer::backPressed() {
-    engine::Director::getInstance()->popScene();
+    popOwnScene();
 }

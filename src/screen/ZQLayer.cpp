@@ -2,6 +2,7 @@
 
 #include "screen/ZQDragBtnManager.h"
 #include "screen/ZQMessageManager.h"
+#include "screen/ZQScene.h"
 
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
@@ -30,6 +31,16 @@ void ZQLayer::onEnterTransitionDidFinish() {
     if (ZQMessageManager::hasInstance()) {
         ZQMessageManager::getInstance()->handleOnEnter(this);
     }
+}
+
+bool ZQLayer::popOwnScene() {
+    engine::Director* director = engine::Director::getInstance();
+    auto* own = dynamic_cast<engine::Scene*>(getParent());
+    auto* screen = dynamic_cast<ZQScene*>(own);
+    if (!own || (screen && screen->getMainLayer() != this)) return false;
+    if (director->getNextScene() != own || director->getSceneCount() < 2) return false;
+    director->popScene();
+    return true;
 }
 
 void ZQLayer::onExit() {

@@ -25,7 +25,8 @@ class Touch;
 // The base layer of every room game's table: the game and the room, and the frame every table
 // shares (background, table picture, settings button with the in-game menu, rule and bet line, chat
 // button). The menu's leave row registers (or cancels) leaving at the end of the round. For Tài Xỉu
-// the frame is built hidden, as that layer floats over other scenes.
+// the frame is built hidden, as that layer floats over other scenes. A table leaves through the
+// guarded pop, popOwnScene (ZQLayer), which an overlay refuses.
 class ZQGameScene : public ZQLayer, public ZQGamePopoverViewDelegate {
 public:
     // The room chat panels belong to the social panels; until they are installed a chat tap opens

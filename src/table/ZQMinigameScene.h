@@ -8,7 +8,8 @@ class ZQMinigame;
 class ZQScene;
 
 // The base layer of the minigame screens (the Sic Bo boards and the slot machines): no floating
-// minigame button above them, and closed when the application goes to the background.
+// minigame button above them, and closed when the application goes to the background. A board
+// leaves through the guarded pop, popOwnScene (ZQLayer).
 class ZQMinigameScene : public ZQLayer, public ZQDragBtnNotShowScene, public ZQGameSceneNotPersistBetweenDisconnect {
 public:
     ~ZQMinigameScene() override;

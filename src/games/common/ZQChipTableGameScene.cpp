@@ -204,12 +204,8 @@ void ZQChipTableGameScene::onExit() {
     ZQPlayerManager::getInstance()->removeObserver(this);
 }
 
-// Pops the table's own scene once, and only while it is the one on top.
 void ZQChipTableGameScene::leaveTable() {
-    engine::Director* director = engine::Director::getInstance();
-    if (hasLeft_ || !getParent() || static_cast<engine::Node*>(director->getRunningScene()) != getParent()) return;
-    hasLeft_ = true;
-    director->popScene();
+    popOwnScene();
 }
 
 // --- Taps ---

@@ -134,5 +134,4 @@ private:
     engine::Vector<ZQRouletteBigChipView*> chipBtns_;
     // The winners whose money call-out has run in this result phase.
     std::set<int32_t> paidPlayers_;
-    bool hasLeft_ = false;
 };

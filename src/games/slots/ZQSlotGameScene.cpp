@@ -122,9 +122,7 @@ void ZQSlotGameScene::onExit() {
 }
 
 void ZQSlotGameScene::leaveScreen() {
-    engine::Director* director = engine::Director::getInstance();
-    engine::Node* scene = getParent();
-    if (scene && director->getNextScene() == scene) director->popScene();
+    popOwnScene();
 }
 
 int32_t& ZQSlotGameScene::currentAutoSpinNum() {

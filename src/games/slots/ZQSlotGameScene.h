@@ -47,7 +47,7 @@ public:
     void displayResult();
     void hideFreeSpinsLbl();
     void cleanupViewAfterGame();
-    // Pops this screen while it is the top of the scene stack; once.
+    // Leaves through the guarded pop (popOwnScene).
     void leaveScreen();
 
     void didPressBack(ZQPokerSlotTopView* topView) override;
