@@ -186,6 +186,7 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
         case ScenarioStep::Kind::EXPECT_TEXT:
         case ScenarioStep::Kind::EXPECT_NODE:
         case ScenarioStep::Kind::EXPECT_MONEY:
+        case ScenarioStep::Kind::OPEN:
             return screen_.play(step);
         case ScenarioStep::Kind::SNAPSHOT:
             if (!engine::Director::getInstance()->getRunningScene()) return false;

@@ -1,9 +1,11 @@
 #include "host/scenario/ScenarioStep.h"
 
 #include "host/scenario/NodeFinder.h"
+#include "host/scenario/ScenarioPanels.h"
 #include "host/scenario/ScenarioError.h"
 #include "util/ZQUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -39,6 +41,7 @@ const std::vector<KindName>& kindNames() {
         {"snapshot", Kind::SNAPSHOT, {}},
         {"wait", Kind::WAIT, {}},
         {"push", Kind::PUSH, {}},
+        {"open", Kind::OPEN, {"game", "currency", "player", "within"}},
     };
     return names;
 }
@@ -170,6 +173,30 @@ ScenarioPlace offsetMember(const json& spec, const std::string& where) {
     return offset;
 }
 
+void readOpen(ScenarioStep& step, const json& spec, const std::string& where) {
+    step.target = textMember(spec, "open", where);
+    const std::vector<std::string>& panels = ScenarioPanels::names();
+    if (std::find(panels.begin(), panels.end(), step.target) == panels.end()) {
+        std::string list;
+        for (const std::string& panel : panels) list += (list.empty() ? "\"" : ", \"") + panel + "\"";
+        throw ScenarioError(where + ".open: no panel \"" + step.target + "\"; expected one of " + list);
+    }
+    const bool needsGame = step.target == "leaderboard" || step.target == "help" || step.target == "achievements";
+    if (needsGame != spec.contains("game")) {
+        throw ScenarioError(where + (needsGame ? ": expected \"game\": the game code of the " + step.target
+                                               : ": \"game\" is no member of an \"open\" step of " + step.target));
+    }
+    if (needsGame) step.game = textMember(spec, "game", where);
+    if (spec.contains("currency")) step.currency = textMember(spec, "currency", where);
+    if (spec.contains("player")) {
+        const json& player = spec.at("player");
+        if (step.target != "profile" || !player.is_number_integer()) {
+            throw ScenarioError(where + ".player: expected the player id of a \"profile\"");
+        }
+        step.player = player.get<int32_t>();
+    }
+}
+
 void readDrag(ScenarioStep& step, const json& spec, const std::string& where) {
     step.from = placeMember(spec, "drag", where);
     step.dragBy = spec.contains("by");
@@ -211,6 +238,9 @@ void readKind(ScenarioStep& step, const json& spec, const KindName& kind, const 
             return;
         case Kind::TAP:
             step.target = selectorMember(spec, kind.key, where);
+            return;
+        case Kind::OPEN:
+            readOpen(step, spec, where);
             return;
         default:
             step.target = textMember(spec, kind.key, where);
@@ -297,6 +327,8 @@ std::string ScenarioStep::describe() const {
         }
         case Kind::PUSH:
             return "push " + quoted(target);
+        case Kind::OPEN:
+            return "open the panel " + quoted(target) + (game.empty() ? "" : " of " + quoted(game));
     }
     return "step";
 }

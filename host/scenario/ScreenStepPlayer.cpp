@@ -4,6 +4,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
+#include "host/scenario/ScenarioPanels.h"
 #include "host/scenario/ScenarioStep.h"
 #include "host/scenario/ScenarioTrace.h"
 #include "util/ZQUtils.h"
@@ -94,6 +95,9 @@ bool ScreenStepPlayer::play(const ScenarioStep& step) {
             return expectNode(step);
         case Kind::EXPECT_MONEY:
             return expectMoney(step);
+        case Kind::OPEN:
+            problem_ = ScenarioPanels::open(step);
+            return problem_.empty();
         default:
             return true;
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WebView.h"
 #include "kit/YWSprite.h"
 
 #include <cairo.h>
@@ -117,6 +118,10 @@ void CairoSceneRenderer::drawNode(engine::Node& node, const engine::AffineTransf
         drew = drawPrimitives(*drawNode);
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
         drew = drawSprite(*sprite);
+    } else if (const auto* page = dynamic_cast<const engine::WebView*>(&node)) {
+        // Nothing renders web pages here: the box names the address the page was told to load.
+        drawNamedBox(*page, page->getURL().empty() ? "(no page)" : page->getURL());
+        drew = true;
     }
     cairo_restore(cr_);
     if (drew) ++drawn_;
@@ -202,12 +207,13 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
     if (const auto* remote = dynamic_cast<const YWSprite*>(&sprite); remote && name.empty()) {
         name = remote->getImageUrl();
     }
+    // A sprite whose picture the package lacks may carry the picture's name as its own.
+    if (name.empty()) name = sprite.getName();
     const StandInPicture::Subject subject = StandInPicture::subjectOf(name);
     if (subject.kind != StandInPicture::Kind::BOX) {
         drawStandIn(sprite, subject);
         return true;
     }
-    if (name.empty()) name = sprite.getName();
     drawNamedBox(sprite, name);
     return true;
 }

@@ -124,6 +124,13 @@ bool readAvatar(const std::string& stem, StandInPicture::Subject& subject) {
     return true;
 }
 
+// "…transparent_black…": the dim layer that a modal panel lays over the screen under it.
+bool readShade(const std::string& stem, StandInPicture::Subject& subject) {
+    if (stem.find("transparent_black") == std::string::npos) return false;
+    subject.kind = StandInPicture::Kind::SHADE;
+    return true;
+}
+
 // --- drawing, in a rectangle of width x height with y going down ---
 
 void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
@@ -275,7 +282,8 @@ StandInPicture::Subject StandInPicture::subjectOf(const std::string& path) {
     Subject subject;
     std::string stem;
     if (stemOf(name, stem) &&
-        (readCard(stem, subject) || readChip(stem, subject) || readDie(stem, subject) || readAvatar(stem, subject))) {
+        (readCard(stem, subject) || readChip(stem, subject) || readDie(stem, subject) || readAvatar(stem, subject) ||
+         readShade(stem, subject))) {
         return subject;
     }
     subject.text = name;
@@ -297,6 +305,11 @@ void StandInPicture::draw(cairo_t* cr, const Subject& subject, double width, dou
             break;
         case Kind::AVATAR:
             drawAvatar(cr, subject.text, width, height);
+            break;
+        case Kind::SHADE:
+            cairo_rectangle(cr, 0, 0, width, height);
+            cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
+            cairo_fill(cr);
             break;
         case Kind::BOX:
             drawBox(cr, subject.text, width, height);

@@ -14,11 +14,12 @@ namespace zqhost {
 //     colour with the edge marks of a chip (the chip's own label writes its value over it);
 //   dice "…dice_<face>[_<side>].png": a die showing that many pips;
 //   avatars "avatar<n>.png": a circle with the number;
+//   dim layers "…transparent_black….png" (the shade under a modal panel): translucent black;
 //   anything else: a grey box with the file's name (without its folders) written across it.
 // Only the file's name counts, not its folder, so every game's pictures follow the same rules.
 class StandInPicture {
 public:
-    enum class Kind { CARD, CHIP, DIE, AVATAR, BOX };
+    enum class Kind { CARD, CHIP, DIE, AVATAR, SHADE, BOX };
 
     // What a file name stands for.
     struct Subject {

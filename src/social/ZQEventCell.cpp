@@ -13,6 +13,8 @@
 
 #include "engine/ui/CreateWith.h"
 
+#include <algorithm>
+
 namespace {
 
 float h(float value) { return ZQViewUtils::sizeForXSize(value); }
@@ -70,7 +72,10 @@ bool ZQEventCell::initWithSize(const engine::Size& size) {
 }
 
 void ZQEventCell::placeCountdown() {
-    countdownLbl_->setContentSize(engine::Size(h(112), v(48)));
+    // Hours are not wrapped at 24: a far end date gives a text wider than the box, which then grows
+    // to the left rather than let the text run out of it.
+    const float width = std::max(h(112), ZQUtils::getWidth(countdownLbl_) + h(12));
+    countdownLbl_->setContentSize(engine::Size(width, v(48)));
     countdownLbl_->setCenterAlignment();
     ZQUtils::setY(countdownLbl_, ZQUtils::getY(button_));
     ZQUtils::setNodeToTheLeftOfNode(button_, countdownLbl_, h(32));
@@ -92,12 +97,11 @@ void ZQEventCell::updateView(ZQEvent* event) {
     ZQSocialLooks::showText(titleLbl_, event->getDisplayTitle());
     ZQUtils::setNodeToTheRightOfNode(icon_, titleLbl_, h(20));
     ZQUtils::setPaddingTop(this, titleLbl_, v(18));
-    ZQSocialLooks::showText(descLbl_, event->getDisplayDescription());  // left-aligned over its wrapping width
-    ZQUtils::setNodeToTheRightOfNode(icon_, descLbl_, h(20));
-    ZQUtils::setNodeUnderNode(titleLbl_, descLbl_, 0);
     button_->setText(event->getBtnText());
+    ZQSocialLooks::fitCaption(button_, ZQSocialLooks::kFont, ZQSocialLooks::kFontSize);
     countdownLbl_->setVisible(event->getHasEndDate());
     countdownCaption_->setVisible(event->getHasEndDate());
+    placeDescription();
 }
 
 void ZQEventCell::onEnter() {
@@ -110,11 +114,24 @@ void ZQEventCell::onExit() {
     TableViewCell::onExit();
 }
 
+void ZQEventCell::placeDescription() {
+    if (!event_) return;
+    // Wrapped at 480, or short of the countdown or the button when these come closer.
+    const float left = ZQUtils::getMaxX(icon_) + h(20);
+    engine::Node* beside = countdownLbl_->isVisible() ? static_cast<engine::Node*>(countdownLbl_) : button_;
+    descLbl_->setMaxLineWidth(std::max(h(100), std::min(h(480), ZQUtils::getX(beside) - left - h(10))));
+    ZQSocialLooks::showText(descLbl_, event_->getDisplayDescription());  // left-aligned over its wrapping width
+    ZQUtils::setX(descLbl_, left);
+    ZQUtils::setNodeUnderNode(titleLbl_, descLbl_, 0);
+}
+
 void ZQEventCell::updateTimer(float) {
     if (!event_ || !event_->getHasEndDate()) return;
     const std::string text = ZQSocialTexts::countdownText(event_->getEndDate());
     if (text == lastCountdownText_) return;
     lastCountdownText_ = text;
+    const float width = ZQUtils::getWidth(countdownLbl_);
     ZQSocialLooks::showText(countdownLbl_, text);
     placeCountdown();
+    if (ZQUtils::getWidth(countdownLbl_) != width) placeDescription();
 }

@@ -43,6 +43,7 @@ public:
 private:
     bool initWithSize(const engine::Size& size);
     void placeCountdown();
+    void placeDescription();
 
     engine::RefPtr<ZQEvent> event_;
     YWCircleSprite* icon_ = nullptr;

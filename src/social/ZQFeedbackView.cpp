@@ -16,6 +16,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/ui/CreateWith.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ float v(float value) { return ZQViewUtils::sizeForYSize(value); }
 
 constexpr const char* kHeartFile = "icon/heart_feedback_icon.png";
 constexpr const char* kChosenHeartFile = "icon/selected_heart_feedback_icon.png";
+
+// The picture's name goes on its sprite too, so that tools can tell a chosen heart when the package
+// lacks the pictures.
+void showHeart(ZQBtn* heart, const char* file) {
+    heart->setBackgroundSpriteImage(file);
+    if (heart->getBackground()) heart->getBackground()->setName(file);
+}
 
 }  // namespace
 
@@ -53,6 +61,8 @@ bool ZQFeedbackView::buildHearts() {
     for (int i = 0; i < kHearts; ++i) {
         ZQBtn* heart = ZQBtn::createWithSprite(engine::Size(h(101), h(95)), "", kHeartFile);
         if (!heart) return false;
+        heart->setName("heart" + std::to_string(i + 1));
+        showHeart(heart, kHeartFile);
         ZQUtils::setX(heart, h(229 + 144 * i));
         ZQUtils::setPaddingTop(this, heart, v(144));
         ZQUtils::addTapForNode(heart, ZQSocialLooks::dispatcher(),
@@ -131,7 +141,7 @@ bool ZQFeedbackView::buildSendButton() {
 bool ZQFeedbackView::heartPressed(int index) {
     heartChosen_ = true;
     rating_ = index + 1;
-    for (int i = 0; i < kHearts; ++i) hearts_[i]->setBackgroundSpriteImage(i <= index ? kChosenHeartFile : kHeartFile);
+    for (int i = 0; i < kHearts; ++i) showHeart(hearts_[i], i <= index ? kChosenHeartFile : kHeartFile);
     updateSendBtn();
     return true;
 }

@@ -70,7 +70,7 @@ bool ZQLeaderboardView::initWithGame(const engine::Size& size, ZQGame* game) {
 ZQBtn* ZQLeaderboardView::addTab(const char* caption, ZQLeaderboardViewState state, bool daily) {
     ZQBtn* tab = ZQBtn::createWithSprite(engine::Size(h(212), h(56)), caption, kTabFile);
     if (!tab) return nullptr;
-    tab->setFont(ZQSocialLooks::kBoldItalicFont, ZQViewUtils::fontSizeForSize(32));
+    ZQSocialLooks::fitCaption(tab, ZQSocialLooks::kBoldItalicFont, 32);
     ZQUtils::setNodeUnderNode(titleLbl_, tab, v(15));
     ZQUtils::addTapForNode(tab, ZQSocialLooks::dispatcher(), [this, tab, state, daily](engine::Touch*, engine::Event*) {
         return choose(tab, state, daily);

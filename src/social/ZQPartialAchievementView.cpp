@@ -55,8 +55,13 @@ bool ZQPartialAchievementView::initWithGame(const engine::Size& size, ZQGame* ga
     setContentSize(size);
     setGame(game);
     if (!buildHeader() || !buildPeriodButtons()) return false;
+    sections_ = YWNode::create();
+    if (!sections_) return false;
+    sections_->setContentSize(size);
+    addChild(sections_);
     YWSprite* last = buildSection("Tiền thắng", "TIỀN THẮNG", weekBtn_, v(20), v(2), gainRankLbl_, gainAmountLbl_);
     if (!last) return false;
+    const float sectionsTop = ZQUtils::getY(weekBtn_) - v(20);
     last = buildSection("Big Win", "BIG WIN", last, v(32), v(10), winRankLbl_, winAmountLbl_);
     if (!last) return false;
     topBtn_ = addButton(ZQBtn::createWithSprite(engine::Size(h(210), v(50)), "XEM TOP NGÀY", "icon/blue_btn.png"),
@@ -65,6 +70,7 @@ bool ZQPartialAchievementView::initWithGame(const engine::Size& size, ZQGame* ga
     if (!topBtn_ || !outsideArea_) return false;
     ZQUtils::enableLblShadow(topBtn_->getLabel());
     ZQUtils::setPosition(topBtn_, h(100), v(24));
+    fitSections(sectionsTop, ZQUtils::getY(last));
     outsideArea_->setContentSize(engine::Size(size.width - ZQUtils::getWidth(background_), size.height));
     ZQUtils::setX(outsideArea_, ZQUtils::getMaxX(background_));
     addChild(outsideArea_);
@@ -99,6 +105,7 @@ bool ZQPartialAchievementView::buildHeader() {
     captionLbl_ = ZQSocialLooks::label("Thành tích của bạn", ZQSocialLooks::kFont, ZQSocialLooks::kFontSize,
                                        ZQSocialLooks::kCaptionColor);
     if (!closeBtn_ || !leaderboardBtn_ || !titleLbl_ || !avatar_ || !nameLbl_ || !captionLbl_) return false;
+    closeBtn_->setName("close");
     closeBtn_->setBtnType(ZQBtnTypeShrinkMore);
     leaderboardBtn_->setBtnType(ZQBtnTypeShrinkMore);
     ZQUtils::setX(closeBtn_, h(330));
@@ -139,7 +146,7 @@ YWSprite* ZQPartialAchievementView::addSeparator(engine::Node* above, float gap)
     if (!separator) return nullptr;
     ZQUtils::setX(separator, h(13));
     ZQUtils::setNodeUnderNode(above, separator, gap);
-    addChild(separator);
+    sections_->addChild(separator);
     return separator;
 }
 
@@ -149,7 +156,7 @@ YWLabel* ZQPartialAchievementView::addCaption(const char* text, engine::Node* ab
     if (!caption) return nullptr;
     ZQUtils::setX(caption, h(35));
     ZQUtils::setNodeUnderNode(above, caption, v(2));
-    addChild(caption);
+    sections_->addChild(caption);
     return caption;
 }
 
@@ -161,7 +168,7 @@ YWSprite* ZQPartialAchievementView::buildSection(const char* title, const char* 
     section->setText(title, 15, 0);
     ZQUtils::setX(section, h(20));
     ZQUtils::setNodeUnderNode(above, section, gap);
-    addChild(section);
+    sections_->addChild(section);
     YWSprite* first = addSeparator(section, firstSeparatorGap);
     YWLabel* rankCaption = first ? addCaption("HẠNG", first) : nullptr;
     YWSprite* middle = rankCaption ? addSeparator(rankCaption, v(6)) : nullptr;
@@ -172,9 +179,20 @@ YWSprite* ZQPartialAchievementView::buildSection(const char* title, const char* 
     if (!last || !rankLbl || !amountLbl) return nullptr;
     ZQUtils::setY(rankLbl, ZQUtils::getY(rankCaption));
     ZQUtils::setY(amountLbl, ZQUtils::getY(amountCaptionLbl));
-    addChild(rankLbl);
-    addChild(amountLbl);
+    sections_->addChild(rankLbl);
+    sections_->addChild(amountLbl);
     return last;
+}
+
+void ZQPartialAchievementView::fitSections(float top, float bottom) {
+    // Both sections with their rows are taller than a short screen leaves between the period buttons
+    // and the top button: they are then drawn smaller, keeping their top and left edge.
+    const float lowest = ZQUtils::getMaxY(topBtn_) + v(8);
+    if (bottom >= lowest || top <= bottom) return;
+    const float scale = (top - lowest) / (top - bottom);
+    // A widget-kit node scales about its lower-left corner.
+    sections_->setScale(scale);
+    sections_->setPosition(0, top * (1 - scale));
 }
 
 void ZQPartialAchievementView::onEnter() {

@@ -61,6 +61,7 @@ private:
                            float firstSeparatorGap, YWLabel*& rankLbl, YWLabel*& amountLbl);
     YWSprite* addSeparator(engine::Node* above, float gap);
     YWLabel* addCaption(const char* text, engine::Node* above);
+    void fitSections(float top, float bottom);
     ZQBtn* addButton(ZQBtn* button, bool (ZQPartialAchievementView::*pressed)());
     void showStanding(YWLabel* rankLbl, YWLabel* amountLbl, const Standing& standing);
     static Standing standingOf(const nlohmann::json& answer, const char* key);
@@ -82,5 +83,6 @@ private:
     YWLabel* winRankLbl_ = nullptr;
     YWLabel* winAmountLbl_ = nullptr;
     ZQBtn* topBtn_ = nullptr;
+    YWNode* sections_ = nullptr;
     YWNode* outsideArea_ = nullptr;
 };

@@ -94,6 +94,8 @@ bool ZQProfileView::buildHeader(bool own) {
     cameraBtn_ =
         addButton(content, engine::Size(h(50), h(50)), "icon/camera_btn.png", [this] { return avatarPressed(); });
     if (!editBtn_ || !cameraBtn_) return false;
+    editBtn_->setName("edit");
+    cameraBtn_->setName("camera");
     placeTitle();
     ZQUtils::setNodeToTheRightOfNode(avatar_, cameraBtn_, h(-60));
     ZQUtils::setNodeUnderNode(avatar_, cameraBtn_, h(-60));
@@ -135,6 +137,7 @@ bool ZQProfileView::buildInfoBox(bool own) {
     historyBtn_ = addButton(infoBox_, engine::Size(h(232), h(56)), "icon/transaction_history_btn.png",
                             [this] { return historyPressed(); });
     if (!historyBtn_) return false;
+    historyBtn_->setName("history");
     ZQUtils::setPosition(historyBtn_, ZQUtils::getX(vipIcon_), v(30));
     return true;
 }
@@ -229,8 +232,9 @@ int64_t ZQProfileView::vipPointsOf(ZQPlayer* player, bool own) {
 void ZQProfileView::updateVip() {
     const int64_t points = vipPointsOf(player_, isOwn());
     const int level = ZQUtils::getVipLevelByPoints(points);
-    ZQSocialLooks::showText(vipLbl_, "VIP " + std::to_string(level) + " (Đã nạp " + ZQUtils::formatMoney(points) + ")");
     ZQUtils::setNodeToTheRightOfNode(vipIcon_, vipLbl_, h(15));
+    ZQSocialLooks::showTextWithin(vipLbl_, "VIP " + std::to_string(level) + " (Đã nạp " + ZQUtils::formatMoney(points) + ")",
+                                  ZQSocialLooks::kFontSize, ZQUtils::getWidth(infoBox_) - ZQUtils::getX(vipLbl_) - h(15));
     ZQUtils::setY(vipLbl_, ZQUtils::getYCenter(vipIcon_));
     ZQUtils::setNodeUnderNode(vipLbl_, expBar_, 0);
     expBar_->updateProgress(static_cast<float>(std::min(level * 10, 100)));

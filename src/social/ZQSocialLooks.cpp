@@ -4,6 +4,7 @@
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "util/ZQViewUtils.h"
+#include "widgets/ZQBtn.h"
 #include "widgets/ZQWidgetPictures.h"
 
 #include "engine/scene/Director.h"
@@ -41,6 +42,26 @@ void ZQSocialLooks::showWrappedText(YWLabel* label, const std::string& text) {
     if (!label) return;
     label->setString(text);
     label->sizeToFitForMultilineText();
+}
+
+void ZQSocialLooks::showTextWithin(YWLabel* label, const std::string& text, float designFontSize, float maxWidth) {
+    if (!label) return;
+    float fontSize = ZQViewUtils::fontSizeForSize(designFontSize);
+    label->setFontSize(fontSize);
+    showText(label, text);
+    const float width = label->getContentSize().width;
+    if (width <= maxWidth || width <= 0 || maxWidth <= 0) return;
+    label->setFontSize(fontSize * maxWidth / width);
+    label->sizeToFit();
+}
+
+void ZQSocialLooks::fitCaption(ZQBtn* button, const std::string& fontFile, float designFontSize) {
+    if (!button || !button->getLabel()) return;
+    const float fontSize = ZQViewUtils::fontSizeForSize(designFontSize);
+    button->setFont(fontFile, fontSize);
+    const float room = button->getContentSize().width - ZQViewUtils::sizeForXSize(16);
+    const float width = button->getLabel()->getContentSize().width;
+    if (width > room && width > 0 && room > 0) button->setFont(fontFile, fontSize * room / width);
 }
 
 engine::EventDispatcher* ZQSocialLooks::dispatcher() {

@@ -11,6 +11,7 @@ class EventDispatcher;
 class YWCircleSprite;
 class YWLabel;
 class YWSprite;
+class ZQBtn;
 
 // The looks that the player lists and panels share: the fonts, the name and caption colours, the round
 // avatar with its grey placeholder and the glow separator under every row.
@@ -39,6 +40,12 @@ public:
     static void showText(YWLabel* label, const std::string& text);
     // Sets the text and fits it to its lines wrapped at the label's wrapping width.
     static void showWrappedText(YWLabel* label, const std::string& text);
+    // Shows the text fitted at the design font size, or at a smaller one when it would be wider
+    // than maxWidth (screen points).
+    static void showTextWithin(YWLabel* label, const std::string& text, float designFontSize, float maxWidth);
+
+    // The button's caption in that font, smaller than the design size when it would not fit the button.
+    static void fitCaption(ZQBtn* button, const std::string& fontFile, float designFontSize);
 
     static engine::EventDispatcher* dispatcher();
 };

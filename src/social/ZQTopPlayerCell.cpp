@@ -67,8 +67,12 @@ void ZQTopPlayerCell::updateView(std::size_t index, const nlohmann::json& row) {
     }
     showOnBaseline(nameLbl_, ZQJson::getString(row, "username"));
     ZQUtils::setX(nameLbl_, h(250));
-    // The balance is the server's own text, already grouped.
-    showOnBaseline(balanceLbl_, ZQJson::getString(row, "money"));
+    // The balance is the server's own text, already grouped; a long one is set smaller rather than
+    // run its coin into the name.
+    const float room = ZQUtils::getWidth(this) - h(330) - ZQUtils::getMaxX(nameLbl_) - h(13) -
+                       ZQUtils::getWidth(coinIcon_) - h(10);
+    ZQSocialLooks::showTextWithin(balanceLbl_, ZQJson::getString(row, "money"), 30, room);
+    ZQUtils::setY(balanceLbl_, v(8));
     ZQUtils::setPaddingRight(this, balanceLbl_, h(330));
     ZQUtils::setNodeToTheLeftOfNode(balanceLbl_, coinIcon_, h(13));
     ZQUtils::setVCenterSameWithNode(balanceLbl_, coinIcon_);

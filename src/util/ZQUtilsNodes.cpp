@@ -256,6 +256,8 @@ void ZQUtils::setAvatarImageWithValue(YWCircleSprite* circle, const std::string&
         return;
     }
     circle->cancelImageLoading();
-    bool usable = isPackagedAvatarValue(avatarValue);
-    setImage(circle->getSprite(), usable ? "avatar/" + avatarValue : YWSprite::kPlaceholderFile);
+    const std::string file = isPackagedAvatarValue(avatarValue) ? "avatar/" + avatarValue : YWSprite::kPlaceholderFile;
+    setImage(circle->getSprite(), file);
+    // Names the picture asked for, also when the package lacks it (tools draw a stand-in from it).
+    circle->getSprite()->setName(file);
 }

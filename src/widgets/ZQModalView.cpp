@@ -39,6 +39,8 @@ bool ZQModalView::initWithSize(const Size& size) {
     if (!dimBackground_ || !panelBackground_ || !contentNode_ || !closeBtn_) {
         return false;
     }
+    // Named after its picture, which tools draw in its place when the package lacks it.
+    dimBackground_->setName(ZQWidgetPictures::kDimBackground);
     addChild(dimBackground_);
     ZQUtils::enableSwallowTouches(this, dispatcher);
 
@@ -51,6 +53,7 @@ bool ZQModalView::initWithSize(const Size& size) {
     ZQUtils::setVCenter(this, contentNode_);
     addChild(contentNode_, 1);
 
+    closeBtn_->setName("close");
     closeBtn_->setBtnType(ZQBtnTypeShrinkMore);
     ZQUtils::setX(closeBtn_, ZQUtils::getMaxX(panelBackground_) - ZQViewUtils::sizeForXSize(60));
     ZQUtils::setY(closeBtn_, ZQUtils::getMaxY(panelBackground_) - ZQViewUtils::sizeForYSize(70));

@@ -21,6 +21,8 @@ std::string describe(const StandInPicture::Subject& subject) {
             return "die " + std::to_string(subject.pips);
         case Kind::AVATAR:
             return "avatar " + subject.text;
+        case Kind::SHADE:
+            return "shade";
         case Kind::BOX:
             return "box " + subject.text;
     }
@@ -58,6 +60,7 @@ TEST(StandInPictureTest, ChipsDiceAvatarsAndOtherNamesFollowTheirRules) {
         {"taixiu/tai_xiu_dice_6.png", "die 6"},
         {"avatar/avatar12.png", "avatar 12"},
         {"avatar62.png", "avatar 62"},
+        {"icon/transparent_black_bg.png", "shade"},
         // Look-alikes that are something else.
         {"icon/game/cardback.png", "box cardback.png"},
         {"icon/game/x_3.png", "box x_3.png"},

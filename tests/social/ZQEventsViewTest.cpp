@@ -17,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/TableView.h"
 
 #include "support/FrameStepping.h"
@@ -144,7 +145,11 @@ TEST_F(EventsTest, RowCountdownStepsWithTheClockAndHidesWithoutAnEndDate) {
     now += 1;
     testsupport::advance(0.05);
     EXPECT_EQ(cell->getCountdownLbl()->getString(), "01:01:00");
-    EXPECT_FLOAT_EQ(cell->getCountdownLbl()->getContentSize().width, 112);
+    // The box is 112 wide, or wider to hold its text, and keeps its place left of the button.
+    YWLabel* countdown = cell->getCountdownLbl();
+    EXPECT_GE(countdown->getContentSize().width, 112);
+    EXPECT_GE(countdown->getContentSize().width, engine::Label::measureText("01:01:00", "fonts/MyriadPro-Cond.otf", 32, 0).width);
+    EXPECT_FLOAT_EQ(ZQUtils::getMaxX(countdown) + 32, cell->getButton()->getPositionX());
     EXPECT_EQ(cell->getButton()->getText(), "Nạp");
 
     cell->updateView(event(false, 0));
