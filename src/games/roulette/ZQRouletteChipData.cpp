@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,7 +16,7 @@ ZQRouletteChipData* ZQRouletteChipData::create() {
 
 ZQRouletteChipData::~ZQRouletteChipData() { entries.clear(); }
 
-void ZQRouletteChipData::appendEntry(int32_t amount, const ZQRouletteChipDataEntry::NumberSet& numbers) {
+void ZQRouletteChipData::appendEntry(int64_t amount, const ZQRouletteChipDataEntry::NumberSet& numbers) {
     if (entries.size() >= kMaxEntries) return;
     ZQRouletteChipDataEntry* entry = ZQRouletteChipDataEntry::create();
     entry->setNumbers(numbers);
@@ -29,7 +28,7 @@ void ZQRouletteChipData::updateWithData(const nlohmann::json& data) {
     cleanup();
     if (!data.is_object()) return;
     for (auto it = data.begin(); it != data.end(); ++it) {
-        const auto amount = static_cast<int32_t>(std::atol(it.key().c_str()));
+        const int64_t amount = std::atoll(it.key().c_str());
         if (!it.value().is_array()) continue;
         for (const nlohmann::json& code : it.value()) {
             if (!code.is_string()) continue;
@@ -46,14 +45,14 @@ void ZQRouletteChipData::updateWithMapData(const nlohmann::json& data) {
         for (const nlohmann::json& number : ZQJson::getArray(element, "numbers")) {
             if (number.is_string()) numbers.insert(number.get<std::string>());
         }
-        appendEntry(ZQJson::getInt(element, "bet"), numbers);
+        appendEntry(ZQJson::getInt64(element, "bet"), numbers);
     }
 }
 
-int32_t ZQRouletteChipData::getTotalBet() const {
+int64_t ZQRouletteChipData::getTotalBet() const {
     int64_t total = 0;
     for (const ZQRouletteChipDataEntry* entry : entries) total += entry->getBetAmount();
-    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    return total;
 }
 
 void ZQRouletteChipData::cleanup() { entries.clear(); }
@@ -64,8 +63,10 @@ nlohmann::json ZQRouletteChipData::getJsonData() const {
     return list;
 }
 
+// Copies the entries directly: the tables clone every player's record on every session update.
 ZQRouletteChipData* ZQRouletteChipData::clone() const {
     ZQRouletteChipData* copy = ZQRouletteChipData::create();
-    if (copy) copy->updateWithMapData({{"entries", getJsonData()}});
+    if (!copy) return nullptr;
+    for (const ZQRouletteChipDataEntry* entry : entries) copy->appendEntry(entry->getBetAmount(), entry->numbers());
     return copy;
 }

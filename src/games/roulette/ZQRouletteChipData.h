@@ -24,7 +24,7 @@ public:
     void updateWithData(const nlohmann::json& data);
     // Replaces the entries from the entry form; a missing or null "entries" changes nothing.
     void updateWithMapData(const nlohmann::json& data);
-    int32_t getTotalBet() const;
+    int64_t getTotalBet() const;
     void cleanup();
     nlohmann::json getJsonData() const;
     // A copy of the entries, with the default colour and no current-player mark.
@@ -41,7 +41,7 @@ private:
     // More chips than a table can hold; the rest of a larger list is dropped.
     static constexpr size_t kMaxEntries = 2000;
 
-    void appendEntry(int32_t amount, const ZQRouletteChipDataEntry::NumberSet& numbers);
+    void appendEntry(int64_t amount, const ZQRouletteChipDataEntry::NumberSet& numbers);
 
     ZQRouletteChipColor color_ = ZQRouletteChipColor::Blue;
 };

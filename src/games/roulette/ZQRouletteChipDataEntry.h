@@ -16,9 +16,11 @@ public:
     static ZQRouletteChipDataEntry* create();
     ~ZQRouletteChipDataEntry() override = default;
 
-    virtual int32_t getBetAmount() const { return betAmount_; }
-    virtual void setBetAmount(int32_t value) { betAmount_ = value; }
+    virtual int64_t getBetAmount() const { return betAmount_; }
+    virtual void setBetAmount(int64_t value) { betAmount_ = value; }
     virtual NumberSet getNumbers() const { return numbers_; }
+    // The numbers without a copy, for the tables' comparisons.
+    const NumberSet& numbers() const { return numbers_; }
     virtual void setNumbers(const NumberSet& value) { numbers_ = value; }
 
     bool isSameNumbersWith(const NumberSet& numbers) const { return numbers_ == numbers; }
@@ -30,6 +32,6 @@ protected:
     bool init() { return true; }
 
 private:
-    int32_t betAmount_ = 0;
+    int64_t betAmount_ = 0;
     NumberSet numbers_;
 };

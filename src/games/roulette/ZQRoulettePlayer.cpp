@@ -30,9 +30,9 @@ void ZQRoulettePlayer::setChipData(ZQRouletteChipData* value) {
 }
 
 void ZQRoulettePlayer::updateResult(const nlohmann::json& result) {
-    setChange(ZQJson::getInt(result, "change"));
+    setChange(ZQJson::getInt64(result, "change"));
     setResult(engine::Value(ZQJson::getString(result, "result")));
-    setTotalGain(ZQJson::getInt(result, "total_gain"));
+    setTotalGain(ZQJson::getInt64(result, "total_gain"));
     setGainResult(engine::Value(ZQJson::getString(result, "gain_result")));
     setHasResult(true);
 }

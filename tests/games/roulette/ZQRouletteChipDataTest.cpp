@@ -31,7 +31,7 @@ TEST_F(RouletteChipDataTest, ReadsTheServerFormInMemberNameOrder) {
         const char* name;
         json data;
         std::vector<std::string> entries;
-        int32_t total;
+        int64_t total;
     };
     const Case cases[] = {
         {"empty", json::object(), {}, 0},
@@ -40,6 +40,10 @@ TEST_F(RouletteChipDataTest, ReadsTheServerFormInMemberNameOrder) {
         {"text order of amounts", {{"50", {"0;1;2"}}, {"1000", {"17"}}}, {"1000:17,", "50:0,1,2,"}, 1050},
         {"wrong types are skipped", {{"100", "17"}, {"200", {5, "3"}}}, {"200:3,"}, 200},
         {"an object that is no object", json::array({1}), {}, 0},
+        {"amounts beyond 32 bits",
+         {{"3000000000", {"7", "17"}}},
+         {"3000000000:7,", "3000000000:17,"},
+         6000000000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

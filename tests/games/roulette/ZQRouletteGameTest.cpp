@@ -177,11 +177,13 @@ TEST_F(RouletteGameTest, BetsGoOutForTheCurrentRoom) {
     peer.waitIdle();
     std::vector<json> bets = peer.getSentRequests("roulette_add_bet");
     ASSERT_EQ(bets.size(), 1u);
-    const std::string text = bets[0].dump();
-    EXPECT_NE(text.find("1;2"), std::string::npos) << text;
-    EXPECT_NE(text.find("500"), std::string::npos);
-    EXPECT_EQ(peer.getSentRequests("roulette_reuse").size(), 1u);
-    EXPECT_EQ(peer.getSentRequests("roulette_double_reuse").size(), 1u);
+    EXPECT_EQ(bets[0]["params"], (json{{"game_code", "roulette"}, {"currency_type", "money"}, {"room_id", 60},
+                                       {"numbers_code", "1;2"}, {"bet", 500}, {"add_type", ""}}));
+    const json plain = {{"game_code", "roulette"}, {"currency_type", "money"}, {"room_id", 60}};
+    ASSERT_EQ(peer.getSentRequests("roulette_reuse").size(), 1u);
+    EXPECT_EQ(peer.getSentRequests("roulette_reuse")[0]["params"], plain);
+    ASSERT_EQ(peer.getSentRequests("roulette_double_reuse").size(), 1u);
+    EXPECT_EQ(peer.getSentRequests("roulette_double_reuse")[0]["params"], plain);
     manager->setCurrentRoom(nullptr);
     EXPECT_TRUE(game->addBet({"1"}, 500, "", nullptr, nullptr).isNull());
 }
