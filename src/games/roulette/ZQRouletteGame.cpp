@@ -14,6 +14,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -140,13 +141,13 @@ void ZQRouletteGame::writeLog(const std::string& text) {
 
 // --- Requests ---
 
-engine::Value ZQRouletteGame::addBet(const std::set<std::string>& numbers, int32_t amount,
+engine::Value ZQRouletteGame::addBet(const std::set<std::string>& numbers, int64_t amount,
                                      const std::string& addType, engine::Ref* target,
                                      const ZQRequestCallback& callback) {
     ZQRoom* room = ZQGameManager::getInstance()->getCurrentRoom();
-    if (!room) return engine::Value();
+    if (!room || amount <= 0 || amount > std::numeric_limits<int32_t>::max()) return engine::Value();
     return ZQSocketClient::getInstance()->rouletteAddBet(this, room, ZQRouletteLogic::getHighlightNumbersCode(numbers),
-                                                         amount, addType, target, callback);
+                                                         static_cast<int32_t>(amount), addType, target, callback);
 }
 
 engine::Value ZQRouletteGame::reuseOldBet(engine::Ref* target, const ZQRequestCallback& callback) {

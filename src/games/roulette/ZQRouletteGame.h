@@ -41,8 +41,9 @@ public:
     ZQRoulettePlayer* getPlayer(int32_t id) const;
     std::vector<int32_t> getChipValuesForMinBet(int32_t minBet) const;
 
-    // Sent for the current room; nothing is sent, and a null id returned, without one.
-    engine::Value addBet(const std::set<std::string>& numbers, int32_t amount, const std::string& addType,
+    // Sent for the current room; nothing is sent, and a null id returned, without one (or for an
+    // amount the request cannot carry).
+    engine::Value addBet(const std::set<std::string>& numbers, int64_t amount, const std::string& addType,
                          engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value reuseOldBet(engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value doubleReuseOldBet(engine::Ref* target, const ZQRequestCallback& callback);
