@@ -41,6 +41,8 @@ bool YWLabel::attachLabel(engine::Label* label, bool clipToBounds) {
         return false;
     }
     label_ = label;
+    // The widget fades as a whole: a fade run on it reaches the text and the background picture.
+    setCascadeOpacityEnabled(true);
     label_->setAnchorPoint(engine::Vec2::ANCHOR_BOTTOM_LEFT);
     label_->setPosition(Vec2::ZERO);
     label_->setTextColor(engine::Color4B::WHITE);
@@ -53,6 +55,7 @@ bool YWLabel::attachLabel(engine::Label* label, bool clipToBounds) {
     if (!clipStencil_ || !clipper_) {
         return false;
     }
+    clipper_->setCascadeOpacityEnabled(true);
     clipper_->addChild(label_);
     addChild(clipper_);
     return true;

@@ -122,4 +122,17 @@ TEST_F(YWLabelTest, ClippedAndBitmapForms) {
     EXPECT_EQ(shadowed->getLabel()->getShadowOffset(), Size(1, -1));
 }
 
+TEST_F(YWLabelTest, AFadeOfTheWidgetReachesItsTextInEveryForm) {
+    YWLabel* plain = YWLabel::createWithTTF("+35.000", kFont, 24);
+    YWLabel* clipped = YWLabel::createClipToBoundWithTTF("+35.000", kFont, 24);
+    for (YWLabel* label : {plain, clipped}) {
+        ASSERT_NE(label, nullptr);
+        label->setBackgroundImage("icon/yellow_square_bg.png");
+        label->setOpacity(0);
+        EXPECT_EQ(label->getLabel()->getDisplayedOpacity(), 0) << "a faded call-out shows no text";
+        label->setOpacity(255);
+        EXPECT_EQ(label->getLabel()->getDisplayedOpacity(), 255);
+    }
+}
+
 }  // namespace

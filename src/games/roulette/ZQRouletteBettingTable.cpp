@@ -33,6 +33,7 @@ struct FieldSpec {
     Field field;
     const char* text;
     const char* picture;  // null for a framed text field
+    engine::Color4B fill;  // under the picture, for a screen where it is missing
     int column;
     int columns;
     int row;
@@ -46,18 +47,18 @@ constexpr int kColumnFont = 4;
 
 const std::array<FieldSpec, ZQRouletteBettingTable::kFieldCount>& fieldSpecs() {
     static const std::array<FieldSpec, ZQRouletteBettingTable::kFieldCount> specs = {{
-        {Field::Low, "1 - 18", nullptr, 1, 6, 5, kWide},
-        {Field::High, "19 - 36", nullptr, 7, 6, 5, kNarrow},
-        {Field::FirstDozen, "1 - 12", nullptr, 1, 4, 1, kWide},
-        {Field::SecondDozen, "13 - 24", nullptr, 5, 4, 1, kWide},
-        {Field::ThirdDozen, "25 - 36", nullptr, 9, 4, 1, kNarrow},
-        {Field::Even, "CHẴN", nullptr, 1, 3, 0, kWide},
-        {Field::Red, "ĐỎ", "icon/solid_red_rect.png", 4, 3, 0, kWide},
-        {Field::Black, "ĐEN", "icon/solid_black_rect.png", 7, 3, 0, kWide},
-        {Field::Odd, "LẺ", nullptr, 10, 3, 0, kWide},
-        {Field::FirstColumn, "1ST", nullptr, 13, 1, 2, kColumnFont},
-        {Field::SecondColumn, "2ND", nullptr, 13, 1, 3, kColumnFont},
-        {Field::ThirdColumn, "3RD", nullptr, 13, 1, 4, kColumnFont},
+        {Field::Low, "1 - 18", nullptr, {}, 1, 6, 5, kWide},
+        {Field::High, "19 - 36", nullptr, {}, 7, 6, 5, kNarrow},
+        {Field::FirstDozen, "1 - 12", nullptr, {}, 1, 4, 1, kWide},
+        {Field::SecondDozen, "13 - 24", nullptr, {}, 5, 4, 1, kWide},
+        {Field::ThirdDozen, "25 - 36", nullptr, {}, 9, 4, 1, kNarrow},
+        {Field::Even, "CHẴN", nullptr, {}, 1, 3, 0, kWide},
+        {Field::Red, "ĐỎ", "icon/solid_red_rect.png", {215, 0, 0, 255}, 4, 3, 0, kWide},
+        {Field::Black, "ĐEN", "icon/solid_black_rect.png", {0, 0, 0, 255}, 7, 3, 0, kWide},
+        {Field::Odd, "LẺ", nullptr, {}, 10, 3, 0, kWide},
+        {Field::FirstColumn, "1ST", nullptr, {}, 13, 1, 2, kColumnFont},
+        {Field::SecondColumn, "2ND", nullptr, {}, 13, 1, 3, kColumnFont},
+        {Field::ThirdColumn, "3RD", nullptr, {}, 13, 1, 4, kColumnFont},
     }};
     return specs;
 }
@@ -176,6 +177,7 @@ bool ZQRouletteBettingTable::addZeroCell(float left) {
     zeroCell_ =
         ZQRouletteScaleImageView::create(frame.size, "0", fontSize(FontKind::Zero), "icon/solid_green_rect.png");
     if (!zeroCell_) return false;
+    zeroCell_->setBackgroundColor(engine::Color4B(0, 130, 60, 255));
     zeroCell_->setPosition(frame.origin);
     gridNode_->addChild(zeroCell_);
     numberFrames_[0] = ZQUtils::getRect(zeroCell_);
@@ -189,6 +191,7 @@ bool ZQRouletteBettingTable::addFields(float left) {
         ZQRouletteCellView* cell = nullptr;
         if (spec.picture) {
             cell = ZQRouletteScaleImageView::create(frame.size, spec.text, size, spec.picture);
+            if (cell) cell->setBackgroundColor(spec.fill);
         } else {
             cell = ZQRouletteTextView::create(frame.size, engine::Value(spec.text), engine::Color4B(0, 0, 0, 0),
                                               static_cast<int>(size));
@@ -431,10 +434,12 @@ void ZQRouletteBettingTable::updateColor(ZQRouletteChipColor color, int stackInd
     if (!data && !shown) return;
     ChipUpdate update{color, stackIndex, data, {}, {}, {}};
     if (data && shown) {
+        // A new entry answers one old entry only: two chips on the same numbers stay two chips.
         std::vector<char> matched(data->entries.size(), 0);
         for (const ZQRouletteChipDataEntry* before : shown->entries) {
             size_t found = 0;
-            while (found < data->entries.size() && !data->entries.at(found)->isSameNumbersWith(before->numbers())) {
+            while (found < data->entries.size() &&
+                   (matched[found] || !data->entries.at(found)->isSameNumbersWith(before->numbers()))) {
                 ++found;
             }
             if (found == data->entries.size()) {
@@ -453,6 +458,7 @@ void ZQRouletteBettingTable::updateColor(ZQRouletteChipColor color, int stackInd
     } else {
         for (const ZQRouletteChipDataEntry* entry : shown->entries) update.removed.push_back(entry);
     }
+    if (update.added.empty() && update.removed.empty() && update.changed.empty()) return;
     shownData_[k] = data ? engine::RefPtr<ZQRouletteChipData>(data->clone()) : nullptr;
     removeChips(update);
     changeChips(update);

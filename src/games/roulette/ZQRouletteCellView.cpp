@@ -26,6 +26,11 @@ bool ZQRouletteCellView::addCaption(const std::string& text, float fontSize, boo
     if (!captionLbl_) return false;
     captionLbl_->sizeToFit();
     captionLbl_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    // Where the narrow caption font is missing the wider stand-in font would spill into the
+    // neighbouring fields: the caption is scaled down to the field's width then.
+    const float room = getContentSize().width - ZQViewUtils::sizeForMinScale(4);
+    const float width = captionLbl_->getContentSize().width;
+    if (width > room && room > 0) captionLbl_->setScale(room / width);
     captionLbl_->setTextColor(engine::Color4B(255, 255, 255, 255));
     ZQUtils::setHCenter(this, captionLbl_);
     ZQUtils::setVCenter(this, captionLbl_);

@@ -136,6 +136,7 @@ bool ZQRouletteGameScene::addTables() {
     const int64_t requirement = getRoom()->getRequirement();
     tableView_ = ZQRouletteTableView::create(Size(s(730), s(310)), requirement, game_);
     if (!tableView_) return false;
+    tableView_->setName("bettingTable");
     ZQUtils::setPositionFromCenter(this, tableView_, Vec2(0, s(-150)));
     ZQUtils::setHCenter(this, tableView_);
     addChild(tableView_);
@@ -146,6 +147,7 @@ bool ZQRouletteGameScene::addSeats() {
     const Size seatSize(s(kSeatSize.width), s(kSeatSize.height));
     currentPlayerView_ = ZQPlayerView::createWithScale(ZQPlayerViewSideBottom, seatSize, game_, 0.8f);
     if (!currentPlayerView_) return false;
+    currentPlayerView_->setName("ownSeat");
     ZQUtils::setPositionFromCenter(this, currentPlayerView_, Vec2(s(-483), s(-205)));
     currentPlayerView_->setDelegate(this);
     if (currentPlayerView_->readyBetView) currentPlayerView_->readyBetView->forceInvisibleReadyBet();
@@ -161,6 +163,7 @@ bool ZQRouletteGameScene::addSeats() {
         ZQUtils::setPositionFromCenter(this, seat, Vec2(s(place.fromCentre.x), s(place.fromCentre.y)));
         if (position == kOwnerSeat) {
             ownerPlayerView_ = seat;
+            seat->setName("bankerSeat");
             seat->setOwnerBtn();
         } else {
             playerViews_.pushBack(seat);
@@ -174,6 +177,7 @@ bool ZQRouletteGameScene::addSeats() {
 
     zoomTableView_ = ZQRouletteZoomTableView::create(getContentSize(), getRoom()->getRequirement(), game_);
     if (!zoomTableView_) return false;
+    zoomTableView_->setName("zoomTable");
     addChild(zoomTableView_);
     zoomTableView_->setDelegate(this);
     hideZoomTable();
@@ -269,7 +273,10 @@ bool ZQRouletteGameScene::addHistory() {
     historyBg_ = ZQWidgetPictures::spriteOf("icon/black_semi_bg.png", Size(s(598), s(32)));
     if (!bar || !historyBg_) return false;
     bar->setContentSize(Size(s(598), s(32)));
-    ZQUtils::setX(bar, s(512));
+    // The frame's rule line is laid out by the screen's width, the bar by the smaller ratio: on a
+    // wide screen the bar moves right to stay clear of the bet level.
+    const float clearOfRule = betLbl_ ? ZQUtils::getMaxX(betLbl_) + s(10) : 0;
+    ZQUtils::setX(bar, std::max(s(512), clearOfRule));
     ZQUtils::setPaddingTop(this, bar, 0);
     bar->addChild(historyBg_);
     for (size_t i = 0; i < kHistoryLength; ++i) {
@@ -280,6 +287,7 @@ bool ZQRouletteGameScene::addHistory() {
         bar->addChild(label);
         historyLbls_.pushBack(label);
     }
+    bar->setName("lastRolls");
     historyNode_ = bar;
     addChild(bar);
     return true;
@@ -292,6 +300,7 @@ bool ZQRouletteGameScene::addChipBar() {
     for (int32_t value : values) {
         ZQRouletteBigChipView* chip = ZQRouletteBigChipView::create(Size(s(70), s(70)), value, game_, getRoom());
         if (!chip) return false;
+        chip->setName("chip " + std::to_string(value));
         chip->setPosition(left, s(12));
         left += s(77);
         addChild(chip);
@@ -603,7 +612,13 @@ void ZQRouletteGameScene::playerManagerPlayerDidChange(ZQPlayer* player) {
     }
 }
 
-void ZQRouletteGameScene::didPressInfo(ZQPlayerView*) {}
+void ZQRouletteGameScene::didPressInfo(ZQPlayerView* seat) {
+    if (seat && seat->getPlayer()) {
+        openProfile(seat->getPlayer());
+    } else {
+        openFriendList();
+    }
+}
 
 void ZQRouletteGameScene::didPressBtn(ZQPlayerView*) { handleOwnerListPressed(); }
 

@@ -16,6 +16,8 @@ bool ZQRouletteNumberView::init(const engine::Size& size, const engine::Value& t
     if (!YWNode::init()) return false;
     setContentSize(size);
     const bool black = color.r == 0 && color.g == 0 && color.b == 0 && color.a == 255;
+    // The plate's colour under the plate, for a screen where the picture is missing.
+    setBackgroundColor(engine::Color4B(color.r, color.g, color.b, 255));
     plate_ = ZQWidgetPictures::spriteOf(black ? "icon/solid_black_rect.png" : "icon/solid_red_rect.png", size);
     if (!plate_) return false;
     addChild(plate_);

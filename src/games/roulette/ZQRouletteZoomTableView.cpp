@@ -31,8 +31,10 @@ bool ZQRouletteZoomTableView::init(const engine::Size& size, int64_t requirement
     background_ = ZQWidgetPictures::spriteOf("icon/sicbo_bg.png", size);
     contentArea_ = YWNode::create();
     turnTimeView_ = ZQHTurnTimeDisplayView::create(engine::Size(size.width, ZQViewUtils::sizeForYSize(6)), 1);
-    backBtn_ = ZQBtn::create(engine::Size(s(60), s(60)), "", "icon/square_back_btn.png");
+    backBtn_ = ZQBtn::createWithSprite(engine::Size(s(60), s(60)), "", "icon/square_back_btn.png");
     if (!background_ || !contentArea_ || !turnTimeView_ || !backBtn_) return false;
+    // An opaque felt under the picture: the zoom table hides the table beneath it.
+    setBackgroundColor(engine::Color4B(16, 52, 38, 255));
     addChild(background_);
 
     contentArea_->setContentSize(engine::Size(s(1050), s(448)));

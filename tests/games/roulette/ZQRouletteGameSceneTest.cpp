@@ -57,6 +57,8 @@ TEST_P(RouletteSceneLayoutTest, EveryControlIsOnTheScreenAndTheBottomRowDoesNotO
         }
     }
     EXPECT_EQ(worldRect(table->getZoomTableView()), bounds);
+    EXPECT_FALSE(worldRect(table->getHistoryNode()).intersectsRect(worldRect(table->getBetLbl())))
+        << "the last results stay clear of the rule line";
     ASSERT_EQ(table->getBigChipViews().size(), 5u);
     EXPECT_FLOAT_EQ(worldRect(table->getBigChipViews().at(0)).getMinX() +
                         worldRect(table->getBigChipViews().at(4)).getMaxX(),
@@ -75,7 +77,9 @@ TEST_F(RouletteSceneTest, TheTableSitsOnTheFeltAndTheFirstChipIsPicked) {
     EXPECT_FALSE(table->getZoomTableView()->isVisible());
     EXPECT_EQ(table->getSelectedChipAmount(), 1000);
     EXPECT_EQ(ZQUtils::getCenter(table->getSelectedChipOutline()), ZQUtils::getCenter(table->getBigChipViews().at(0)));
-    EXPECT_EQ(ZQUtils::getRect(table->getHistoryNode()), Rect(512, 608, 598, 32));
+    EXPECT_EQ(ZQUtils::getRect(table->getHistoryNode()).size, engine::Size(598, 32));
+    EXPECT_EQ(ZQUtils::getMaxY(table->getHistoryNode()), 640);
+    EXPECT_GE(ZQUtils::getX(table->getHistoryNode()), 512);
     const auto& children = table->getChildren();
     const auto indexOf = [&children](engine::Node* node) {
         return std::find(children.begin(), children.end(), node) - children.begin();

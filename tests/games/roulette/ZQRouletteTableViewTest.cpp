@@ -215,6 +215,29 @@ TEST_F(RouletteTableTest, ChipsFlyInFromTheirHomeAndLeaveForItWhenTheBetGoes) {
     EXPECT_EQ(table->getShownChipData(Color::Green), nullptr);
 }
 
+TEST_F(RouletteTableTest, TwoChipsOnOneBetStayTwoChipsFromUpdateToUpdate) {
+    engine::Vector<ZQRouletteChipData*> players;
+    players.pushBack(chips(Color::Blue, {{1000, "17"}, {1000, "17"}, {5000, "17"}}, true).get());
+    players.pushBack(chips(Color::Green, {{500, "red"}, {500, "red"}}).get());
+    for (int update = 0; update < 3; ++update) {
+        SCOPED_TRACE(update);
+        table->setData(players);
+        EXPECT_EQ(table->getChips(Color::Blue).size(), 3u);
+        EXPECT_EQ(table->getChips(Color::Green).size(), 2u);
+    }
+    testsupport::advance(0.5);
+    EXPECT_EQ(testsupport::findAll<ZQRouletteChipView>(table).size(), 5u);
+
+    players.clear();
+    players.pushBack(chips(Color::Blue, {{1000, "17"}, {5000, "17"}}, true).get());
+    players.pushBack(chips(Color::Green, {{500, "red"}, {500, "red"}, {500, "red"}}).get());
+    table->setData(players);
+    testsupport::advance(0.5);
+    EXPECT_EQ(table->getChips(Color::Blue).size(), 2u);
+    EXPECT_EQ(table->getChips(Color::Green).size(), 3u);
+    EXPECT_EQ(testsupport::findAll<ZQRouletteChipView>(table).size(), 5u);
+}
+
 TEST_F(RouletteTableTest, ARaisedOwnBetChangesTheAmountOrMergesOnceWhenAsked) {
     table->chipHomePositions[Color::Blue] = Vec2(20, 300);
     engine::Vector<ZQRouletteChipData*> players;
