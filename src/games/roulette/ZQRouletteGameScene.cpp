@@ -334,13 +334,7 @@ void ZQRouletteGameScene::onExit() {
     isObserving_ = false;
 }
 
-// Pops this table's scene once, and only while it is the one on top.
-void ZQRouletteGameScene::leaveRoom() {
-    engine::Director* director = engine::Director::getInstance();
-    if (hasLeft_ || !getScene() || director->getNextScene() != getScene()) return;
-    hasLeft_ = true;
-    director->popScene();
-}
+void ZQRouletteGameScene::leaveRoom() { popOwnScene(); }
 
 // --- updateView ---
 

@@ -92,6 +92,7 @@ public:
     // that is not marked ready.
     bool getIsPlaying() const;
     void updateCurrentPlayerMoney();
+    // Through the frame's guarded pop: once, and only while this table is on top.
     void leaveRoom();
 
     // --- Drag-and-drop betting ---
@@ -224,5 +225,4 @@ private:
     bool isOwner_ = false;
     bool isSeated_ = false;
     bool isObserving_ = false;
-    bool hasLeft_ = false;
 };
