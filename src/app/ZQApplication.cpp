@@ -3,6 +3,8 @@
 #include "app/ZQAppGames.h"
 #include "app/ZQPlayerPanelHooks.h"
 #include "app/ZQShopOpeners.h"
+#include "app/ZQSlotHooks.h"
+
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +46,7 @@ bool ZQApplication::applicationDidFinishLaunching() {
     director->runWithScene(createStartScene());
     createManagers();
     ZQPlayerPanelHooks::install();
+    ZQSlotHooks::install();
     return true;
 }
 

@@ -2,10 +2,14 @@
 
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/ui/ScrollView.h"
 #include "kit/YWLabel.h"
+#include "kit/YWNode.h"
 #include "kit/YWSprite.h"
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyForms.h"
+#include "lobby/ZQLobbyMinigameTiles.h"
 #include "lobby/ZQLobbyPresenter.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
@@ -63,8 +67,24 @@ bool StartMenuScene::init() {
     addChild(topBar_, 1);
     ZQUtils::setPaddingTop(this, topBar_, 0);
     addChild(bottomBar_, 1);
+    if (!addTilesView()) return false;
     addGameTiles();
+    addMinigameTiles();
     addTimeBonus();
+    return true;
+}
+
+// The tiles stand on a strip as large as the screen: the room games' grid fills its first page and
+// the minigames' tiles follow it to the right, so the strip scrolls sideways when they are there.
+bool StartMenuScene::addTilesView() {
+    const engine::Size screen = getContentSize();
+    tilesContainer_ = YWNode::create();
+    tilesView_ = engine::ScrollView::create(screen, tilesContainer_);
+    if (!tilesContainer_ || !tilesView_) return false;
+    tilesContainer_->setContentSize(screen);
+    tilesView_->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    tilesView_->setContentSize(screen);
+    addChild(tilesView_);
     return true;
 }
 
@@ -98,20 +118,58 @@ void StartMenuScene::addGameTiles() {
         tile->setName(game->getGameCode().asString());
         const engine::Vec2 at = grid.tileOrigin(static_cast<int>(gameTiles_.size()));
         ZQUtils::setPosition(tile, at.x, at.y);
-        addChild(tile);
-        ZQUtils::addTapForNode(tile, engine::Director::getInstance()->getEventDispatcher(),
-                               [this, game](engine::Touch*, engine::Event*) {
-                                   gameTilePressed(game);
-                                   return true;
-                               });
+        tilesContainer_->addChild(tile);
+        // A drag that starts on a tile moves the strip; a tap still presses it.
+        ZQUtils::addTapForNodeInScrollView(tile, engine::Director::getInstance()->getEventDispatcher(),
+                                           [this, game, tile](engine::Touch*, engine::Event*) {
+                                               tile->runTapAnimation();
+                                               gameTilePressed(game);
+                                               return true;
+                                           });
         YWLabel* caption = captions_[gameTiles_.size()];
         ZQLobbyForms::shrinkToWidth(caption, grid.side);
         ZQUtils::setXCenter(caption, ZQUtils::getXCenter(tile));
         ZQUtils::setY(caption, at.y - grid.captionGap - caption->getContentSize().height);
-        addChild(caption);
+        tilesContainer_->addChild(caption);
         gameTiles_.push_back(tile);
     }
     captions_.resize(gameTiles_.size());
+}
+
+// Each tile the app's maker builds for an offered minigame, named by its code, scaled down to the
+// height between the ticker and the bottom bar, beside the one before.
+void StartMenuScene::addMinigameTiles() {
+    const engine::Size screen = getContentSize();
+    const float margin = ZQViewUtils::sizeForYSize(kAreaMargin);
+    const float gap = ZQViewUtils::sizeForXSize(kColumnGap);
+    const float areaTop = tileAreaTop();
+    const float areaBottom = ZQUtils::getMaxY(bottomBar_) + margin;
+    float x = screen.width;
+    for (const std::string& code : ZQFeature::getInstance()->getAvailableMiniGameCodes()) {
+        engine::Node* tile = ZQLobbyMinigameTiles::createTile(code);
+        if (!tile) continue;
+        tile->setName(code);
+        const engine::Size size = tile->getContentSize();
+        const float scale = size.height > 0 ? std::min(1.0f, (areaTop - areaBottom) / size.height) : 1.0f;
+        tile->setAnchorPoint(engine::Vec2::ZERO);
+        tile->setScale(scale);
+        ZQUtils::setPosition(tile, x, (areaTop + areaBottom - size.height * scale) / 2);
+        tilesContainer_->addChild(tile);
+        minigameTiles_.push_back(tile);
+        x += size.width * scale + gap;
+    }
+    if (minigameTiles_.empty()) return;
+    tilesContainer_->setContentSize(engine::Size(x, screen.height));
+    tilesView_->setContentSize(tilesContainer_->getContentSize());
+    tilesView_->setContentOffset(engine::Vec2::ZERO);
+}
+
+// The top of the tiles' room: below the top bar and the band of the big-win ticker.
+float StartMenuScene::tileAreaTop() const {
+    const float tickerBottom = ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop) +
+                               ZQViewUtils::sizeForYSize(ZQNotificationRunView::kDesignHeight);
+    return std::min(ZQUtils::getY(topBar_), getContentSize().height - tickerBottom) -
+           ZQViewUtils::sizeForYSize(kAreaMargin);
 }
 
 engine::Vec2 StartMenuScene::TileGrid::tileOrigin(int index) const {
@@ -124,9 +182,7 @@ engine::Vec2 StartMenuScene::TileGrid::tileOrigin(int index) const {
 StartMenuScene::TileGrid StartMenuScene::tileGridFor(int count, float captionHeight) const {
     const engine::Size screen = getContentSize();
     const float margin = ZQViewUtils::sizeForYSize(kAreaMargin);
-    const float tickerBottom = ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop) +
-                               ZQViewUtils::sizeForYSize(ZQNotificationRunView::kDesignHeight);
-    const float areaTop = std::min(ZQUtils::getY(topBar_), screen.height - tickerBottom) - margin;
+    const float areaTop = tileAreaTop();
     const float areaBottom = ZQUtils::getMaxY(bottomBar_) + margin;
     const int columns = std::min(count, kTilesPerRow);
     const int rows = (count + kTilesPerRow - 1) / kTilesPerRow;

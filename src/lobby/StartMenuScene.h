@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+class ScrollView;
+}  // namespace engine
+class YWNode;
 class ZQGame;
 class ZQLobbyBottomBar;
 class YWLabel;
@@ -15,7 +20,8 @@ class ZQLobbyTimeBonus;
 class ZQLobbyTopBar;
 class ZQScene;
 
-// The lobby: the top bar, one tile per game that the feature list offers and the bottom bar. A
+// The lobby: the top bar, one tile per game that the feature list offers (the minigames' tiles come
+// from the maker the app installs, see ZQLobbyMinigameTiles) and the bottom bar. A
 // tile opens its game's room list (or bet-level tiles); the Tài Xỉu tile joins its room, which the
 // game manager shows as an overlay. In Vietnam the game pictures are downloaded once, behind a
 // progress panel, the first time the lobby opens.
@@ -48,6 +54,9 @@ public:
     const std::vector<YWLabel*>& getCaptions() const { return captions_; }
     // Null when the shop gives no time-bonus button.
     ZQLobbyTimeBonus* getTimeBonus() const { return timeBonus_; }
+    // The minigames' tiles that the app's tile maker built, named by game code, after the grid.
+    const std::vector<engine::Node*>& getMinigameTiles() const { return minigameTiles_; }
+    engine::ScrollView* getTilesView() const { return tilesView_; }
 
 private:
     // Where the tiles go: lower-left corners in the layer, design lengths converted.
@@ -61,7 +70,10 @@ private:
         engine::Vec2 tileOrigin(int index) const;
     };
 
+    bool addTilesView();
     void addGameTiles();
+    void addMinigameTiles();
+    float tileAreaTop() const;
     TileGrid tileGridFor(int count, float captionHeight) const;
     void addTimeBonus();
     void startMainPictureDownload();
@@ -71,5 +83,8 @@ private:
     ZQLobbyTimeBonus* timeBonus_ = nullptr;
     std::vector<ZQGameOptionView*> gameTiles_;
     std::vector<YWLabel*> captions_;
+    std::vector<engine::Node*> minigameTiles_;
+    engine::ScrollView* tilesView_ = nullptr;
+    YWNode* tilesContainer_ = nullptr;
     bool downloadChecked_ = false;
 };

@@ -55,6 +55,7 @@ bool ZQModalView::initWithSize(const Size& size) {
 
     closeBtn_->setName("close");
     closeBtn_->setBtnType(ZQBtnTypeShrinkMore);
+    closeBtn_->setName("close");
     ZQUtils::setX(closeBtn_, ZQUtils::getMaxX(panelBackground_) - ZQViewUtils::sizeForXSize(60));
     ZQUtils::setY(closeBtn_, ZQUtils::getMaxY(panelBackground_) - ZQViewUtils::sizeForYSize(70));
     addChild(closeBtn_, 2);

@@ -10,6 +10,7 @@
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQBetLevelTile.h"
 #include "lobby/ZQChangePasswordView.h"
+#include "lobby/ZQLobbyMinigameTiles.h"
 #include "lobby/ZQCreateRoomView.h"
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyStepper.h"
@@ -22,6 +23,7 @@
 #include "net/ZQServerConfig.h"
 #include "screen/ZQProgressView.h"
 #include "support/NodeQueries.h"
+#include "support/TouchInjection.h"
 #include "table/ZQGameOptionView.h"
 #include "table/ZQGameScene.h"
 #include "table/ZQHorBetSlider.h"
@@ -327,6 +329,37 @@ TEST_F(LobbyScreensTest, TheEmptyRowCentresItsTextAndTakesItsColour) {
     EXPECT_NEAR(ZQUtils::getXCenter(label), 300, 0.5);
     EXPECT_NEAR(ZQUtils::getYCenter(label), 72.5, 0.5);
     EXPECT_EQ(testsupport::findFirst<engine::LayerColor>(cell)->getOpacity(), 0);
+}
+
+TEST_F(LobbyScreensTest, TheMinigameTilesThatTheAppMakesFollowTheGridOnAStripThatScrolls) {
+    std::vector<std::string> asked;
+    ZQLobbyMinigameTiles::setTileMaker([&asked](const std::string& code) -> engine::Node* {
+        asked.push_back(code);
+        if (code != "poker_slot" && code != "queen_slot") return nullptr;
+        YWNode* tile = YWNode::create();
+        tile->setContentSize(engine::Size(300, 479));
+        return tile;
+    });
+    StartMenuScene* lobby = openLobby();
+    ZQLobbyMinigameTiles::setTileMaker(nullptr);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(asked, ZQFeature::getInstance()->getAvailableMiniGameCodes());
+    ASSERT_EQ(lobby->getMinigameTiles().size(), 2u);
+    const NodeBox poker = NodeBox::of(lobby->getMinigameTiles()[0], "poker");
+    const NodeBox queen = NodeBox::of(lobby->getMinigameTiles()[1], "queen");
+    EXPECT_EQ(lobby->getMinigameTiles()[0]->getName(), "poker_slot");
+    EXPECT_GE(poker.left, 1136 - 0.5f) << "after the grid's page";
+    EXPECT_GT(queen.left, poker.right);
+    EXPECT_GE(poker.bottom, NodeBox::of(lobby->getBottomBar()).top) << "scaled down between the bars";
+    EXPECT_LE(poker.top, NodeBox::of(lobby->getTopBar()).bottom);
+
+    // A drag that starts on a room game's tile moves the strip until the slot tiles are on screen.
+    const NodeBox first = NodeBox::of(lobby->getGameTiles()[3], "tile");
+    testsupport::drag(first.centre(), first.centre() - engine::Vec2(900, 0), 10);
+    run(0.5);
+    const NodeBox moved = NodeBox::of(lobby->getMinigameTiles()[1], "queen");
+    EXPECT_LE(moved.right, 1136 + 0.5f);
+    EXPECT_TRUE(peer.getSentRequests("get_room_list").empty()) << "the drag pressed no tile";
 }
 
 TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenAtBothPhoneSizes) {

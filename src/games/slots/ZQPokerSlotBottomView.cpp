@@ -53,6 +53,7 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
         return false;
     }
     autoSpinSelectView_->setDelegate(this);
+    autoSpinSelectView_->setName("auto_spin_picker");
     ZQUtils::setPaddingRight(this, autoSpinSelectView_, s(10));
     addChild(autoSpinSelectView_);
     addChild(background);
@@ -69,6 +70,7 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     ZQUtils::setNodeUnderNode(betLbl_, betVolumeBtn_, s(5));
     ZQUtils::setHCenterSameWithNode(betLbl_, betVolumeBtn_);
     betVolumeBtn_->setDelegate(this);
+    betVolumeBtn_->setName("bet_stepper");
     addChild(betVolumeBtn_);
     ZQUtils::setHCenter(this, winBackground);
     addChild(winBackground);
@@ -78,12 +80,15 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     ZQUtils::setY(winCaption, s(4));
     addChild(winCaption);
     winLbl_->setDelegate(this);
+    winLbl_->setName("slot_win");
     addChild(winLbl_);
     placeWinLbl();
     spinBtn_->setDelegate(this);
+    spinBtn_->setName("spin_button");
     ZQUtils::setVCenter(this, spinBtn_);
     ZQUtils::setPaddingRight(this, spinBtn_, s(10));
     addChild(spinBtn_);
+    totalBetLbl_->setName("slot_total_bet");
     ZQUtils::setVCenter(this, totalBetLbl_);
     ZQUtils::setNodeToTheLeftOfNode(spinBtn_, totalBetLbl_, s(16));
     addChild(totalBetLbl_);
@@ -155,8 +160,10 @@ void ZQPokerSlotBottomView::displayAnimationWin() {
     addChild(winParticle_, 1, kWinParticleTag);
 }
 
+// Hidden behind the bar and below the screen; not drawn either, so nothing of it shows through.
 void ZQPokerSlotBottomView::hideAutoSpinSelectView() {
     autoSpinSelectView_->hideView();
+    autoSpinSelectView_->setVisible(false);
     autoSpinSelectView_->stopAllActions();
     ZQUtils::setY(autoSpinSelectView_, getContentSize().height - ZQUtils::getHeight(autoSpinSelectView_));
 }
@@ -187,6 +194,7 @@ void ZQPokerSlotBottomView::didPressSpin(ZQPokerSlotSpinBtn*) {
 // The picker slides up until its lower edge is 8 below the bar's top, hidden behind the bar.
 void ZQPokerSlotBottomView::didHoldSpin(ZQPokerSlotSpinBtn*) {
     autoSpinSelectView_->showView();
+    autoSpinSelectView_->setVisible(true);
     autoSpinSelectView_->stopAllActions();
     const engine::Vec2 shown(autoSpinSelectView_->getPositionX(), getContentSize().height - s(8));
     autoSpinSelectView_->runAction(engine::MoveTo::create(kPickerSlideSeconds, shown));

@@ -3,6 +3,7 @@
 #include "engine/scene/Creation.h"
 #include "engine/ui/CreateWith.h"
 #include "games/slots/ZQSlotGame.h"
+#include "games/slots/ZQSlotLayout.h"
 #include "games/slots/ZQSlotPictures.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
@@ -77,6 +78,7 @@ bool ZQPokerSlotJackpotView::initWithForm(bool tileForm) {
     ZQUtils::setX(currencyIcon_, length(tileForm ? 75 : 80));
     addChild(currencyIcon_);
     moneyLbl_->setDelegate(this);
+    moneyLbl_->setName("jackpot_amount");
     moneyLbl_->setTextColor(lookOf(tierShown_).colour);
     moneyLbl_->sizeToFit();
     ZQUtils::setPaddingTop(this, moneyLbl_, length(tileForm ? 6 : 12));
@@ -115,8 +117,14 @@ void ZQPokerSlotJackpotView::updateToDisplay(const std::string& tier, int64_t am
     showCurrency(currencyType);
 }
 
+// The amount stands beside the icon and shrinks rather than leave the picture.
 void ZQPokerSlotJackpotView::didChangePosition(ZQMoneyLabel*) {
     moneyLbl_->sizeToFit();
-    ZQUtils::setPaddingTop(this, moneyLbl_, isTileForm_ ? ZQViewUtils::sizeForYSize(8) : length(12));
-    ZQUtils::setNodeToTheRightOfNode(currencyIcon_, moneyLbl_, ZQViewUtils::sizeForXSize(10));
+    const float gap = ZQViewUtils::sizeForXSize(10);
+    const float x = ZQUtils::getMaxX(currencyIcon_) + gap;
+    const float room = getContentSize().width - x - length(8);
+    ZQSlotLayout::fitWidth(moneyLbl_, room);
+    const float top = isTileForm_ ? ZQViewUtils::sizeForYSize(8) : length(12);
+    ZQUtils::setX(moneyLbl_, x);
+    ZQUtils::setY(moneyLbl_, getContentSize().height - top - moneyLbl_->getContentSize().height * moneyLbl_->getScaleY());
 }

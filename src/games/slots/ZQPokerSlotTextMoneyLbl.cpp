@@ -1,6 +1,7 @@
 #include "games/slots/ZQPokerSlotTextMoneyLbl.h"
 
 #include "engine/scene/Creation.h"
+#include "games/slots/ZQSlotLayout.h"
 #include "games/slots/ZQSlotPictures.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
@@ -48,11 +49,18 @@ void ZQPokerSlotTextMoneyLbl::didChangePosition(ZQMoneyLabel*) {
     layoutLabels();
 }
 
+// A text and an amount wider than the caption share its width rather than overlap.
 void ZQPokerSlotTextMoneyLbl::layoutLabels() {
     textLbl_->sizeToFit();
-    ZQUtils::setX(textLbl_, s(8));
-    ZQUtils::setVCenter(this, textLbl_);
     moneyLbl_->sizeToFit();
-    ZQUtils::setPaddingRight(this, moneyLbl_, s(10));
-    ZQUtils::setVCenter(this, moneyLbl_);
+    const float room = getContentSize().width - s(8 + 10 + 6);
+    const float textWidth = textLbl_->getContentSize().width;
+    const float moneyWidth = moneyLbl_->getContentSize().width;
+    const float share = textWidth + moneyWidth > room ? room / (textWidth + moneyWidth) : 1.f;
+    ZQSlotLayout::fitWidth(textLbl_, textWidth * share);
+    const float shownMoney = ZQSlotLayout::fitWidth(moneyLbl_, moneyWidth * share);
+    ZQUtils::setX(textLbl_, s(8));
+    ZQUtils::setY(textLbl_, (getContentSize().height - textLbl_->getContentSize().height * share) / 2);
+    ZQUtils::setX(moneyLbl_, getContentSize().width - s(10) - shownMoney);
+    ZQUtils::setY(moneyLbl_, (getContentSize().height - moneyLbl_->getContentSize().height * share) / 2);
 }

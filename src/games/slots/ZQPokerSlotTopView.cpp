@@ -81,9 +81,15 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
         addChild(button);
     }
     ZQUtils::setX(backBtn_, s(10));
+    backBtn_->setName("back_button");
+    testPlayBtn_->setName("test_play_button");
+    helpBtn_->setName("help_button");
+    leaderboardBtn_->setName("leaderboard_button");
+    topUpBtn_->setName("top_up_button");
     ZQUtils::setNodeToTheRightOfNode(backBtn_, testPlayBtn_, s(10));
     ZQUtils::setVCenterSameWithNode(testPlayBtn_, moneyBox_);
     ZQUtils::setNodeToTheRightOfNode(testPlayBtn_, moneyBox_, s(10));
+    moneyBox_->setName("slot_money");
     addChild(moneyBox_);
     ZQUtils::setPaddingRight(this, topUpBtn_, s(10));
     topUpBtn_->setVisible(showsTopUp_);
@@ -91,6 +97,7 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     ZQUtils::setNodeToTheLeftOfNode(leaderboardBtn_, helpBtn_, s(10));
     ZQUtils::setPaddingTop(this, jackpotView, 0);
     ZQUtils::setHCenter(this, jackpotView);
+    jackpotView->setName("slot_jackpot");
     addChild(jackpotView);
     addMark(skin);
 

@@ -65,6 +65,7 @@ bool ZQSlotGameScene::buildViews() {
     ZQUtils::setPaddingRight(this, multipleView_, 0);
     ZQUtils::setY(multipleView_, s(kMultipleY));
     multipleView_->setVisible(false);
+    multipleView_->setName("free_spin_multiple");
     addChild(multipleView_);
     reelsView_->setDelegate(this);
     ZQUtils::setHCenter(this, reelsView_);
@@ -75,12 +76,14 @@ bool ZQSlotGameScene::buildViews() {
     ZQUtils::setHCenter(this, helpView_);
     ZQUtils::setY(helpView_, s(kReelsY));
     helpView_->setVisible(false);
+    helpView_->setName("slot_help");
     addChild(helpView_);
     bottomView_->setDelegate(this);
     ZQUtils::setPosition(bottomView_, 0, 0);
     addChild(bottomView_);
     bigWinView_->setDelegate(this);
     bigWinView_->setVisible(false);
+    bigWinView_->setName("big_win");
     addChild(bigWinView_);
     freeSpinsLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
     freeSpinsLbl_->setBackgroundImage("icon/semi_yellow_bg.png");
@@ -89,6 +92,7 @@ bool ZQSlotGameScene::buildViews() {
     ZQUtils::setHCenter(this, freeSpinsLbl_);
     ZQUtils::setVCenter(this, freeSpinsLbl_);
     freeSpinsLbl_->setVisible(false);
+    freeSpinsLbl_->setName("free_spins_message");
     addChild(freeSpinsLbl_);
     return true;
 }

@@ -18,7 +18,11 @@ void ZQSlotPictures::setPicture(YWSprite* sprite, const std::string& file, bool 
     if (remote) {
         sprite->setImageUrlWithPath(file);
     } else {
-        sprite->setImage(file);
+        // A missing packaged picture shows its named stand-in, never the picture shown before.
+        sprite->cancelImageLoading();
+        const engine::Size size = sprite->getContentSize();
+        if (!sprite->setTexture(file)) sprite->setTexture(static_cast<engine::Texture2D*>(nullptr));
+        sprite->setContentSize(size);
     }
     sprite->setName(file);
 }

@@ -13,7 +13,8 @@ class ZQBtn;
 class ZQSlotPictures {
 public:
     static YWSprite* sprite(const std::string& file, const engine::Size& size, bool remote = false);
-    // The picture of a sprite made by sprite(); the size stays.
+    // The picture of a sprite made by sprite(); the size stays. A packaged picture that is missing
+    // leaves the sprite without picture, named after the file.
     static void setPicture(YWSprite* sprite, const std::string& file, bool remote = false);
     // A button without title over the picture.
     static ZQBtn* button(const engine::Size& size, const std::string& file, bool remote = false);
