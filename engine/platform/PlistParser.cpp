@@ -1,12 +1,12 @@
 #include "engine/platform/PlistParser.h"
 
+#include "engine/base/Nesting.h"
+
 #include <cstring>
 
 namespace engine {
 
 namespace {
-
-constexpr int kMaxDepth = 128;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -192,7 +192,9 @@ bool PlistParser::expectClose(const std::string& name) {
 }
 
 bool PlistParser::readValue(const Tag& open, Value& out, int depth) {
-    if (open.closing || depth > kMaxDepth) return false;
+    // A scalar may sit inside kMaxNesting containers; a container may not open below them.
+    const bool container = open.name == "dict" || open.name == "array";
+    if (open.closing || depth > kMaxNesting || (container && depth >= kMaxNesting)) return false;
     if (open.name == "true" || open.name == "false") {
         out = Value(open.name == "true");
         return open.selfClosing || expectClose(open.name);

@@ -1,5 +1,6 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/platform/FileUtils.h"
@@ -66,12 +67,13 @@ void UserDefault::load() {
     std::string path = getFilePath();
     FileUtils* files = FileUtils::getInstance();
     if (!files->isFileExist(path)) return;
-    json parsed = json::parse(files->getStringFromFile(path), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        engine::log("UserDefault: ignoring unreadable settings file %s", path.c_str());
+    JsonReader::Result parsed = JsonReader::read(files->getStringFromFile(path));
+    if (!parsed.ok() || !parsed.value.is_object()) {
+        engine::log("UserDefault: ignoring unreadable settings file %s (%s)", path.c_str(),
+                    parsed.ok() ? "not an object" : parsed.explanation.c_str());
         return;
     }
-    *values_ = std::move(parsed);
+    *values_ = std::move(parsed.value);
 }
 
 // A write cut short before its rename leaves a temporary file beside the settings file.

@@ -1,31 +1,15 @@
 #include "host/scenario/ScenarioFile.h"
 
+#include "engine/base/JsonReader.h"
 #include "host/scenario/ScenarioError.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace zqhost {
-
-namespace {
-
-// nlohmann's message carries its own prefix and position; keep only the explanation.
-std::string explanationOf(const nlohmann::json::parse_error& error) {
-    std::string text = error.what();
-    const std::string marker = ": ";
-    std::size_t prefixEnd = text.find("parse error");
-    if (prefixEnd != std::string::npos) {
-        std::size_t colon = text.find(marker, prefixEnd);
-        if (colon != std::string::npos) {
-            return text.substr(colon + marker.size());
-        }
-    }
-    return text;
-}
-
-}  // namespace
 
 nlohmann::json ScenarioFile::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,13 +25,11 @@ nlohmann::json ScenarioFile::load(const std::string& path) {
 }
 
 nlohmann::json ScenarioFile::parse(const std::string& text, const std::string& source) {
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // error.byte counts from 1 and points at the last byte read, which is where the fault shows.
-        std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        throw ScenarioError(source + ":" + positionOf(text, offset) + ": not valid JSON: " + explanationOf(error));
+    engine::JsonReader::Result parsed = engine::JsonReader::read(text);
+    if (!parsed.ok()) {
+        throw ScenarioError(source + ":" + positionOf(text, parsed.offset) + ": not valid JSON: " + parsed.explanation);
     }
+    return std::move(parsed.value);
 }
 
 std::string ScenarioFile::positionOf(const std::string& text, std::size_t offset) {

@@ -8,7 +8,7 @@
 namespace zqhost {
 
 // Reads a scenario file as JSON. Throws ScenarioError with "<file>:<line>:<column>: ..." when the
-// text is not JSON, and "<file>: ..." when the file cannot be read.
+// text is not JSON (or is nested deeper than engine::kMaxNesting), and "<file>: ..." when the file cannot be read.
 class ScenarioFile {
 public:
     static nlohmann::json load(const std::string& path);

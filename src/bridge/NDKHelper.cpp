@@ -3,6 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Director.h"
@@ -104,7 +105,11 @@ void runHandler(const NDKCallbackNode& entry, const json& params) {
 }
 
 void dispatchEnvelope(const std::string& text) {
-    json envelope = ZQJson::parse(text);
+    bool tooDeep = false;
+    json envelope = NDKHelper::parseIncoming(text, &tooDeep);
+    if (tooDeep) {
+        return;
+    }
     if (envelope.is_discarded()) {
         engine::log("bridge: dropped an incoming message that is not JSON (%zu bytes)", text.size());
         return;
@@ -164,6 +169,19 @@ void NDKHelper::HandleMessage(const std::string& name, const json& params) {
     }
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
         [entry = *entry, params = params]() { runHandler(entry, params); });
+}
+
+json NDKHelper::parseIncoming(const std::string& text, bool* tooDeep) {
+    engine::JsonReader::Result parsed = engine::JsonReader::read(text);
+    const bool refused = parsed.fault == engine::JsonReader::Fault::TooDeep;
+    if (refused) {
+        engine::log("bridge: refused an incoming text nested deeper than %d levels (%zu bytes)", engine::kMaxNesting,
+                    text.size());
+    }
+    if (tooDeep) {
+        *tooDeep = refused;
+    }
+    return std::move(parsed.value);
 }
 
 engine::Ref* NDKHelper::GetRefFromJson(const json& value) {

@@ -30,6 +30,12 @@ public:
     // Posts the first matching handler's call to the main thread; unknown and empty names are dropped.
     static void HandleMessage(const std::string& name, const nlohmann::json& params);
 
+    // The one parse of the text that comes in over the bridge: envelopes and the JSON texts their
+    // parameters carry. Text that is not JSON gives a discarded value (is_discarded()); so does
+    // text nested deeper than engine::kMaxNesting, refused while it is parsed (before anything is
+    // copied or converted), with *tooDeep set and a log line.
+    static nlohmann::json parseIncoming(const std::string& text, bool* tooDeep = nullptr);
+
     static engine::Ref* GetRefFromJson(const nlohmann::json& value);
     static nlohmann::json GetJsonFromRef(engine::Ref* object);
 

@@ -57,17 +57,36 @@ public:
     std::string text(const char* key) const { return readText(answer_, key); }
     engine::Value id() const { return engine::Value(text("requestId")); }
 
-    // Absent gives null; a text that does not parse counts as absent.
-    json jsonText(const char* key) const {
+    // Absent gives null; a text that does not parse, or is nested too deep, counts as absent.
+    json jsonText(const char* key, bool* tooDeep = nullptr) const {
         if (!answer_ || !dynamic_cast<engine::String*>(answer_->objectForKey(key))) {
             return json();
         }
-        json value = ZQJson::parse(answer_->valueForKey(key));
+        bool refused = false;
+        json value = NDKHelper::parseIncoming(answer_->valueForKey(key), &refused);
+        if (tooDeep) {
+            *tooDeep = *tooDeep || refused;
+        }
         if (value.is_discarded()) {
-            engine::log("NativeHelper: \"%s\" of %s is not JSON; treated as absent", key, messageName_);
+            if (!refused) {
+                engine::log("NativeHelper: \"%s\" of %s is not JSON; treated as absent", key, messageName_);
+            }
             return json();
         }
         return value;
+    }
+
+    // The "response" and "error" of an answer to a request. One nested too deep is refused, and
+    // the request gets an error answer in its place, so that nothing waits for it for good.
+    std::pair<json, json> responseAndError() const {
+        bool tooDeep = false;
+        std::pair<json, json> parts(jsonText("response", &tooDeep), jsonText("error", &tooDeep));
+        if (tooDeep) {
+            engine::log("NativeHelper: %s of \"%.64s\" refused; the request gets an error answer", messageName_,
+                        text("requestId").c_str());
+            parts = {json(), json{{"message", "err:unknown"}}};
+        }
+        return parts;
     }
 
 private:
@@ -258,7 +277,8 @@ void NativeHelper::showAlertDialogWithTextField() {
 void NativeHelper::responseReceiveResponseHttp(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseHttp");
     if (NativeHttpReceiver* http = receiver(httpClient_, answer)) {
-        http->receiveResponse(answer.id(), answer.jsonText("response"), answer.jsonText("error"));
+        const auto [response, error] = answer.responseAndError();
+        http->receiveResponse(answer.id(), response, error);
     }
 }
 
@@ -272,7 +292,8 @@ void NativeHelper::responseReceiveProgressHttp(engine::Node*, void* data) {
 void NativeHelper::responseReceiveResponseSocket(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocket");
     if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
-        socket->receiveResponseSocket(answer.id(), answer.jsonText("response"), answer.jsonText("error"));
+        const auto [response, error] = answer.responseAndError();
+        socket->receiveResponseSocket(answer.id(), response, error);
     }
 }
 
@@ -286,7 +307,8 @@ void NativeHelper::responseReceiveResponseSocketDidOpen(engine::Node*, void* dat
 void NativeHelper::responseReceiveResponseSocketDidAuth(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidAuth");
     if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
-        socket->receiveResponseSocketDidAuth(answer.jsonText("response"), answer.jsonText("error"));
+        const auto [response, error] = answer.responseAndError();
+        socket->receiveResponseSocketDidAuth(response, error);
     }
 }
 
@@ -300,7 +322,13 @@ void NativeHelper::responseReceiveResponseSocketDidClose(engine::Node*, void* da
 void NativeHelper::responseReceiveResponseSocketDidReceiveMessage(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocketDidReceiveMessage");
     if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
-        socket->receiveResponseSocketDidReceiveMessage(answer.jsonText("message"));
+        bool tooDeep = false;
+        json message = answer.jsonText("message", &tooDeep);
+        if (tooDeep) {
+            engine::log("NativeHelper: dropped a push nested too deep");
+            return;
+        }
+        socket->receiveResponseSocketDidReceiveMessage(message);
     }
 }
 

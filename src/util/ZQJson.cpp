@@ -1,5 +1,6 @@
 #include "util/ZQJson.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -189,7 +190,7 @@ const json& getArray(const json& j, const char* key) {
 }
 
 json parse(const std::string& text) {
-    return json::parse(text, nullptr, /*allow_exceptions=*/false);
+    return engine::JsonReader::read(text).value;
 }
 
 std::string dump(const json& value) {

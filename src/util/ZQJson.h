@@ -39,7 +39,8 @@ std::string asString(const json& value, const std::string& fallback = std::strin
 const json& emptyObject();
 const json& emptyArray();
 
-// Parses text without throwing; invalid or truncated text gives a discarded value (is_discarded()).
+// Parses text without throwing; invalid or truncated text, or text nested deeper than
+// engine::kMaxNesting, gives a discarded value (is_discarded()).
 json parse(const std::string& text);
 // Compact serialisation that never throws: invalid UTF-8 in strings is replaced.
 std::string dump(const json& value);

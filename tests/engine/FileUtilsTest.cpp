@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/TemporaryFolder.h"
+#include "engine/base/Nesting.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,19 @@ TEST_F(FileUtilsTest, MalformedPlistsGiveEmptyContainers) {
     std::string deep = "<plist>";
     for (int i = 0; i < 100000; ++i) deep += "<array>";
     EXPECT_TRUE(files->getValueVectorFromData(deep.data(), deep.size()).empty());
+
+    // Containers may nest as deep as any outside text may, and no deeper.
+    const auto arrays = [](int levels) {
+        std::string text = "<plist>";
+        for (int i = 0; i < levels; ++i) text += "<array>";
+        text += "<integer>1</integer>";
+        for (int i = 0; i < levels; ++i) text += "</array>";
+        return text + "</plist>";
+    };
+    const std::string deepest = arrays(engine::kMaxNesting);
+    const std::string tooDeep = arrays(engine::kMaxNesting + 1);
+    EXPECT_EQ(files->getValueVectorFromData(deepest.data(), deepest.size()).size(), 1u);
+    EXPECT_TRUE(files->getValueVectorFromData(tooDeep.data(), tooDeep.size()).empty());
 
     const char* bare = "<dict><key>k</key><integer>3</integer></dict>";
     EXPECT_EQ(files->getValueMapFromData(bare, std::strlen(bare)).at("k"), Value(int64_t(3)));

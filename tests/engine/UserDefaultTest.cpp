@@ -82,7 +82,9 @@ TEST_F(UserDefaultTest, ReadsConvertBetweenStoredTypes) {
 }
 
 TEST_F(UserDefaultTest, BrokenFileIsIgnoredAndReplacedOnNextWrite) {
-    for (const char* broken : {"{\"vibration\": tr", "[1, 2]", "\x89PNG garbage", ""}) {
+    const std::string tooDeep = "{\"vibration\": true, \"x\": " + std::string(600, '[') + std::string(600, ']') + "}";
+    for (const std::string& broken : {std::string("{\"vibration\": tr"), std::string("[1, 2]"),
+                                      std::string("\x89PNG garbage"), std::string(), tooDeep}) {
         UserDefault::destroyInstance();
         writeRaw(settingsPath(), broken);
         logLines.clear();

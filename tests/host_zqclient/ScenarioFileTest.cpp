@@ -37,6 +37,8 @@ TEST(ScenarioFileTest, TextThatIsNotJsonNamesTheFileLineAndColumn) {
         {"{\"device\": {\"country\": \"VN\"}", "x.json:1:29:"},                  // truncated
         {"{\"description\": \"Tiến Lên\" \"x\": 1}", "x.json:1:30:"},            // columns count letters
         {"", "x.json:1:1:"},
+        // The 513th level opens at column 518: "{\"x\": " and 511 brackets before it.
+        {"{\"x\": " + std::string(600, '['), "x.json:1:518: not valid JSON: nested deeper than 512 levels"},
     };
     for (const Case& c : cases) {
         const std::string error = errorOf(c.text);

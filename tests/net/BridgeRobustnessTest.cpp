@@ -1,3 +1,4 @@
+#include "engine/base/JsonReader.h"
 #include "net/NetTestFixture.h"
 #include "util/ZQJson.h"
 
@@ -60,7 +61,11 @@ TEST_F(BridgeRobustnessTest, EveryCorpusTextIsSurvivedAsEnvelopeAndAsAnswer) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // The peer's envelope carries the text as a JSON string, so invalid UTF-8 arrives replaced.
         const std::string arrived = json::parse(ZQJson::dump(json(texts[i]))).get<std::string>();
-        if (ZQJson::parse(arrived).is_discarded()) {
+        // A text nested too deep is refused while it is parsed, and the request gets an error answer.
+        const engine::JsonReader::Fault fault = engine::JsonReader::read(arrived).fault;
+        if (fault == engine::JsonReader::Fault::TooDeep) {
+            EXPECT_EQ(journal[i], "O request_corpus null {\"message\":\"err:unknown\"}");
+        } else if (fault == engine::JsonReader::Fault::NotJson) {
             EXPECT_EQ(journal[i], "O request_corpus null null");
         }
     }
@@ -98,4 +103,60 @@ TEST_F(BridgeRobustnessTest, HandOffFromThePlatformThreadKeepsOrderWithoutRaces)
     for (int i = 0; i < kRequests; ++i) {
         ASSERT_EQ(order[i], i);
     }
+}
+
+// A text nested deeper than the bound is refused while the bridge parses it: an envelope or a push
+// is dropped with a log line, and a request waiting for such an answer gets an error answer, so
+// that no screen waits for it for good. One level less arrives as it is.
+TEST_F(BridgeRobustnessTest, TextsNestedTooDeepAreRefusedAndWaitingRequestsAnswered) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const std::string deepest = nested(engine::kMaxNesting);
+    const std::string tooDeep = nested(engine::kMaxNesting + 1);
+    const std::string huge = std::string(100000, '[');
+    const std::string refusedError = R"({"message":"err:unknown"})";
+
+    std::vector<std::string> answers;
+    const auto send = [&] {
+        return client()->sendRequest("r", json(), nullptr, [&answers](ZQJsonResponse* r) {
+            answers.push_back(std::to_string(r->getResponse().is_array()) + " " + r->getError().dump());
+        });
+    };
+    for (const std::string* text : {&tooDeep, &huge}) {
+        engine::Value id = send();
+        peer.deliverNow("responseReceiveResponseSocket", {{"requestId", id.asString()}, {"response", *text}});
+        id = send();
+        peer.deliverNow("responseReceiveResponseSocket",
+                        {{"requestId", id.asString()}, {"response", "{}"}, {"error", *text}});
+        peer.deliverNow("responseReceiveResponseSocketDidReceiveMessage",
+                        {{"message", "{\"method\":\"m\",\"data\":" + *text + "}"}});
+        peer.deliverTextNow("{\"calling_method_name\":\"responseReceiveResponseSocket\",\"calling_method_params\":" +
+                            *text + "}");
+    }
+    const engine::Value kept = send();
+    peer.deliverNow("responseReceiveResponseSocket", {{"requestId", kept.asString()}, {"response", deepest}});
+    peer.deliverNow("responseReceiveResponseSocketDidReceiveMessage",
+                    {{"message", "{\"method\":\"m\",\"data\":" + nested(engine::kMaxNesting - 1) + "}"}});
+
+    EXPECT_EQ(answers, (std::vector<std::string>{"0 " + refusedError, "0 " + refusedError, "0 " + refusedError,
+                                                 "0 " + refusedError, "1 null"}));
+    // Observers hear the error answers and the one push within the bound, nothing of the refused ones.
+    const long pushes = std::count_if(journal.begin(), journal.end(),
+                                      [](const std::string& line) { return line.rfind("O push ", 0) == 0; });
+    EXPECT_EQ(pushes, 1);
+    const std::string log = allLog();
+    EXPECT_NE(log.find("refused an incoming text nested deeper than 512 levels"), std::string::npos);
+    EXPECT_NE(log.find("dropped a push nested too deep"), std::string::npos);
+    EXPECT_NE(log.find("the request gets an error answer"), std::string::npos);
+}
+
+TEST_F(BridgeRobustnessTest, AnHttpAnswerOrAnAuthenticationNestedTooDeepBecomesAnErrorAnswer) {
+    const std::string tooDeep(engine::kMaxNesting + 1, '[');
+    std::string httpError;
+    const engine::Value id = ZQHttpClient::getInstance()->registerResetPassword(
+        "0900000000", nullptr, [&httpError](ZQJsonResponse* r) { httpError = r->getError().dump(); });
+    peer.deliverNow("responseReceiveResponseHttp", {{"requestId", id.asString()}, {"response", tooDeep}});
+    EXPECT_EQ(httpError, R"({"message":"err:unknown"})");
+
+    peer.deliverNow("responseReceiveResponseSocketDidAuth", {{"response", tooDeep}});
+    EXPECT_NE(std::find(journal.begin(), journal.end(), R"(O auth-error {"message":"err:unknown"})"), journal.end());
 }
