@@ -155,7 +155,8 @@ void ZQRouletteGameScene::handleChipMoveEnd(const Vec2& point) {
     removeMoveIndicator();
     const std::set<std::string> numbers = zoomTableView_->getHighlightNumbers();
     if (!numbers.empty()) {
-        const engine::RefPtr<ZQRouletteChipView> pending(zoomTableView_->createTempChip(ZQRouletteChipColor::Red, point));
+        const engine::RefPtr<ZQRouletteChipView> pending(
+            zoomTableView_->createTempChip(ZQRouletteChipColor::Red, point));
         const engine::Value sent =
             game_->addBet(numbers, movingChipAmount_, zoomTableView_->addType, this,
                           [this, pending](ZQJsonResponse* response) { addBetCallback(response, pending.get()); });

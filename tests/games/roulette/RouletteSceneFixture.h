@@ -38,7 +38,9 @@ protected:
     // Seat index to player id; the banker, when given, is one of them.
     static json roomData(const std::map<int, int32_t>& seats, int32_t banker = 0, bool bankerStops = false) {
         json players = json::object();
-        for (const auto& [seat, id] : seats) players[std::to_string(seat)] = {{"id", id}, {"username", "p" + std::to_string(id)}};
+        for (const auto& [seat, id] : seats) {
+            players[std::to_string(seat)] = {{"id", id}, {"username", "p" + std::to_string(id)}};
+        }
         json data = {{"id", 60},          {"game_code", "roulette"}, {"currency_type", "money"},
                      {"requirement", 1000}, {"is_playing", true},      {"players", players},
                      {"will_not_be_owner_next_round", bankerStops}};
@@ -67,7 +69,9 @@ protected:
         return table;
     }
 
-    void session(const char* kind, const json& data) { push(std::string("roulette_money_") + kind + "_game_session", data); }
+    void session(const char* kind, const json& data) {
+        push(std::string("roulette_money_") + kind + "_game_session", data);
+    }
 
     void moveSeats(const std::map<int, int32_t>& seats, int32_t banker = 0, bool bankerStops = false) {
         room->updateWithData(roomData(seats, banker, bankerStops));

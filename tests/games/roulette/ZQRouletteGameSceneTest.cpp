@@ -16,7 +16,8 @@ using engine::Rect;
 
 Rect worldRect(engine::Node* node) {
     const engine::Vec2 origin = node->convertToWorldSpace(engine::Vec2());
-    const engine::Vec2 corner = node->convertToWorldSpace(engine::Vec2(node->getContentSize().width, node->getContentSize().height));
+    const engine::Size& size = node->getContentSize();
+    const engine::Vec2 corner = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
     return Rect(origin.x, origin.y, corner.x - origin.x, corner.y - origin.y);
 }
 
@@ -251,7 +252,8 @@ TEST_F(RouletteSceneTest, TheBankerQueueOpensWithThePlayersOfTheAnswer) {
     EXPECT_TRUE(table->handleOwnerListPressed());
     ASSERT_EQ(sent("get_owner_list").size(), 1u);
     answer(lastRequestId("get_owner_list"),
-           {{"results", {{{"id", 21}, {"username", "minh"}}, {{"id", "x"}}, 5}}, {"will_not_be_owner_next_round", true}});
+           {{"results", {{{"id", 21}, {"username", "minh"}}, {{"id", "x"}}, 5}},
+            {"will_not_be_owner_next_round", true}});
     step();
     ZQOwnerListView* list = testsupport::findFirst<ZQOwnerListView>(testsupport::currentScene());
     ASSERT_NE(list, nullptr);
