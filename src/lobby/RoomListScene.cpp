@@ -54,7 +54,7 @@ void RoomListScene::onEnter() {
 }
 
 void RoomListScene::onExit() {
-    ZQGameManager::getInstance()->removeObserver(this);
+    ZQGameManager::forgetObserver(this);
     ZQRoomListLayer::onExit();
 }
 

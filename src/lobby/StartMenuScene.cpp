@@ -220,7 +220,7 @@ void StartMenuScene::onEnterTransitionDidFinish() {
 }
 
 void StartMenuScene::onExit() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     ZQLayer::onExit();
 }
 

@@ -32,7 +32,7 @@ void ZQAuthScene::onEnter() {
 }
 
 void ZQAuthScene::onExit() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     ZQLoginScene::onExit();
 }
 

@@ -46,7 +46,7 @@ void ZQLobbyTimeBonus::onEnter() {
 }
 
 void ZQLobbyTimeBonus::onExit() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     YWNode::onExit();
 }
 

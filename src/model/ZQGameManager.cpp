@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 
 using nlohmann::json;
 
@@ -56,6 +55,14 @@ ZQGameManager* ZQGameManager::getInstance() {
         instance->initInstance();
     }
     return instance;
+}
+
+bool ZQGameManager::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
+void ZQGameManager::forgetObserver(ZQGameManagerObserver* observer) {
+    if (ZQGameManager* instance = instanceSlot()) instance->removeObserver(observer);
 }
 
 void ZQGameManager::destroyInstance() {
@@ -170,70 +177,55 @@ void ZQGameManager::handleJackpotAnswer(const json& response, const json& error)
 // --- Observers ---
 
 bool ZQGameManager::addObserver(ZQGameManagerObserver* observer) {
-    if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) return false;
-    observers_.push_back(observer);
-    return true;
+    return observers_.add(observer);
 }
 
 bool ZQGameManager::removeObserver(ZQGameManagerObserver* observer) {
-    auto it = std::find(observers_.begin(), observers_.end(), observer);
-    if (it == observers_.end()) return false;
-    observers_.erase(it);
-    return true;
-}
-
-template <typename Callback>
-void ZQGameManager::notifyObservers(Callback callback) {
-    const std::vector<ZQGameManagerObserver*> snapshot = getObservers();
-    for (ZQGameManagerObserver* observer : snapshot) {
-        // One removed by an earlier callback of this walk is not called any more.
-        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) continue;
-        callback(observer);
-    }
+    return observers_.remove(observer);
 }
 
 void ZQGameManager::notifyRoomsChange(ZQGame* game) {
-    notifyObservers([game](ZQGameManagerObserver* o) { o->gameManagerRoomListDidChange(game, &game->rooms); });
+    observers_.notify([game](ZQGameManagerObserver* o) { o->gameManagerRoomListDidChange(game, &game->rooms); });
 }
 
 void ZQGameManager::notifyRoomsListRequestEnd() {
-    notifyObservers([](ZQGameManagerObserver* o) { o->gameManagerRoomListRequestEnd(); });
+    observers_.notify([](ZQGameManagerObserver* o) { o->gameManagerRoomListRequestEnd(); });
 }
 
 void ZQGameManager::notifyJoinRoom(ZQGame* game, ZQRoom* room) {
-    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerDidJoinRoom(game, room); });
+    observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerDidJoinRoom(game, room); });
 }
 
 void ZQGameManager::notifyRoomStateChange(ZQGame* game, ZQRoom* room) {
-    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerRoomStateChange(game, room); });
+    observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerRoomStateChange(game, room); });
 }
 
 void ZQGameManager::notifyLeaveRoom(ZQGame* game, ZQRoom* room) {
-    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerDidLeaveRoom(game, room); });
+    observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerDidLeaveRoom(game, room); });
 }
 
 void ZQGameManager::notifyDidReceiveMessage(ZQGame* game, ZQRoom* room) {
-    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidReceiveMessage(game, room); });
+    observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidReceiveMessage(game, room); });
 }
 
 void ZQGameManager::notifyDidUpdateLogs(ZQGame* game, ZQRoom* room) {
-    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidUpdateLogs(game, room); });
+    observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidUpdateLogs(game, room); });
 }
 
 void ZQGameManager::notifyMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
                                          const std::string& reason, const json& data) {
-    notifyObservers([&](ZQGameManagerObserver* o) {
+    observers_.notify([&](ZQGameManagerObserver* o) {
         o->gameManagerRoomMoneyDidChange(game, room, playerId, change, reason, data);
     });
 }
 
 void ZQGameManager::notifyFinishUpdateBet(ZQGame* game, ZQRoom* room) {
-    notifyObservers([=](ZQGameManagerObserver* o) { o->gameManagerDidUpdateBet(game, room); });
+    observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerDidUpdateBet(game, room); });
 }
 
 void ZQGameManager::notifyJackpotChange(const std::vector<json>& jackpots) {
     const std::vector<json> entries = jackpots;
-    notifyObservers([&entries](ZQGameManagerObserver* o) {
+    observers_.notify([&entries](ZQGameManagerObserver* o) {
         for (const json& entry : entries) {
             engine::RefPtr<ZQJackpot> jackpot = ZQJackpot::create();
             jackpot->updateData(entry);
@@ -243,5 +235,5 @@ void ZQGameManager::notifyJackpotChange(const std::vector<json>& jackpots) {
 }
 
 void ZQGameManager::notifySingleJackpotChange(ZQJackpot* jackpot) {
-    notifyObservers([jackpot](ZQGameManagerObserver* o) { o->gameManagerJackpotDidChange(jackpot); });
+    observers_.notify([jackpot](ZQGameManagerObserver* o) { o->gameManagerJackpotDidChange(jackpot); });
 }

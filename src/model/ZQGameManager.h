@@ -9,6 +9,7 @@
 #include "model/ZQMinigame.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientObserver.h"
+#include "util/ZQObserverList.h"
 #include "widgets/ZQDialogViewDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -36,8 +37,12 @@ public:
     static constexpr int kTaixiuOverlayTag = 22222;
 
     static ZQGameManager* getInstance();
+    static bool hasInstance();
     // Tests only: the manager otherwise lives for the whole process.
     static void destroyInstance();
+    // For destructors of observers: removes the observer from the manager if there is one, and never
+    // makes one (a manager made while the process or a test tears down would outlive its engine).
+    static void forgetObserver(ZQGameManagerObserver* observer);
 
     ~ZQGameManager() override;
 
@@ -51,7 +56,7 @@ public:
                                         nlohmann::json error) override;
     void socketClientDidReceiveRequest(nlohmann::json message) override;
 
-    virtual std::vector<ZQGameManagerObserver*> getObservers() const { return observers_; }
+    virtual std::vector<ZQGameManagerObserver*> getObservers() const { return observers_.copy(); }
 
     // --- ZQDialogViewDelegate: the owner-offer dialog ---
     void didPressOk(ZQDialogView* dialog) override;
@@ -139,9 +144,6 @@ private:
     ZQGameManager();
     void initInstance();
 
-    template <typename Callback>
-    void notifyObservers(Callback callback);
-
     // Answers.
     void handleRoomListAnswer(const nlohmann::json& response, const nlohmann::json& error);
     void handleJoinAnswer(const nlohmann::json& response, const nlohmann::json& error);
@@ -181,7 +183,7 @@ private:
 
     ZQRoom* currentRoom_ = nullptr;
     ZQRoom* taixiuRoom_ = nullptr;
-    std::vector<ZQGameManagerObserver*> observers_;
+    ZQObserverList<ZQGameManagerObserver> observers_;
     engine::Value roomListRequestId_;
     engine::Value joinRequestId_;
     engine::Value quickJoinRequestId_;

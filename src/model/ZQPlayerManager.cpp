@@ -233,41 +233,31 @@ ZQVipData* ZQPlayerManager::getNextVipData(const engine::Value& code) const {
 // --- Observers ---
 
 bool ZQPlayerManager::addObserver(ZQPlayerManagerObserver* observer) {
-    if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) return false;
-    observers_.push_back(observer);
-    return true;
+    return observers_.add(observer);
 }
 
 bool ZQPlayerManager::removeObserver(ZQPlayerManagerObserver* observer) {
-    auto it = std::find(observers_.begin(), observers_.end(), observer);
-    if (it == observers_.end()) return false;
-    observers_.erase(it);
-    return true;
+    return observers_.remove(observer);
 }
 
-template <typename Callback>
-void ZQPlayerManager::notifyObservers(Callback callback) {
-    const std::vector<ZQPlayerManagerObserver*> snapshot = observers_;
-    for (ZQPlayerManagerObserver* observer : snapshot) {
-        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) continue;
-        callback(observer);
-    }
+void ZQPlayerManager::forgetObserver(ZQPlayerManagerObserver* observer) {
+    if (ZQPlayerManager* instance = instanceSlot()) instance->removeObserver(observer);
 }
 
 void ZQPlayerManager::notifyNumberOfOnlinePlayers(int32_t count) {
-    notifyObservers([count](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfOnlinePlayersDidChange(count); });
+    observers_.notify([count](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfOnlinePlayersDidChange(count); });
 }
 
 void ZQPlayerManager::notifyNumberOfNotifications() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfNotificationsDidChange(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfNotificationsDidChange(); });
 }
 
 void ZQPlayerManager::notifyNumberOfEvents() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfEventsDidChange(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfEventsDidChange(); });
 }
 
 void ZQPlayerManager::notifyNumberOfFriendsIncrease() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfFriendsDidIncrease(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerNumberOfFriendsDidIncrease(); });
 }
 
 void ZQPlayerManager::notifyPlayerChange() {
@@ -275,68 +265,68 @@ void ZQPlayerManager::notifyPlayerChange() {
 }
 
 void ZQPlayerManager::notifyPlayerChange(ZQPlayer* player) {
-    notifyObservers([player](ZQPlayerManagerObserver* o) { o->playerManagerPlayerDidChange(player); });
+    observers_.notify([player](ZQPlayerManagerObserver* o) { o->playerManagerPlayerDidChange(player); });
 }
 
 void ZQPlayerManager::notifyPlayerAlreadyInRoom(ZQGame* game, ZQRoom* room) {
     ZQPlayer* player = player_;
-    notifyObservers(
+    observers_.notify(
         [player, game, room](ZQPlayerManagerObserver* o) { o->playerManagerPlayerAlreadyInARoom(player, game, room); });
 }
 
 void ZQPlayerManager::notifyFriendListChange(engine::Vector<ZQPlayer*>* list) {
-    notifyObservers([list](ZQPlayerManagerObserver* o) { o->playerManagerFriendListDidChange(list); });
+    observers_.notify([list](ZQPlayerManagerObserver* o) { o->playerManagerFriendListDidChange(list); });
 }
 
 void ZQPlayerManager::notifyFriendListRequestEnd() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerFriendListRequestEnd(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerFriendListRequestEnd(); });
 }
 
 void ZQPlayerManager::notifyFriendRequestListChange(engine::Vector<ZQNotification*>* list) {
-    notifyObservers([list](ZQPlayerManagerObserver* o) { o->playerManagerFriendRequestNotificationListDidChange(list); });
+    observers_.notify([list](ZQPlayerManagerObserver* o) { o->playerManagerFriendRequestNotificationListDidChange(list); });
 }
 
 void ZQPlayerManager::notifyFriendRequestListRequestEnd() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerFriendRequestNotificationListRequestEnd(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerFriendRequestNotificationListRequestEnd(); });
 }
 
 void ZQPlayerManager::notifyOtherNotificationListChange(engine::Vector<ZQNotification*>* list) {
-    notifyObservers([list](ZQPlayerManagerObserver* o) { o->playerManagerOtherNotificationListDidChange(list); });
+    observers_.notify([list](ZQPlayerManagerObserver* o) { o->playerManagerOtherNotificationListDidChange(list); });
 }
 
 void ZQPlayerManager::notifyOtherNotificationListRequestEnd() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerOtherNotificationListRequestEnd(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerOtherNotificationListRequestEnd(); });
 }
 
 void ZQPlayerManager::notifyFriendListShouldTryToRefresh() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerFriendListShouldTryToRefresh(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerFriendListShouldTryToRefresh(); });
 }
 
 void ZQPlayerManager::notifyWeeklyRewardListChange(ZQGame* game, ZQTotalRewards* rewards) {
-    notifyObservers([game, rewards](ZQPlayerManagerObserver* o) { o->playerManagerRewardListDidChange(game, rewards); });
+    observers_.notify([game, rewards](ZQPlayerManagerObserver* o) { o->playerManagerRewardListDidChange(game, rewards); });
 }
 
 void ZQPlayerManager::notifyTimeBonusChange() {
     ZQTimeBonus* bonus = timeBonus_;
-    notifyObservers([bonus](ZQPlayerManagerObserver* o) { o->playerManagerTimeBonusDidChange(bonus); });
+    observers_.notify([bonus](ZQPlayerManagerObserver* o) { o->playerManagerTimeBonusDidChange(bonus); });
 }
 
 void ZQPlayerManager::notifyStorePurchaseAnswer() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerStorePurchaseDidAnswer(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerStorePurchaseDidAnswer(); });
 }
 
 void ZQPlayerManager::notifyEventListChange(engine::Vector<ZQEvent*>* list) {
-    notifyObservers([list](ZQPlayerManagerObserver* o) { o->playerManagerEventListChange(list); });
+    observers_.notify([list](ZQPlayerManagerObserver* o) { o->playerManagerEventListChange(list); });
 }
 
 void ZQPlayerManager::notifyEventListRequestEnd() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerEventListEnd(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerEventListEnd(); });
 }
 
 void ZQPlayerManager::notifyFinishCheckingAuthFacebook() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerFinishCheckingAuthFacebook(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerFinishCheckingAuthFacebook(); });
 }
 
 void ZQPlayerManager::notifyFinishCheckingAuthAppota() {
-    notifyObservers([](ZQPlayerManagerObserver* o) { o->playerManagerFinishCheckingAuthAppota(); });
+    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerFinishCheckingAuthAppota(); });
 }

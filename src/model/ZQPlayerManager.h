@@ -13,6 +13,7 @@
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientObserver.h"
 #include "net/ZQSocketClientSessionDelegate.h"
+#include "util/ZQObserverList.h"
 #include "widgets/ZQDialogViewDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -55,6 +56,9 @@ public:
     static bool hasInstance();
     // Tests: drops the manager and every record it keeps.
     static void destroyInstance();
+    // For destructors of observers: removes the observer from the manager if there is one, and never
+    // makes one.
+    static void forgetObserver(ZQPlayerManagerObserver* observer);
 
     ~ZQPlayerManager() override;
 
@@ -163,7 +167,7 @@ public:
     // Each observer once, in registration order; the manager does not own them.
     bool addObserver(ZQPlayerManagerObserver* observer);
     bool removeObserver(ZQPlayerManagerObserver* observer);
-    std::vector<ZQPlayerManagerObserver*> getObservers() const { return observers_; }
+    std::vector<ZQPlayerManagerObserver*> getObservers() const { return observers_.copy(); }
 
     void notifyNumberOfOnlinePlayers(int32_t count);
     void notifyNumberOfNotifications();
@@ -264,8 +268,6 @@ private:
     ZQPlayerManager() = default;
     void initInstance();
     void createVipLevels();
-    template <typename Callback>
-    void notifyObservers(Callback callback);
 
     static ZQPlayerManager*& instanceSlot();
 
@@ -310,7 +312,7 @@ private:
     engine::Vector<ZQEvent*> events_;
     int32_t numberOfEvents_ = 0;
     std::map<std::string, ZQVipData*> vipLevels_;
-    std::vector<ZQPlayerManagerObserver*> observers_;
+    ZQObserverList<ZQPlayerManagerObserver> observers_;
     ZQNotificationRunView* notificationRunView_ = nullptr;
 
     // The id of the last request of each kind; only the answer to it is applied.

@@ -50,6 +50,10 @@ ZQSocketClient* ZQSocketClient::getInstance() {
     return instance;
 }
 
+bool ZQSocketClient::hasInstance() {
+    return instanceSlot() != nullptr;
+}
+
 void ZQSocketClient::destroyInstance() {
     ZQSocketClient*& instance = instanceSlot();
     if (instance) {
@@ -103,8 +107,7 @@ ZQSocketClient::~ZQSocketClient() {
 }
 
 std::vector<ZQSocketClientObserver*> ZQSocketClient::getObservers() const {
-    std::lock_guard<std::mutex> lock(observerMutex_);
-    return observers_;
+    return observers_.copy();
 }
 
 void ZQSocketClient::startConnection() {
@@ -159,37 +162,19 @@ void ZQSocketClient::executeCallback(const engine::Value& requestId, const json&
 }
 
 bool ZQSocketClient::addObserver(ZQSocketClientObserver* observer) {
-    std::lock_guard<std::mutex> lock(observerMutex_);
-    if (!observer || std::find(observers_.begin(), observers_.end(), observer) != observers_.end()) {
-        return false;
-    }
-    observers_.push_back(observer);
-    return true;
+    return observers_.add(observer);
 }
 
 bool ZQSocketClient::removeObserver(ZQSocketClientObserver* observer) {
-    std::lock_guard<std::mutex> lock(observerMutex_);
-    auto it = std::find(observers_.begin(), observers_.end(), observer);
-    if (it == observers_.end()) {
-        return false;
-    }
-    observers_.erase(it);
-    return true;
-}
-
-bool ZQSocketClient::isObserving(ZQSocketClientObserver* observer) const {
-    std::lock_guard<std::mutex> lock(observerMutex_);
-    return std::find(observers_.begin(), observers_.end(), observer) != observers_.end();
+    return observers_.remove(observer);
 }
 
 void ZQSocketClient::notifyObservers(const std::vector<ZQSocketClientObserver*>& snapshot, const char* what,
                                      const std::string& name,
                                      const std::function<void(ZQSocketClientObserver*)>& notify) {
-    for (ZQSocketClientObserver* observer : snapshot) {
-        if (isObserving(observer)) {
-            guarded(what, name, [&] { notify(observer); });
-        }
-    }
+    observers_.notifyEach(snapshot, [&](ZQSocketClientObserver* observer) {
+        guarded(what, name, [&] { notify(observer); });
+    });
 }
 
 void ZQSocketClient::markFinishAuth() {

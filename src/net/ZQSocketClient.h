@@ -5,6 +5,7 @@
 #include "net/YWCCSocketManagerDelegate.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientRequestTypes.h"
+#include "util/ZQObserverList.h"
 #include "widgets/ZQDialogViewDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,6 +28,7 @@ class ZQSocketClientSessionDelegate;
 class ZQSocketClient : public engine::Ref, public YWCCSocketManagerDelegate, public ZQDialogViewDelegate {
 public:
     static ZQSocketClient* getInstance();
+    static bool hasInstance();
     // Tests and tools only: drops the singleton, its proxy and the pending callbacks' targets.
     static void destroyInstance();
     // For destructors of observers: removes the observer from the running client and never creates
@@ -350,7 +352,6 @@ private:
     void handleAuthRefusal(const nlohmann::json& error);
     void handleSessionPush(const nlohmann::json& message);
     void showSessionTimeoutAlert();
-    bool isObserving(ZQSocketClientObserver* observer) const;
     // Calls `notify` on each observer of the snapshot that is still listed; `what` and `name` name
     // the event in the log when an observer throws.
     void notifyObservers(const std::vector<ZQSocketClientObserver*>& snapshot, const char* what, const std::string& name,
@@ -364,10 +365,10 @@ private:
     bool alreadyTryToAuth_ = false;
     std::unordered_map<std::string, ZQRequestCallback> callbacks_;
     std::unordered_map<std::string, engine::Ref*> callbackTargets_;
-    std::vector<ZQSocketClientObserver*> observers_;
     YWCCSocketManager* socketManager_ = nullptr;
     ZQSocketClientSessionDelegate* sessionDelegate_ = nullptr;
-    mutable std::mutex observerMutex_;
+    // Added to and removed from by any thread; notified on the main thread.
+    ZQObserverList<ZQSocketClientObserver, std::mutex> observers_;
     OpenHandler openHandler_;
     AuthHandler authHandler_;
     std::function<void()> finishAuthHandler_;

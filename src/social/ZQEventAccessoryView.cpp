@@ -43,7 +43,7 @@ void ZQEventAccessoryView::onEnter() {
 
 void ZQEventAccessoryView::onExit() {
     YWNode::onExit();
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
 }
 
 void ZQEventAccessoryView::playerManagerEventListChange(engine::Vector<ZQEvent*>* list) { showFirstEvent(list); }

@@ -72,7 +72,7 @@ void ZQEventsView::onEnter() {
 
 void ZQEventsView::onExit() {
     ZQModalView::onExit();
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
 }
 
 void ZQEventsView::didStartRefreshing(YWRefreshControl*) { ZQPlayerManager::getInstance()->fetchEventList(); }

@@ -168,7 +168,7 @@ void ZQProfileView::onEnter() {
 
 void ZQProfileView::onExit() {
     ZQModalView::onExit();
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
 }
 
 void ZQProfileView::fetchPlayer() {

@@ -167,7 +167,7 @@ ZQPlayerView::~ZQPlayerView() {
         messageBubbleView_->release();
     }
     if (isObserving_) {
-        ZQGameManager::getInstance()->removeObserver(this);
+        ZQGameManager::forgetObserver(this);
     }
     if (game_) {
         game_->release();

@@ -8,19 +8,23 @@
 #include "table/ZQResultView.h"
 #include "table/ZQTurnTimeDisplayView.h"
 
+#include "engine/platform/Texture2D.h"
+#include "games/tienlen/ZQTienLenGame.h"
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "kit/YWScale9Sprite.h"
-#include "engine/platform/Texture2D.h"
 #include "kit/YWSprite.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQMessage.h"
 #include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
+#include "net/ZQSocketClient.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQMoneyLabel.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scene.h"
 
 #include "support/FrameStepping.h"
@@ -311,4 +315,26 @@ TEST_F(PlayerViewTest, ChatBubbleOnlyOnTheSendersSeat) {
     const engine::Node* bubble = sender->getMessageBubbleView();
     EXPECT_FLOAT_EQ(bubble->getPositionX() + bubble->getContentSize().width / 2,
                     400 + sender->avatarView->getPositionX() + 62.5f);
+}
+
+// A seat and a game object may go after the managers they observe, as they do when a screen or a test
+// tears down: leaving then must bring no manager back.
+TEST_F(PlayerViewTest, ASeatOrAGameObjectGoingAfterTheManagersBringsNoneBack) {
+    engine::RefPtr<ZQPlayerView> view(seat());
+    engine::RefPtr<ZQGame> tienlen(ZQTienLenGame::create());
+    view->setPlayer(other_.get());
+    ASSERT_TRUE(ZQGameManager::hasInstance());
+    ASSERT_TRUE(ZQSocketClient::hasInstance());
+
+    ZQPlayerManager::destroyInstance();
+    ZQGameManager::destroyInstance();
+    ZQSocketClient::destroyInstance();
+    view->removeFromParent();
+    view = nullptr;
+    tienlen = nullptr;
+    engine::AutoreleasePool::getInstance()->clear();
+
+    EXPECT_FALSE(ZQGameManager::hasInstance());
+    EXPECT_FALSE(ZQPlayerManager::hasInstance());
+    EXPECT_FALSE(ZQSocketClient::hasInstance());
 }

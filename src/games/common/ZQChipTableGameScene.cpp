@@ -200,8 +200,8 @@ void ZQChipTableGameScene::onEnter() {
 
 void ZQChipTableGameScene::onExit() {
     ZQGameScene::onExit();
-    ZQGameManager::getInstance()->removeObserver(this);
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQGameManager::forgetObserver(this);
+    ZQPlayerManager::forgetObserver(this);
 }
 
 void ZQChipTableGameScene::leaveTable() {

@@ -121,7 +121,7 @@ bool ZQPaymentCardsView::init() {
 }
 
 ZQPaymentCardsView::~ZQPaymentCardsView() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     if (confirmation_) confirmation_->setDelegate(nullptr);
     if (successAlert_) successAlert_->setDelegate(nullptr);
 }

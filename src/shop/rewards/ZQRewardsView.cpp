@@ -166,7 +166,7 @@ void ZQRewardsView::onEnter() {
 
 void ZQRewardsView::onExit() {
     ZQModalView::onExit();
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
 }
 
 void ZQRewardsView::playerManagerRewardListDidChange(ZQGame* game, ZQTotalRewards* totalRewards) {

@@ -75,7 +75,7 @@ void ZQTimeBonusBtn::onEnter() {
 }
 
 void ZQTimeBonusBtn::onExit() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     YWNode::onExit();
 }
 

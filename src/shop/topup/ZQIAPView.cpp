@@ -7,8 +7,8 @@
 #include "kit/YWLabel.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
-#include "widgets/ZQRefreshableList.h"
 #include "util/ZQViewUtils.h"
+#include "widgets/ZQRefreshableList.h"
 
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
@@ -76,7 +76,7 @@ void ZQIAPView::onEnter() {
 }
 
 void ZQIAPView::onExit() {
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     YWNode::onExit();
 }
 
