@@ -329,8 +329,8 @@ void ZQRouletteGameScene::onEnter() {
 void ZQRouletteGameScene::onExit() {
     ZQGameScene::onExit();
     if (!isObserving_) return;
-    ZQGameManager::getInstance()->removeObserver(this);
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQGameManager::forgetObserver(this);
+    ZQPlayerManager::forgetObserver(this);
     isObserving_ = false;
 }
 
