@@ -3,7 +3,7 @@
 #include "games/bacay/ZQBaCayGameDelegate.h"
 #include "games/bacay/ZQBaCayHitEdgePair.h"
 #include "games/bacay/ZQBaCayPlayer.h"
-#include "games/common/ZQCardGameRound.h"
+#include "games/common/ZQCardGameSession.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
@@ -98,7 +98,7 @@ void ZQBaCayGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQBaCayGame::applyPlayersData(const nlohmann::json& items) {
-    ZQCardGameRound::applyPlayersData<ZQBaCayPlayer>(players, items, this, true, nullptr);
+    ZQCardGameSession::applyPlayersData(players, items, this);
 }
 
 void ZQBaCayGame::applyPairs(const nlohmann::json& items) {
@@ -120,7 +120,7 @@ void ZQBaCayGame::logPairs() const {
 
 void ZQBaCayGame::applyResults(const nlohmann::json& items) {
     for (const nlohmann::json& item : items) {
-        ZQBaCayPlayer* record = ZQJson::has(item, "id") ? getPlayer(ZQJson::getInt(item, "id")) : nullptr;
+        ZQBaCayPlayer* record = ZQCardGameSession::recordOf<ZQBaCayPlayer>(this, item);
         if (record) record->updateWithResult(item);
     }
 }
@@ -130,7 +130,7 @@ void ZQBaCayGame::resetGameData() {
     chickenPot = 0;
     secondsUntilGameEnd_ = 0;
     for (ZQBaCayPlayer* record : players) record->resetGameData();
-    ZQCardGameRound::writeRoomLog("=== kết thúc ván ===");
+    ZQCardGameSession::writeRoomLog("=== kết thúc ván ===");
 }
 
 void ZQBaCayGame::cleanupWhenLeaveRoom() {
@@ -186,16 +186,16 @@ void ZQBaCayGame::buyOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCal
 // --- Server ---
 
 void ZQBaCayGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    const ZQCardGameRound::SessionPush push = ZQCardGameRound::sessionPushOf(this, message);
+    const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == ZQCardGameRound::SessionPush::Start) {
+    if (push == ZQCardGameSession::SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->baCayGameDidStart(this);
-    } else if (push == ZQCardGameRound::SessionPush::Change) {
+    } else if (push == ZQCardGameSession::SessionPush::Change) {
         if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
         updateSession(data);
         if (delegate_) delegate_->baCayGameDidChange(this);
-    } else if (push == ZQCardGameRound::SessionPush::Finish) {
+    } else if (push == ZQCardGameSession::SessionPush::Finish) {
         secondsUntilGameEnd_ = 0;
         updateSession(data);
         if (delegate_) delegate_->baCayGameDidFinish(this);

@@ -1,7 +1,7 @@
 #include "games/bacay/ZQBaCayPlayer.h"
 
 #include "games/bacay/ZQBaCayGame.h"
-#include "games/common/ZQCardGameRound.h"
+#include "games/common/ZQCardGameSession.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
@@ -69,7 +69,7 @@ void ZQBaCayPlayer::updateWithData(const nlohmann::json& item) {
     playerId_ = ZQJson::getInt(item, "id", playerId_);
     applyCards(ZQJson::getArray(item, "cards"));
     bet_ = ZQJson::getInt(item, "bet");
-    moneyOnTable_ = ZQJson::getInt(item, "mot");
+    moneyOnTable_ = ZQJson::getInt64(item, "mot");
     giveChicken_ = ZQJson::getFlag(item, "gc");
     ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
     isCoHit_ = false;
@@ -129,24 +129,20 @@ void ZQBaCayPlayer::applyUpCards(const nlohmann::json& upList) {
         const std::string name = usernameOf(playerId_);
         if (upCount == kNumberOfCards) {
             std::vector<ZQCard*> held(cards_.begin(), cards_.end());
-            ZQCardGameRound::writeRoomLog(name + " đã lật hết bài: " + ZQUtils::cardsStringTranslated(held) +
+            ZQCardGameSession::writeRoomLog(name + " đã lật hết bài: " + ZQUtils::cardsStringTranslated(held) +
                          ". Tổng điểm: " + getAdditionalCardsContent().asString());
         } else if (!newlyTurned.empty()) {
-            ZQCardGameRound::writeRoomLog(name + " vừa lật được: " + ZQUtils::cardsStringTranslated(newlyTurned));
+            ZQCardGameSession::writeRoomLog(name + " vừa lật được: " + ZQUtils::cardsStringTranslated(newlyTurned));
         }
     }
     announcedUpCount_ = upCount;
 }
 
 void ZQBaCayPlayer::updateWithResult(const nlohmann::json& item) {
-    resultData_ = item;
-    result_ = engine::Value(ZQJson::getString(item, "result", result_.asString()));
-    change_ = ZQJson::getInt(item, "change", change_);
-    money_ = ZQJson::getInt(item, "money", money_);
-    moneyOnTable_ = ZQJson::getInt(item, "money_on_table");
+    readRoundResult(item);
+    moneyOnTable_ = ZQJson::getInt64(item, "money_on_table");
     isJackpot_ = ZQJson::getFlag(item, "jackpot");
     isChickenWin_ = ZQJson::getFlag(item, "chicken");
-    hasResult_ = true;
     logResult(item);
 }
 
@@ -157,10 +153,10 @@ void ZQBaCayPlayer::logResult(const nlohmann::json& item) {
     const std::string username = name.getType() == engine::Value::Type::STRING ? name.asString() : "";
     const std::string points = getAdditionalCardsContent().asString();
     if (change_ < 0) {
-        ZQCardGameRound::writeRoomLog(username + " có tổng điểm: " + points + ". Thua mất " +
-                     ZQUtils::formatMoney(-static_cast<int64_t>(change_)));
+        ZQCardGameSession::writeRoomLog(username + " có tổng điểm: " + points + ". Thua mất " +
+                     ZQUtils::formatMoney(-change_));
     } else {
-        ZQCardGameRound::writeRoomLog(username + " có tổng điểm: " + points + ". Thắng được " + ZQUtils::formatMoney(change_));
+        ZQCardGameSession::writeRoomLog(username + " có tổng điểm: " + points + ". Thắng được " + ZQUtils::formatMoney(change_));
     }
     if (ZQJson::has(item, "money") && game_) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
 }

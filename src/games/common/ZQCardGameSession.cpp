@@ -13,6 +13,16 @@
 
 namespace ZQCardGameSession {
 
+SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message) {
+    if (!game || !ZQGameManager::getInstance()->getCurrentRoom()) return SessionPush::None;
+    const std::string method = ZQJson::getString(message, "method");
+    const std::string prefix = game->getGameCode().asString() + "_" + game->getCurrencyType();
+    if (method == prefix + "_start_game_session") return SessionPush::Start;
+    if (method == prefix + "_change_game_session") return SessionPush::Change;
+    if (method == prefix + "_finish_game_session") return SessionPush::Finish;
+    return SessionPush::None;
+}
+
 bool readPlayerId(const nlohmann::json& item, int32_t& playerId) {
     constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
     const int64_t id = ZQJson::getInt64(item, "id", kNone);
@@ -30,14 +40,14 @@ void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings)
     }
 }
 
-void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item) {
+void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item, SeatMoney seatMoney) {
     ZQGameManager* manager = ZQGameManager::getInstance();
     ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
     if (seated && game && ZQJson::has(item, "money")) {
         seated->setMoney(ZQJson::getInt64(item, "money"), game->getCurrencyType());
     }
     ZQRoom* room = manager->getCurrentRoom();
-    if (room && ZQJson::has(item, "money_on_table")) {
+    if (seatMoney == SeatMoney::WithMoneyOnTable && room && ZQJson::has(item, "money_on_table")) {
         room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(item, "money_on_table"));
     }
 }

@@ -3,15 +3,23 @@
 #include "engine/base/Vector.h"
 #include "model/ZQCard.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class ZQGame;
 
-// Reading helpers that every card game's session handling shares.
+// The one reader of a card round that every card game follows: which session push a message is,
+// the player ids, the records made from "players_data", card lists, seat money and room log lines.
 namespace ZQCardGameSession {
+
+enum class SessionPush { None, Start, Change, Finish };
+
+// Which of the game's session pushes ("<code>_<currency>_start_game_session", change, finish) the
+// message is; None while the game manager has no current room, and for every other method.
+SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message);
 
 // The integer "id" of an item; false when it is missing, of another type or out of range.
 bool readPlayerId(const nlohmann::json& item, int32_t& playerId);
@@ -20,11 +28,56 @@ bool readPlayerId(const nlohmann::json& item, int32_t& playerId);
 // strings or name no card are left out, as is everything when the value is not an array.
 void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings);
 
-// The "money" (balance) and "money_on_table" of one "players_data" item, applied to the player of
-// that id seated in the current room and to that room.
-void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item);
+enum class SeatMoney { BalanceOnly, WithMoneyOnTable };
+
+// The "money" (balance) of one "players_data" item applied to the player of that id seated in the
+// current room and, WithMoneyOnTable, its "money_on_table" to that room.
+void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item,
+                    SeatMoney seatMoney = SeatMoney::WithMoneyOnTable);
 
 // Appends a line to the current room's log (nothing without a current room).
 void writeRoomLog(const std::string& text);
+
+// Names a type in a template's parameters without deducing it from there (a lambda is no
+// std::function).
+template <typename T>
+struct NotDeduced {
+    using Type = T;
+};
+
+// Applies the items of "players_data" in order. An item without an integer "id" is skipped; each id
+// finds its record (game->getPlayer) or gets a new one (Record::create(game)) at the end of the list,
+// the record reads the item (updateWithData), and the seat money follows it. Records whose id is no
+// longer listed are handed to willRemove and leave the list.
+template <typename Record, typename Game>
+void applyPlayersData(engine::Vector<Record*>& players, const nlohmann::json& items, Game* game,
+                      const typename NotDeduced<std::function<void(Record*)>>::Type& willRemove = nullptr,
+                      SeatMoney seatMoney = SeatMoney::WithMoneyOnTable) {
+    engine::Vector<Record*> stale = players;
+    for (const nlohmann::json& item : items) {
+        int32_t playerId = 0;
+        if (!readPlayerId(item, playerId)) continue;
+        Record* record = game->getPlayer(playerId);
+        if (!record) {
+            record = Record::create(game);
+            if (!record) continue;
+            players.pushBack(record);
+        }
+        stale.eraseObject(record);
+        record->updateWithData(item);
+        applySeatMoney(game, playerId, item, seatMoney);
+    }
+    for (Record* record : stale) {
+        if (willRemove) willRemove(record);
+        players.eraseObject(record);
+    }
+}
+
+// The record of an item's integer "id" (a "results" item); null for none.
+template <typename Record, typename Game>
+Record* recordOf(Game* game, const nlohmann::json& item) {
+    int32_t playerId = 0;
+    return readPlayerId(item, playerId) ? game->getPlayer(playerId) : nullptr;
+}
 
 }  // namespace ZQCardGameSession

@@ -53,21 +53,7 @@ void ZQMauBinhGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQMauBinhGame::applyPlayersData(const nlohmann::json& items) {
-    engine::Vector<ZQMauBinhPlayer*> stale = players;
-    for (const nlohmann::json& item : items) {
-        int32_t playerId = 0;
-        if (!ZQCardGameSession::readPlayerId(item, playerId)) continue;
-        ZQMauBinhPlayer* record = getPlayer(playerId);
-        if (!record) {
-            record = ZQMauBinhPlayer::create(this);
-            if (!record) continue;
-            players.pushBack(record);
-        }
-        stale.eraseObject(record);
-        record->updateWithData(item);
-        ZQCardGameSession::applySeatMoney(this, playerId, item);
-    }
-    for (ZQMauBinhPlayer* record : stale) players.eraseObject(record);
+    ZQCardGameSession::applyPlayersData(players, items, this);
 }
 
 void ZQMauBinhGame::applyCurrentPlayerData(const nlohmann::json& session) {
@@ -86,9 +72,7 @@ void ZQMauBinhGame::applyCurrentPlayerData(const nlohmann::json& session) {
 
 void ZQMauBinhGame::applyResults(const nlohmann::json& results) {
     for (const nlohmann::json& item : results) {
-        ZQMauBinhPlayer* record = nullptr;
-        int32_t playerId = 0;
-        if (ZQCardGameSession::readPlayerId(item, playerId)) record = getPlayer(playerId);
+        ZQMauBinhPlayer* record = ZQCardGameSession::recordOf<ZQMauBinhPlayer>(this, item);
         if (record) record->updateWithResult(item);
     }
 }
@@ -116,21 +100,17 @@ void ZQMauBinhGame::startOrganizeCards(ZQRoom* room, engine::Ref* target, const 
 
 // --- Server ---
 
-std::string ZQMauBinhGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
 void ZQMauBinhGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    using ZQCardGameSession::SessionPush;
+    const SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (method == methodName("_start_game_session")) {
+    if (push == SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->mauBinhGameDidStart(this);
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == SessionPush::Change) {
         updateSession(data);
         if (delegate_) delegate_->mauBinhGameDidChange(this);
-    } else if (method == methodName("_finish_game_session")) {
+    } else if (push == SessionPush::Finish) {
         updateSession(data);
         if (delegate_) delegate_->mauBinhGameDidFinish(this);
     }

@@ -58,7 +58,6 @@ private:
     void applyPlayersData(const nlohmann::json& items);
     void applyCurrentPlayerData(const nlohmann::json& session);
     void applyResults(const nlohmann::json& results);
-    std::string methodName(const char* suffix) const;
 
     ZQMauBinhGameDelegate* delegate_ = nullptr;
     bool hasResult_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/ZQPlayerCardsViewGameDataSource.h"
+#include "games/common/ZQCardRoundRecord.h"
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -21,7 +21,7 @@ class ZQRoom;
 // arrangement in three parts and, once the server has compared the hands, the result with the
 // comparison of every part against every opponent. It is also the data source of the player's card
 // seat, and adds the "Xong" tag to the seat while the player has finished arranging.
-class ZQMauBinhPlayer : public ZQPlayerCardsViewGameDataSource {
+class ZQMauBinhPlayer : public ZQCardRoundRecord {
 public:
     // Part name to opponent id to that comparison as the server sent it.
     using CompareData = std::map<std::string, std::map<int32_t, nlohmann::json>>;
@@ -33,32 +33,17 @@ public:
     engine::Vector<ZQCard*>* getCards() override { return &cards_; }
     int getNumberOfCards() override { return static_cast<int>(cards_.size()); }
     std::map<int, bool>* getUpCardsIndex() override { return &upCardsIndex_; }
-    bool getHasGameData() const override { return hasGameData_; }
     engine::Value getAdditionalCardsContent() override { return engine::Value(""); }
-    engine::Value getResult() const override { return result_; }
-    int64_t getChange() const override { return change_; }
-    int64_t getMoney() const override { return money_; }
-    int64_t getMoneyOnTable() const override { return moneyOnTable_; }
-    double getTurnTime() const override { return turnTime_; }
-    bool getHasResult() const override { return hasResult_; }
-    nlohmann::json getResultData() const override { return resultData_; }
     void updateView(ZQPlayerCardsView* seat) override;
     void displayResult(ZQPlayerCardsView* seat) override;
     void cleanupViewAfterGame(ZQPlayerCardsView* seat) override;
 
-    virtual int32_t getPlayerId() const { return playerId_; }
-    virtual void setPlayerId(int32_t playerId) { playerId_ = playerId; }
-    virtual void setResult(const engine::Value& result) { result_ = result; }
     virtual const engine::Value& getResultType() const { return resultType_; }
     virtual void setResultType(const engine::Value& resultType) { resultType_ = resultType; }
     virtual const engine::Value& getWhiteWinType() const { return whiteWinType_; }
     virtual void setWhiteWinType(const engine::Value& whiteWinType) { whiteWinType_ = whiteWinType; }
-    virtual void setChange(int64_t change) { change_ = change; }
-    virtual void setMoney(int64_t money) { money_ = money; }
-    virtual void setMoneyOnTable(int64_t moneyOnTable) { moneyOnTable_ = moneyOnTable; }
     virtual float getTotalMultiplier() const { return totalMultiplier_; }
     virtual void setTotalMultiplier(float multiplier) { totalMultiplier_ = multiplier; }
-    virtual void setTurnTime(double turnTime) { turnTime_ = turnTime; }
     virtual bool getIsCollapse() const { return isCollapse_; }
     virtual void setIsCollapse(bool isCollapse) { isCollapse_ = isCollapse; }
     virtual bool getIsValid() const { return isValid_; }
@@ -67,9 +52,6 @@ public:
     virtual void setWinCollapseAll(bool winCollapseAll) { winCollapseAll_ = winCollapseAll; }
     virtual bool getHasFinishTurn() const { return hasFinishTurn_; }
     virtual void setHasFinishTurn(bool hasFinishTurn) { hasFinishTurn_ = hasFinishTurn; }
-    virtual void setHasResult(bool hasResult) { hasResult_ = hasResult; }
-    virtual void setHasGameData(bool hasGameData) { hasGameData_ = hasGameData; }
-    virtual void setResultData(const nlohmann::json& resultData) { resultData_ = resultData; }
     virtual bool getHasAlreadyPlayedSoundForResult() const { return hasAlreadyPlayedSoundForResult_; }
     virtual void setHasAlreadyPlayedSoundForResult(bool played) { hasAlreadyPlayedSoundForResult_ = played; }
     virtual ZQRoom* getRoom() const { return room_; }
@@ -91,29 +73,20 @@ public:
     CompareData compareData;
 
 private:
-    ZQMauBinhPlayer() = default;
+    ZQMauBinhPlayer() : ZQCardRoundRecord(engine::Value()) {}
     bool init(ZQMauBinhGame* game);
 
     void applyCompareData(const nlohmann::json& compare);
     void updateSeatedPlayerMoney();
     void removeFinishedLabel();
 
-    int32_t playerId_ = 0;
-    engine::Value result_;
     engine::Value resultType_;
     engine::Value whiteWinType_{""};
-    int64_t change_ = 0;
-    int64_t money_ = 0;
-    int64_t moneyOnTable_ = 0;
     float totalMultiplier_ = 0;
-    double turnTime_ = 0;
     bool isCollapse_ = false;
     bool isValid_ = true;
     bool winCollapseAll_ = false;
     bool hasFinishTurn_ = false;
-    bool hasResult_ = false;
-    bool hasGameData_ = false;
-    nlohmann::json resultData_;
     bool hasAlreadyPlayedSoundForResult_ = false;
     ZQRoom* room_ = nullptr;
     ZQMauBinhGame* game_ = nullptr;

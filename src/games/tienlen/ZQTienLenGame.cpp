@@ -99,24 +99,7 @@ void ZQTienLenGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQTienLenGame::applyPlayersData(const nlohmann::json& items) {
-    engine::Vector<ZQTienLenPlayer*> stale = players;
-    for (const nlohmann::json& item : items) {
-        int32_t playerId = 0;
-        if (!ZQCardGameSession::readPlayerId(item, playerId)) continue;
-        ZQTienLenPlayer* record = getPlayer(playerId);
-        if (!record) {
-            record = ZQTienLenPlayer::create(this);
-            if (!record) continue;
-            players.pushBack(record);
-        }
-        stale.eraseObject(record);
-        record->updateWithData(item);
-        ZQCardGameSession::applySeatMoney(this, playerId, item);
-    }
-    for (ZQTienLenPlayer* record : stale) {
-        unlinkRecord(record);
-        players.eraseObject(record);
-    }
+    ZQCardGameSession::applyPlayersData(players, items, this, [this](ZQTienLenPlayer* record) { unlinkRecord(record); });
 }
 
 void ZQTienLenGame::unlinkRecord(const ZQTienLenPlayer* record) {
@@ -199,9 +182,7 @@ void ZQTienLenGame::logMove(const nlohmann::json& session) {
 void ZQTienLenGame::applyResults(const nlohmann::json& results) {
     const int numberOfPlayers = static_cast<int>(players.size());
     for (const nlohmann::json& item : results) {
-        ZQTienLenPlayer* record = nullptr;
-        int32_t playerId = 0;
-        if (ZQCardGameSession::readPlayerId(item, playerId)) record = getPlayer(playerId);
+        ZQTienLenPlayer* record = ZQCardGameSession::recordOf<ZQTienLenPlayer>(this, item);
         if (!record) continue;
         if (ZQJson::has(item, "result") && !record->getHasAlreadyPlayedSoundForResult() &&
             isWinFromRank(ZQJson::getInt(item, "rank", -1), numberOfPlayers)) {
@@ -262,22 +243,18 @@ bool ZQTienLenGame::isWinFromRank(int rank, int numberOfPlayers) {
 
 // --- Server ---
 
-std::string ZQTienLenGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
 void ZQTienLenGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    using ZQCardGameSession::SessionPush;
+    const SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (method == methodName("_start_game_session")) {
+    if (push == SessionPush::Start) {
         resetGameData();
         updateSession(data);
         if (delegate_) delegate_->tienLenGameDidStart(this);
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == SessionPush::Change) {
         updateSession(data);
         if (delegate_) delegate_->tienLenGameDidChange(this);
-    } else if (method == methodName("_finish_game_session")) {
+    } else if (push == SessionPush::Finish) {
         updateSession(data);
         if (delegate_) delegate_->tienLenGameDidFinish(this);
         resetGameData();

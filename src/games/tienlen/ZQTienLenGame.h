@@ -82,7 +82,6 @@ private:
     void logMove(const nlohmann::json& session);
     void applyResults(const nlohmann::json& results);
     void unlinkRecord(const ZQTienLenPlayer* record);
-    std::string methodName(const char* format) const;
 
     ZQTienLenGameDelegate* delegate_ = nullptr;
     ZQTienLenPlayer* currentPlayerTurn_ = nullptr;

@@ -1,6 +1,6 @@
 #include "games/xidach/ZQXiDachGame.h"
 
-#include "games/common/ZQCardGameRound.h"
+#include "games/common/ZQCardGameSession.h"
 #include "games/xidach/ZQXiDachGameDelegate.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
@@ -68,7 +68,7 @@ void ZQXiDachGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQXiDachGame::applyPlayersData(const nlohmann::json& items) {
-    ZQCardGameRound::applyPlayersData<ZQXiDachPlayer>(players, items, this, true, [this](ZQXiDachPlayer* record) {
+    ZQCardGameSession::applyPlayersData(players, items, this, [this](ZQXiDachPlayer* record) {
         if (record == currentTurnPlayer_) currentTurnPlayer_ = nullptr;
     });
 }
@@ -86,7 +86,7 @@ void ZQXiDachGame::applyTurn(const nlohmann::json& session) {
 
 void ZQXiDachGame::applyResults(const nlohmann::json& items) {
     for (const nlohmann::json& item : items) {
-        ZQXiDachPlayer* record = ZQJson::has(item, "id") ? getPlayer(ZQJson::getInt(item, "id")) : nullptr;
+        ZQXiDachPlayer* record = ZQCardGameSession::recordOf<ZQXiDachPlayer>(this, item);
         if (!record) continue;
         if (ZQJson::getString(item, "result") == "win" && !record->getHasAlreadyPlayedSoundForResult()) {
             record->setHasAlreadyPlayedSoundForResult(true);
@@ -116,7 +116,7 @@ void ZQXiDachGame::resetGameData() {
     currentTurnPlayer_ = nullptr;
     secondsUntilGameEnd_ = 0;
     for (ZQXiDachPlayer* record : players) record->resetGameData();
-    ZQCardGameRound::writeRoomLog("=== kết thúc ván ===");
+    ZQCardGameSession::writeRoomLog("=== kết thúc ván ===");
 }
 
 void ZQXiDachGame::cleanupWhenLeaveRoom() {
@@ -152,15 +152,15 @@ void ZQXiDachGame::upCards(const std::vector<int>& positions, ZQRoom*) {
 // --- Server ---
 
 void ZQXiDachGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    const ZQCardGameRound::SessionPush push = ZQCardGameRound::sessionPushOf(this, message);
+    const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == ZQCardGameRound::SessionPush::Start) {
+    if (push == ZQCardGameSession::SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->xiDachGameDidStart(this);
-    } else if (push == ZQCardGameRound::SessionPush::Change) {
+    } else if (push == ZQCardGameSession::SessionPush::Change) {
         updateSession(data);
         if (delegate_) delegate_->xiDachGameDidChange(this);
-    } else if (push == ZQCardGameRound::SessionPush::Finish) {
+    } else if (push == ZQCardGameSession::SessionPush::Finish) {
         secondsUntilGameEnd_ = 0;
         updateSession(data);
         if (delegate_) delegate_->xiDachGameDidFinish(this);

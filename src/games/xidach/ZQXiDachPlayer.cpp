@@ -1,6 +1,6 @@
 #include "games/xidach/ZQXiDachPlayer.h"
 
-#include "games/common/ZQCardGameRound.h"
+#include "games/common/ZQCardGameSession.h"
 #include "games/xidach/ZQXiDachGame.h"
 #include "games/xidach/ZQXiDachLogic.h"
 #include "model/ZQGameManager.h"
@@ -63,12 +63,8 @@ void ZQXiDachPlayer::updateWithData(const nlohmann::json& item) {
 }
 
 void ZQXiDachPlayer::updateWithResult(const nlohmann::json& item) {
-    resultData_ = item;
-    result_ = engine::Value(ZQJson::getString(item, "result", result_.asString()));
-    change_ = ZQJson::getInt(item, "change", change_);
-    money_ = ZQJson::getInt(item, "money", money_);
-    moneyOnTable_ = ZQJson::getInt(item, "money_on_table");
-    hasResult_ = true;
+    readRoundResult(item);
+    moneyOnTable_ = ZQJson::getInt64(item, "money_on_table");
     if (ZQJson::isArrayMember(item, "cards")) {
         setCards(cardsFromStrings(ZQJson::getArray(item, "cards")));
         for (ZQCard* card : cards_) card->setIsUp(true);
@@ -83,8 +79,8 @@ void ZQXiDachPlayer::logResult(const nlohmann::json& item) {
     const std::string line = (name.getType() == engine::Value::Type::STRING ? name.asString() : "") +
                              " có tổng điểm: " + getAdditionalCardsContent().asString() +
                              (change_ < 0 ? ". Thua mất " : ". Thắng được ") +
-                             ZQUtils::formatMoney(change_ < 0 ? -static_cast<int64_t>(change_) : change_);
-    ZQCardGameRound::writeRoomLog(line);
+                             ZQUtils::formatMoney(change_ < 0 ? -change_ : change_);
+    ZQCardGameSession::writeRoomLog(line);
     if (game_ && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
 }
 

@@ -1,6 +1,6 @@
 #include "games/xito/ZQBaiXiToGame.h"
 
-#include "games/common/ZQCardGameRound.h"
+#include "games/common/ZQCardGameSession.h"
 #include "games/xito/ZQBaiXiToGameDelegate.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
@@ -81,11 +81,12 @@ void ZQBaiXiToGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQBaiXiToGame::applyPlayersData(const nlohmann::json& items) {
-    ZQCardGameRound::applyPlayersData<ZQBaiXiToPlayer>(players, items, this, false, [this](ZQBaiXiToPlayer* record) {
+    const auto willRemove = [this](ZQBaiXiToPlayer* record) {
         const int32_t playerId = record->getPlayerId();
         if (currentTurnPlayer_ && currentTurnPlayer_->getPlayerId() == playerId) currentTurnPlayer_ = nullptr;
         if (previousTurnPlayer_ && previousTurnPlayer_->getPlayerId() == playerId) previousTurnPlayer_ = nullptr;
-    });
+    };
+    ZQCardGameSession::applyPlayersData(players, items, this, willRemove, ZQCardGameSession::SeatMoney::BalanceOnly);
 }
 
 void ZQBaiXiToGame::applyTurnFlags(const nlohmann::json& session) {
@@ -116,7 +117,7 @@ void ZQBaiXiToGame::applyTurn(const nlohmann::json& session) {
 
 void ZQBaiXiToGame::applyResults(const nlohmann::json& items) {
     for (const nlohmann::json& item : items) {
-        ZQBaiXiToPlayer* record = ZQJson::has(item, "id") ? getPlayer(ZQJson::getInt(item, "id")) : nullptr;
+        ZQBaiXiToPlayer* record = ZQCardGameSession::recordOf<ZQBaiXiToPlayer>(this, item);
         if (record) record->updateWithResult(item);
     }
 }
@@ -160,16 +161,16 @@ void ZQBaiXiToGame::betTurn(const std::string& betType, ZQRoom* room, engine::Re
 // --- Server ---
 
 void ZQBaiXiToGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    const ZQCardGameRound::SessionPush push = ZQCardGameRound::sessionPushOf(this, message);
+    const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == ZQCardGameRound::SessionPush::Start) {
+    if (push == ZQCardGameSession::SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->baiXiToGameDidStart(this);
-    } else if (push == ZQCardGameRound::SessionPush::Change) {
+    } else if (push == ZQCardGameSession::SessionPush::Change) {
         if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
         updateSession(data);
         if (delegate_) delegate_->baiXiToGameDidChange(this);
-    } else if (push == ZQCardGameRound::SessionPush::Finish) {
+    } else if (push == ZQCardGameSession::SessionPush::Finish) {
         updateSession(data);
         if (delegate_) delegate_->baiXiToGameDidFinish(this);
         resetGameData();

@@ -95,12 +95,8 @@ void ZQBaiXiToPlayer::applyFaces(bool openMarkCounts) {
 void ZQBaiXiToPlayer::updateWithResult(const nlohmann::json& item) {
     engine::log("====PLAYER RESULT====");
     ZQUtils::printJson(item);
-    resultData_ = item;
-    result_ = engine::Value(ZQJson::getString(item, "result", result_.asString()));
-    change_ = ZQJson::getInt(item, "change", change_);
-    money_ = ZQJson::getInt(item, "money", money_);
+    readRoundResult(item);
     cardType_ = ZQJson::getString(item, "card_type", cardType_);
-    hasResult_ = true;
     ZQPlayer* seated = ZQGameManager::getInstance()->getPlayerInCurrentRoom(ZQJson::getInt(item, "id", playerId_));
     if (seated && game_ && ZQJson::has(item, "money")) {
         seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());

@@ -317,3 +317,21 @@ TEST_F(BaCayGameTest, RequestsWithoutARoomSendNothing) {
     EXPECT_EQ(sent[0]["params"].value("to_player_id", -1), 0);
     EXPECT_EQ(sent[0]["params"].value("room_id", 0), kTable);
 }
+
+TEST_F(BaCayGameTest, AnItemWithoutAnIntegerIdMakesNoRecordAndTheRoundsMoneyKeepsSixtyFourBits) {
+    open("bacay");
+    game->updateSession(session(json::array({{{"id", "7"}}, hand(kOther, {"s 2", "h 3", "c 4"}, {}), {{"id", nullptr}}})));
+    EXPECT_EQ(game->getPlayer(0), nullptr);
+    ASSERT_EQ(game->players.size(), 1u);
+    game->updateSession({{"results",
+                          {{{"id", kOther},
+                            {"result", "lose"},
+                            {"change", -3000000000LL},
+                            {"money", 5000000000LL},
+                            {"money_on_table", 4000000000LL}}}}});
+    const ZQBaCayPlayer* record = game->getPlayer(kOther);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getChange(), -3000000000LL);
+    EXPECT_EQ(record->getMoney(), 5000000000LL);
+    EXPECT_EQ(record->getMoneyOnTable(), 4000000000LL);
+}

@@ -1,0 +1,138 @@
+#include "games/common/ZQCardGameSession.h"
+#include "games/common/ZQCardRoundRecord.h"
+#include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQRoom.h"
+#include "support/ClientFixture.h"
+#include "util/ZQJson.h"
+
+#include "engine/base/Ref.h"
+#include "engine/base/Vector.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+class RoundGame;
+
+// The least a card game's record does with its item: keeps the id it was made for.
+class RoundRecord : public ZQCardRoundRecord {
+public:
+    static RoundRecord* create(RoundGame*) {
+        auto* record = new RoundRecord();
+        record->autorelease();
+        return record;
+    }
+    void updateWithData(const json& item) {
+        playerId_ = ZQJson::getInt(item, "id", playerId_);
+        hasGameData_ = true;
+    }
+};
+
+class RoundGame : public ZQGame {
+public:
+    static RoundGame* make() {
+        auto* game = new RoundGame();
+        game->init();
+        game->setGameCode(engine::Value("bacay"));
+        game->setCurrencyType("money");
+        game->autorelease();
+        return game;
+    }
+    RoundRecord* getPlayer(int32_t playerId) const {
+        for (RoundRecord* record : players) {
+            if (record->getPlayerId() == playerId) return record;
+        }
+        return nullptr;
+    }
+    engine::Vector<RoundRecord*> players;
+};
+
+// A game with players 7 and 9 seated at the current room.
+class CardGameSessionTest : public testsupport::ClientFixture {
+protected:
+    void SetUp() override {
+        ClientFixture::SetUp();
+        game = RoundGame::make();
+        room = ZQRoom::create(game.get());
+        for (int32_t id : {7, 9}) room->addPlayer(ZQPlayerManager::getInstance()->getPlayer(id), id);
+        ZQGameManager::getInstance()->setCurrentRoom(room.get());
+    }
+    void releaseTestObjects() override {
+        ZQGameManager::getInstance()->setCurrentRoom(nullptr);
+        room = nullptr;
+        game = nullptr;
+    }
+
+    std::vector<int32_t> ids() const {
+        std::vector<int32_t> out;
+        for (const RoundRecord* record : game->players) out.push_back(record->getPlayerId());
+        return out;
+    }
+    int64_t balanceOf(int32_t id) const { return ZQPlayerManager::getInstance()->getPlayer(id)->getMoney("money"); }
+
+    engine::RefPtr<RoundGame> game;
+    engine::RefPtr<ZQRoom> room;
+};
+
+}  // namespace
+
+TEST_F(CardGameSessionTest, AnItemWithoutAnIntegerIdIsSkippedAndMakesNoRecord) {
+    ZQCardGameSession::applyPlayersData(game->players, json::array({{{"id", 9}}}), game.get());
+    const json items = json::array({{{"id", "7"}},
+                                    {{"id", true}},
+                                    {{"id", {{"value", 7}}}},
+                                    {{"id", nullptr}},
+                                    {{"name", "lan"}},
+                                    {{"id", 4294967296LL}},
+                                    17,
+                                    {{"id", 7}, {"money", 3000000000LL}, {"money_on_table", 2500000000LL}},
+                                    {{"id", 9}}});
+    std::vector<int32_t> removed;
+    ZQCardGameSession::applyPlayersData(game->players, items, game.get(),
+                                        [&removed](RoundRecord* record) { removed.push_back(record->getPlayerId()); });
+    EXPECT_EQ(ids(), (std::vector<int32_t>{9, 7}));
+    EXPECT_EQ(game->getPlayer(0), nullptr);
+    EXPECT_TRUE(removed.empty());
+    EXPECT_EQ(balanceOf(7), 3000000000LL);
+    EXPECT_EQ(room->getMoneyOnTableForPlayer(7), 2500000000LL);
+
+    // A record not listed any more goes; without the money on the table only the balance follows.
+    ZQCardGameSession::applyPlayersData(
+        game->players, json::array({{{"id", 9}, {"money", 12}, {"money_on_table", 5}}}), game.get(),
+        [&removed](RoundRecord* record) { removed.push_back(record->getPlayerId()); },
+        ZQCardGameSession::SeatMoney::BalanceOnly);
+    EXPECT_EQ(ids(), std::vector<int32_t>{9});
+    EXPECT_EQ(removed, std::vector<int32_t>{7});
+    EXPECT_EQ(balanceOf(9), 12);
+    EXPECT_EQ(room->getMoneyOnTableForPlayer(9), 0);
+}
+
+TEST_F(CardGameSessionTest, SessionPushesAreTheGamesOwnAndNeedACurrentRoom) {
+    using ZQCardGameSession::SessionPush;
+    const struct {
+        const char* method;
+        SessionPush push;
+    } cases[] = {
+        {"bacay_money_start_game_session", SessionPush::Start},
+        {"bacay_money_change_game_session", SessionPush::Change},
+        {"bacay_money_finish_game_session", SessionPush::Finish},
+        {"bacay_test_money_start_game_session", SessionPush::None},
+        {"baicao_money_start_game_session", SessionPush::None},
+        {"bacay_money_new_owner", SessionPush::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZQCardGameSession::sessionPushOf(game.get(), {{"method", c.method}}), c.push) << c.method;
+    }
+    EXPECT_EQ(ZQCardGameSession::sessionPushOf(game.get(), {{"method", 5}}), SessionPush::None);
+    ZQGameManager::getInstance()->setCurrentRoom(nullptr);
+    EXPECT_EQ(ZQCardGameSession::sessionPushOf(game.get(), {{"method", "bacay_money_start_game_session"}}),
+              SessionPush::None);
+}
