@@ -2,6 +2,7 @@
 
 #include "app/ZQAppGames.h"
 #include "app/ZQPlayerPanelHooks.h"
+#include "app/ZQSocialPanelHooks.h"
 #include "app/ZQShopOpeners.h"
 #include "app/ZQSlotHooks.h"
 
@@ -47,6 +48,7 @@ bool ZQApplication::applicationDidFinishLaunching() {
     createManagers();
     ZQPlayerPanelHooks::install();
     ZQSlotHooks::install();
+    ZQSocialPanelHooks::install();
     return true;
 }
 

@@ -99,6 +99,8 @@ public:
     void invitePlayerToRoom(ZQGame* game, ZQRoom* room, ZQPlayer* player, engine::Ref* target,
                             const ZQRequestCallback& callback);
     void invitePlayerToRoomPopUp(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
+    // A chat text longer than kMaxChatLetters letters goes out cut to that many.
+    static constexpr int kMaxChatLetters = 200;
     void sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::Value& text, engine::Ref* target,
                            const ZQRequestCallback& callback);
     void updateBet(int32_t bet, engine::Ref* target, const ZQRequestCallback& callback);

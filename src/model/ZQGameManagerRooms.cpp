@@ -98,7 +98,11 @@ void ZQGameManager::invitePlayerToRoomPopUp(ZQGame* game, engine::Ref* target, c
 
 void ZQGameManager::sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::Value& text, engine::Ref* target,
                                       const ZQRequestCallback& callback) {
-    ZQSocketClient::getInstance()->sendMessageToRoom(game, room, text, target, callback);
+    const std::string whole = text.asString();
+    const engine::Value sent = ZQUtils::stringLength(whole) > kMaxChatLetters
+                                   ? engine::Value(ZQUtils::utf8Prefix(whole, kMaxChatLetters))
+                                   : text;
+    ZQSocketClient::getInstance()->sendMessageToRoom(game, room, sent, target, callback);
 }
 
 void ZQGameManager::updateBet(int32_t bet, engine::Ref* target, const ZQRequestCallback& callback) {

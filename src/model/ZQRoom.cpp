@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -172,12 +173,31 @@ void ZQRoom::setTimeUntilStartWithData(const json& data) {
     setTimeUntilStartGame(seconds.value_or(0));
 }
 
+namespace {
+
+template <typename Line>
+void keepNewest(engine::Vector<Line*>& lines, std::size_t count) {
+    while (lines.size() > count) lines.erase(0);
+}
+
+}  // namespace
+
 void ZQRoom::addMessage(ZQMessage* message) {
+    if (!message) return;
     messages_.pushBack(message);
+    keepNewest(messages_, keptLines_);
 }
 
 void ZQRoom::addLog(ZQLog* log) {
+    if (!log) return;
     logs_.pushBack(log);
+    keepNewest(logs_, keptLines_);
+}
+
+void ZQRoom::setKeptLines(std::size_t count) {
+    keptLines_ = std::max<std::size_t>(count, 1);
+    keepNewest(messages_, keptLines_);
+    keepNewest(logs_, keptLines_);
 }
 
 ZQPlayer* ZQRoom::seatedAt(int32_t seat) const {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -71,10 +72,16 @@ public:
     void setTimeUntilStartWithData(const nlohmann::json& data);
     bool getIsListed() const { return isListed_; }
 
+    // The chat messages and log lines in arrival order. A room keeps only its newest lines (a
+    // long session must not grow them without end): past the limit the oldest one goes.
+    static constexpr std::size_t kKeptLines = 200;
     void addMessage(ZQMessage* message);
     const engine::Vector<ZQMessage*>& getMessages() const { return messages_; }
     void addLog(ZQLog* log);
     const engine::Vector<ZQLog*>& getLogs() const { return logs_; }
+    // How many messages and how many log lines are kept (kKeptLines unless set; at least 1).
+    void setKeptLines(std::size_t count);
+    std::size_t getKeptLines() const { return keptLines_; }
 
     // The first seated player, in seat order, with that id; null when none.
     ZQPlayer* getPlayer(int32_t playerId) const;
@@ -139,4 +146,5 @@ private:
     bool willNotBeOwnerNextRound_ = false;
     engine::Vector<ZQMessage*> messages_;
     engine::Vector<ZQLog*> logs_;
+    std::size_t keptLines_ = kKeptLines;
 };

@@ -337,6 +337,11 @@ bool ZQGameScene::chatPressed(engine::Touch*, engine::Event*) {
     return true;
 }
 
+void ZQGameScene::closeChatPanelBecauseYourTurn() {
+    const ChatPanelHooks& hooks = chatPanelHooks();
+    if (chatPanel_ && hooks.closeForTurn) hooks.closeForTurn(chatPanel_);
+}
+
 void ZQGameScene::openChatPanel(engine::Node*& panel, ZQRoom* room, bool taixiu) {
     const ChatPanelHooks& hooks = chatPanelHooks();
     if (!panel && hooks.create) {

@@ -31,10 +31,12 @@ class ZQGameScene : public ZQLayer, public ZQGamePopoverViewDelegate {
 public:
     // The room chat panels belong to the social panels; until they are installed a chat tap opens
     // nothing. `create` makes a panel of the layer's size for the room (the Tài Xỉu chat when
-    // `taixiu`); `update` hands an existing panel the room again before it is shown.
+    // `taixiu`); `update` hands an existing panel the room again before it is shown; `closeForTurn`
+    // takes a panel (and its text dialog) off the screen when the player's turn comes.
     struct ChatPanelHooks {
         std::function<engine::Node*(const engine::Size& size, ZQRoom* room, bool taixiu)> create;
         std::function<void(engine::Node* panel, ZQRoom* room, bool taixiu)> update;
+        std::function<void(engine::Node* panel)> closeForTurn;
     };
     static void setChatPanelHooks(ChatPanelHooks hooks);
 
@@ -77,6 +79,9 @@ public:
 
     bool settingsPressed(engine::Touch* touch, engine::Event* event);
     bool chatPressed(engine::Touch* touch, engine::Event* event);
+    // The card tables call this when the turn comes to the local player: a chat panel made earlier
+    // closes itself.
+    void closeChatPanelBecauseYourTurn();
     bool backPressed(engine::Touch* touch, engine::Event* event);
     bool ownerListPressed(engine::Touch* touch, engine::Event* event);
 

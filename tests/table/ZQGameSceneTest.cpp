@@ -174,8 +174,11 @@ TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
          },
          [&](engine::Node*, ZQRoom* r, bool taixiu) {
              calls.push_back(std::string(taixiu ? "update taixiu " : "update ") + std::to_string(r->getId()));
-         }});
+         },
+         [&](engine::Node*) { calls.push_back("close for turn"); }});
     ZQGameScene* table = show(game("tienlen"));
+    // The turn asks nothing of a panel never made.
+    table->closeChatPanelBecauseYourTurn();
     tapNode(table->getChatBtn());
     engine::Node* panel = table->getChatPanel();
     ASSERT_NE(panel, nullptr);
@@ -183,11 +186,12 @@ TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
     panel->removeFromParent();
     table->chatPressed(nullptr, nullptr);
     EXPECT_EQ(table->getChatPanel(), panel);
+    table->closeChatPanelBecauseYourTurn();
     ZQGameScene* layer = show(game("taixiu"));
     layer->chatPressed(nullptr, nullptr);
     EXPECT_NE(layer->getTaixiuChatPanel(), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string>{"create 12", "update 12", "update 12", "create taixiu 12",
-                                               "update taixiu 12"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"create 12", "update 12", "update 12", "close for turn",
+                                               "create taixiu 12", "update taixiu 12"}));
     ZQGameScene::setChatPanelHooks({});
 }
 
