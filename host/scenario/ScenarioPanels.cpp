@@ -11,6 +11,7 @@
 #include "social/ZQPartialAchievementView.h"
 #include "social/ZQProfileView.h"
 #include "social/ZQTopPlayerView.h"
+#include "shop/topup/ZQPurchaseView.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -37,8 +38,8 @@ std::string openProfile(const ScenarioStep& step) {
 }  // namespace
 
 const std::vector<std::string>& ScenarioPanels::names() {
-    static const std::vector<std::string> known = {"profile",      "leaderboard", "help",    "achievements",
-                                                   "top_players", "events",      "feedback"};
+    static const std::vector<std::string> known = {"profile",     "leaderboard", "help",     "achievements",
+                                                   "top_players", "events",      "feedback", "top_up"};
     return known;
 }
 
@@ -50,6 +51,7 @@ std::string ScenarioPanels::open(const ScenarioStep& step) {
     if (name == "top_players") return shown(ZQTopPlayerView::create(screenSize()));
     if (name == "events") return shown(ZQEventsView::create(screenSize()));
     if (name == "feedback") return shown(ZQFeedbackView::create(screenSize()));
+    if (name == "top_up") return shown(ZQPurchaseView::create(screenSize()));
     ZQGame* game = ZQGameManager::getInstance()->getGame(step.game, step.currency);
     if (!game) return "no room game has the code \"" + step.game + "\"";
     if (name == "help") return shown(ZQGameHelpView::create(screenSize(), game));

@@ -1,6 +1,7 @@
 #include "app/ZQApplication.h"
 
 #include "app/ZQAppGames.h"
+#include "app/ZQMinigameHooks.h"
 #include "app/ZQPlayerPanelHooks.h"
 #include "app/ZQSocialPanelHooks.h"
 #include "app/ZQShopOpeners.h"
@@ -77,6 +78,7 @@ void ZQApplication::installHooks() {
     ZQScreenHooks::install();
     ZQPlayerManager::authSceneFactory() = [] { return static_cast<engine::Scene*>(ZQAuthScene::createScene()); };
     ZQAppGames::install();
+    ZQMinigameHooks::install();
 }
 
 engine::Scene* ZQApplication::createStartScene() {

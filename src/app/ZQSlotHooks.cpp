@@ -1,6 +1,6 @@
 #include "app/ZQSlotHooks.h"
 
-#include "games/sicbo/ZQMinigameLeaderboardView.h"
+#include "games/common/ZQMinigameLeaderboardView.h"
 #include "games/slots/ZQPokerSlotBtnView.h"
 #include "games/slots/ZQPokerSlotTopView.h"
 #include "lobby/ZQLobbyMinigameTiles.h"

@@ -262,8 +262,11 @@ void ZQPlayerManager::applyOwnPlayerData(const json& response) {
     }
 }
 
+// The first screen stays even when it is a minigame (outside the target country).
 bool ZQPlayerManager::isTopSceneNotPersisting() {
-    engine::Scene* top = engine::Director::getInstance()->getNextScene();
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getSceneCount() < 2) return false;
+    engine::Scene* top = director->getNextScene();
     return dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(mainLayerOf(top)) != nullptr;
 }
 

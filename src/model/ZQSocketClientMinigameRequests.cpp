@@ -9,7 +9,7 @@ using json = nlohmann::json;
 using engine::Ref;
 using engine::Value;
 
-Value ZQSocketClient::sicboAddBet(ZQMinigame* minigame, const std::string& betCode, int32_t amount, Ref* target,
+Value ZQSocketClient::sicboAddBet(ZQMinigame* minigame, const std::string& betCode, int64_t amount, Ref* target,
                                   const ZQRequestCallback& callback) {
     return sendRequest("sicbo_add_bet",
                        ZQRequestParams::minigameCurrency(minigame, {{"bet_code", betCode}, {"amount", amount}}), target,

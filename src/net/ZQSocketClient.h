@@ -315,7 +315,7 @@ public:
                                          const ZQRequestCallback& callback);
 
     // Minigames and slots
-    engine::Value sicboAddBet(ZQMinigame* minigame, const std::string& betCode, int32_t amount, engine::Ref* target,
+    engine::Value sicboAddBet(ZQMinigame* minigame, const std::string& betCode, int64_t amount, engine::Ref* target,
                               const ZQRequestCallback& callback);
     engine::Value sicboRemoveAllBet(ZQMinigame* minigame, engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value sicboReuseBet(ZQMinigame* minigame, engine::Ref* target, const ZQRequestCallback& callback);

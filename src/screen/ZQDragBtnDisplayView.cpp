@@ -87,6 +87,8 @@ ZQBtn* ZQDragBtnDisplayView::addEntry(const std::string& code, const std::string
         entry->setFont("fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(24));
         entry->setText(text, -1, -80);
     }
+    // Scenarios pick the entry by this name.
+    entry->setName("minigame_" + code);
     container->addChild(entry);
     ZQUtils::addTapForNode(entry, dispatcher(), [this, code](engine::Touch* touch, engine::Event* event) {
         didPressGame(touch, event, code);

@@ -86,6 +86,7 @@ bool ZQDragBtnManager::initInstance() {
     if (!button || !holder || !badge) {
         return false;
     }
+    button->setName("minigame_button");
     float holderSide = ZQViewUtils::sizeForXSize(100);
     holder->setContentSize(engine::Size(holderSide, holderSide));
     holder->retain();

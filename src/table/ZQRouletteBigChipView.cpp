@@ -18,7 +18,7 @@ constexpr const char* kGoldChip = "icon/game/chip_gold.png";
 bool outsideVietnam() { return ZQSoundUtils::getInstance()->isGeoTarget(); }
 
 // The picture path the chip of that amount shows on the room's bet level.
-std::string chipPictureForAmount(long amount, ZQGame* game, ZQRoom* room) {
+std::string chipPictureForAmount(int64_t amount, ZQGame* game, ZQRoom* room) {
     std::string picture = "icon/game/chip_text.png";
     if (!game || !room || game->betEntries.empty()) return picture;
     ZQBetEntry* level = game->getBetEntry(room->getRequirement());
@@ -39,21 +39,21 @@ std::string ZQRouletteBigChipView::pictureForChipIndex(int index) {
     return pictures[index < 0 ? 0 : (index > 5 ? 5 : index)];
 }
 
-ZQRouletteBigChipView* ZQRouletteBigChipView::create(const engine::Size& size, long amount, ZQGame* game, ZQRoom* room) {
+ZQRouletteBigChipView* ZQRouletteBigChipView::create(const engine::Size& size, int64_t amount, ZQGame* game, ZQRoom* room) {
     std::string picture = chipPictureForAmount(amount, game, room);
     return engine::createWith<ZQRouletteBigChipView>([&](ZQRouletteBigChipView* chip) {
         return chip->initWithPicture(size, amount, picture, 20, false);
     });
 }
 
-ZQRouletteBigChipView* ZQRouletteBigChipView::create(const engine::Size& size, long amount,
+ZQRouletteBigChipView* ZQRouletteBigChipView::create(const engine::Size& size, int64_t amount,
                                                      const std::string& picturePath) {
     return engine::createWith<ZQRouletteBigChipView>([&](ZQRouletteBigChipView* chip) {
         return chip->initWithPicture(size, amount, picturePath, 22, true);
     });
 }
 
-bool ZQRouletteBigChipView::initWithPicture(const engine::Size& size, long amount, const std::string& picturePath,
+bool ZQRouletteBigChipView::initWithPicture(const engine::Size& size, int64_t amount, const std::string& picturePath,
                                             float fontSize, bool keepLabel) {
     if (!YWNode::init()) return false;
     amount_ = amount;

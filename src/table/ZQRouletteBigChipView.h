@@ -2,6 +2,7 @@
 
 #include "kit/YWNode.h"
 
+#include <cstdint>
 #include <string>
 
 class YWLabel;
@@ -13,12 +14,12 @@ class ZQRoom;
 class ZQRouletteBigChipView : public YWNode {
 public:
     // The chip's colour follows the amount's place among the chip values of the room's bet level.
-    static ZQRouletteBigChipView* create(const engine::Size& size, long amount, ZQGame* game, ZQRoom* room);
+    static ZQRouletteBigChipView* create(const engine::Size& size, int64_t amount, ZQGame* game, ZQRoom* room);
     // A chip with the given picture (the Sic Bo views).
-    static ZQRouletteBigChipView* create(const engine::Size& size, long amount, const std::string& picturePath);
+    static ZQRouletteBigChipView* create(const engine::Size& size, int64_t amount, const std::string& picturePath);
 
-    virtual long getAmount() const { return amount_; }
-    virtual void setAmount(long amount) { amount_ = amount; }
+    virtual int64_t getAmount() const { return amount_; }
+    virtual void setAmount(int64_t amount) { amount_ = amount; }
 
     void setAmountText(const std::string& text);
 
@@ -31,11 +32,11 @@ public:
     static std::string pictureForChipIndex(int index);
 
 private:
-    bool initWithPicture(const engine::Size& size, long amount, const std::string& picturePath, float fontSize,
+    bool initWithPicture(const engine::Size& size, int64_t amount, const std::string& picturePath, float fontSize,
                          bool keepLabel);
     void placeLabel(YWLabel* label);
 
-    long amount_ = 0;
+    int64_t amount_ = 0;
     YWSprite* chipSprite_ = nullptr;
     YWLabel* amountLbl_ = nullptr;
     std::string picturePath_;

@@ -1,5 +1,6 @@
 #include "LobbyFixture.h"
 
+#include "games/sicbo/ZQSicboWheelGameScene.h"
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQAuthScene.h"
 #include "lobby/ZQCodeLoginScene.h"
@@ -120,7 +121,7 @@ TEST_F(SignInFlowTest, OutsideVietnamAGeneratedAccountIsRegisteredAfterBothTimer
     EXPECT_EQ(auth.value("username", "").rfind("guest_", 0), 0u);
     EXPECT_EQ(auth.value("password", "").size(), 16u);
     run(0.1);
-    EXPECT_NE(runningLayer<StartMenuScene>(), nullptr);
+    EXPECT_NE(runningLayer<ZQSicboWheelGameScene>(), nullptr);
 }
 
 TEST_F(SignInFlowTest, ARefusedGeneratedAccountIsNotRegisteredAgainAndAgain) {

@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 
+#include "games/sicbo/ZQSicboWheelGameScene.h"
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQAuthScene.h"
 #include "lobby/ZQLobbyHooks.h"
@@ -322,10 +323,33 @@ TEST_F(AuthenticationTest, LogoutForgetsThePreviousAccount) {
 }
 
 TEST_F(AuthenticationTest, WithTheLobbyInstalledTheFirstDataOpensTheLobbyScreen) {
+    ZQSoundUtils::getInstance()->setGeoTarget("VN");
     ZQLobbyHooks::install();
     signInWithPassword();
     auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(scene, nullptr);
     EXPECT_NE(dynamic_cast<StartMenuScene*>(scene->getMainLayer()), nullptr);
     EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), 1u);
+}
+
+// Outside the target country the Sic Bo wheel is the first screen, and it stays the only one: a
+// later answer without a room and going to the background leave it where it is.
+TEST_F(AuthenticationTest, OutsideTheTargetCountryTheFirstDataOpensTheSicboWheelAlone) {
+    ZQSoundUtils::getInstance()->setGeoTarget("US");
+    ZQLobbyHooks::install();
+    signInWithPassword();
+    engine::Director* director = engine::Director::getInstance();
+    auto* scene = dynamic_cast<ZQScene*>(director->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    auto* wheel = dynamic_cast<ZQSicboWheelGameScene*>(scene->getMainLayer());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->getGame(), ZQGameManager::getInstance()->getMinigame("sicbo", "money"));
+    EXPECT_EQ(director->getSceneCount(), 1u);
+
+    ZQPlayerManager::getInstance()->handleEnterBackground();
+    ZQPlayerManager::getInstance()->fetchPlayerData(false);
+    answer(lastRequestId("get_player_data"), {{"id", 1001}, {"username", "lan"}, {"room", nullptr}});
+    director->mainLoop(1.0f / 60);
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_EQ(director->getSceneCount(), 1u);
 }

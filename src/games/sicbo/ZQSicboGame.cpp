@@ -19,17 +19,17 @@ namespace {
 constexpr const char kJackpotChange[] = "sicbo_jackpot_change";
 
 // An object of text keys to integer amounts; members of another type are left out.
-std::map<std::string, int32_t> amountsByKey(const json& object) {
-    std::map<std::string, int32_t> amounts;
+std::map<std::string, int64_t> amountsByKey(const json& object) {
+    std::map<std::string, int64_t> amounts;
     for (auto member = object.begin(); member != object.end(); ++member) {
-        if (member.value().is_number_integer()) amounts[member.key()] = ZQJson::asInt(member.value());
+        if (member.value().is_number_integer()) amounts[member.key()] = ZQJson::asInt64(member.value());
     }
     return amounts;
 }
 
 // Replaces the map from holder[key] when that is an object and empties it when the member is null,
 // an empty object or an empty list; a member of another kind, or none at all, keeps what it held.
-void replaceAmounts(std::map<std::string, int32_t>& amounts, const json& holder, const char* key) {
+void replaceAmounts(std::map<std::string, int64_t>& amounts, const json& holder, const char* key) {
     if (!holder.is_object()) return;
     const auto member = holder.find(key);
     if (member == holder.end()) return;
@@ -42,12 +42,27 @@ void replaceAmounts(std::map<std::string, int32_t>& amounts, const json& holder,
     }
 }
 
-std::vector<int32_t> integersOf(const json& array) {
-    std::vector<int32_t> values;
+std::vector<int64_t> integersOf(const json& array) {
+    std::vector<int64_t> values;
     for (const json& item : array) {
-        if (item.is_number_integer()) values.push_back(ZQJson::asInt(item));
+        if (item.is_number_integer()) values.push_back(ZQJson::asInt64(item));
     }
     return values;
+}
+
+// Stakes the server sends never come near the limits; a sum that would pass them stops there.
+int64_t saturatingSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+std::vector<int> facesOf(const json& array) {
+    std::vector<int> faces;
+    for (const json& item : array) {
+        if (item.is_number_integer()) faces.push_back(ZQJson::asInt(item));
+    }
+    return faces;
 }
 
 const char* chipPictureAt(size_t index) {
@@ -85,25 +100,23 @@ void ZQSicboGame::updateData(const json& game) {
         setGameCode(engine::Value(ZQJson::getString(game, "game_code", getGameCode().asString())));
     }
     if (ZQJson::isArrayMember(game, "chip_values")) chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
-    minBetJackpot_ = ZQJson::getInt(game, "min_bet_jackpot", minBetJackpot_);
+    minBetJackpot_ = ZQJson::getInt64(game, "min_bet_jackpot", minBetJackpot_);
 }
 
 void ZQSicboGame::updateSessionData(const json& answer) {
     replaceAmounts(betData_, answer, "bet_data");
-    int64_t total = 0;
-    for (const auto& bet : betData_) total += bet.second;
-    totalBet_ = static_cast<int32_t>(std::max<int64_t>(std::numeric_limits<int32_t>::min(),
-                                                       std::min<int64_t>(std::numeric_limits<int32_t>::max(), total)));
+    totalBet_ = 0;
+    for (const auto& bet : betData_) totalBet_ = saturatingSum(totalBet_, bet.second);
     applyJackpotData(answer);
 }
 
 void ZQSicboGame::updateResultData(const json& answer) {
     willClaimJackpot_ = ZQJson::getFlag(answer, "will_claim_jackpot", willClaimJackpot_);
-    change_ = ZQJson::getInt(answer, "change", change_);
+    change_ = ZQJson::getInt64(answer, "change", change_);
     money_ = ZQJson::getInt64(answer, "money", money_);
-    rollWin_ = ZQJson::getInt(answer, "roll_win", rollWin_);
-    if (ZQJson::isArrayMember(answer, "values")) values_ = integersOf(ZQJson::getArray(answer, "values"));
-    totalJackpotWin_ = ZQJson::getInt(answer, "total_jackpot_win", totalJackpotWin_);
+    rollWin_ = ZQJson::getInt64(answer, "roll_win", rollWin_);
+    if (ZQJson::isArrayMember(answer, "values")) values_ = facesOf(ZQJson::getArray(answer, "values"));
+    totalJackpotWin_ = ZQJson::getInt64(answer, "total_jackpot_win", totalJackpotWin_);
     applyFaceTiers(ZQJson::getObject(answer, "jackpot"));
     applyJackpotData(answer);
     deriveJackpotTier();
@@ -131,9 +144,9 @@ void ZQSicboGame::resetDataForGame() {
     betData_.clear();
 }
 
-std::string ZQSicboGame::getChipFileNameFromBetAmount(int32_t amount) const {
-    int32_t chosen = 0;
-    for (int32_t chip : chipValues_) {
+std::string ZQSicboGame::getChipFileNameFromBetAmount(int64_t amount) const {
+    int64_t chosen = 0;
+    for (int64_t chip : chipValues_) {
         if (chip > amount) break;
         chosen = chip;
     }
@@ -157,7 +170,7 @@ void ZQSicboGame::socketClientDidReceiveRequest(json message) {
     }
 }
 
-void ZQSicboGame::addBet(const std::string& betCode, int32_t amount, engine::Ref* target,
+void ZQSicboGame::addBet(const std::string& betCode, int64_t amount, engine::Ref* target,
                          const ZQRequestCallback& callback) {
     ZQSocketClient::getInstance()->sicboAddBet(this, betCode, amount, target, callback);
 }

@@ -39,9 +39,9 @@ public:
     void resetDataForGame();
     // The chip picture of a stake: that of the last chip not above it, walking the chips in server
     // order.
-    std::string getChipFileNameFromBetAmount(int32_t amount) const;
+    std::string getChipFileNameFromBetAmount(int64_t amount) const;
 
-    void addBet(const std::string& betCode, int32_t amount, engine::Ref* target, const ZQRequestCallback& callback);
+    void addBet(const std::string& betCode, int64_t amount, engine::Ref* target, const ZQRequestCallback& callback);
     void removeAllBet(engine::Ref* target, const ZQRequestCallback& callback);
     void reuse(engine::Ref* target, const ZQRequestCallback& callback);
     void doubleReuse(engine::Ref* target, const ZQRequestCallback& callback);
@@ -49,19 +49,20 @@ public:
     void ping(engine::Ref* target, const ZQRequestCallback& callback);
     void getHistory(engine::Ref* target, const ZQRequestCallback& callback);
 
-    const std::vector<int32_t>& getChipValues() const { return chipValues_; }
-    int32_t getMinBetJackpot() const { return minBetJackpot_; }
-    const std::map<std::string, int32_t>& getBetData() const { return betData_; }
-    int32_t getTotalBet() const { return totalBet_; }
-    const std::map<std::string, int32_t>& getJackpotData() const { return jackpotData_; }
+    const std::vector<int64_t>& getChipValues() const { return chipValues_; }
+    int64_t getMinBetJackpot() const { return minBetJackpot_; }
+    const std::map<std::string, int64_t>& getBetData() const { return betData_; }
+    int64_t getTotalBet() const { return totalBet_; }
+    const std::map<std::string, int64_t>& getJackpotData() const { return jackpotData_; }
     bool getWillClaimJackpot() const { return willClaimJackpot_; }
-    int32_t getChange() const { return change_; }
-    int32_t getRollWin() const { return rollWin_; }
-    // The balance after the roll; balances may pass the 32-bit range.
+    int64_t getChange() const { return change_; }
+    int64_t getRollWin() const { return rollWin_; }
+    // The balance after the roll.
     int64_t getMoney() const { return money_; }
-    int32_t getTotalJackpotWin() const { return totalJackpotWin_; }
+    int64_t getTotalJackpotWin() const { return totalJackpotWin_; }
     const std::string& getJackpotTier() const { return jackpotTier_; }
-    const std::vector<int32_t>& getValues() const { return values_; }
+    // The dice of the last roll, each 1 to 6 as the server sends them.
+    const std::vector<int>& getValues() const { return values_; }
     const std::map<std::string, std::string>& getFaceTiers() const { return faceTiers_; }
 
 protected:
@@ -74,17 +75,17 @@ private:
     void deriveJackpotTier();
 
     ZQSicboGameDelegate* delegate_ = nullptr;
-    std::vector<int32_t> chipValues_;
-    int32_t minBetJackpot_ = 0;
-    std::map<std::string, int32_t> betData_;
-    int32_t totalBet_ = 0;
-    std::map<std::string, int32_t> jackpotData_;
+    std::vector<int64_t> chipValues_;
+    int64_t minBetJackpot_ = 0;
+    std::map<std::string, int64_t> betData_;
+    int64_t totalBet_ = 0;
+    std::map<std::string, int64_t> jackpotData_;
     bool willClaimJackpot_ = false;
-    int32_t change_ = 0;
-    int32_t rollWin_ = 0;
+    int64_t change_ = 0;
+    int64_t rollWin_ = 0;
     int64_t money_ = 0;
-    int32_t totalJackpotWin_ = 0;
+    int64_t totalJackpotWin_ = 0;
     std::string jackpotTier_;
-    std::vector<int32_t> values_;
+    std::vector<int> values_;
     std::map<std::string, std::string> faceTiers_;
 };

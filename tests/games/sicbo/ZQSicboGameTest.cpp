@@ -26,7 +26,7 @@ protected:
     ZQSicboGame* game = nullptr;
 };
 
-using Amounts = std::map<std::string, int32_t>;
+using Amounts = std::map<std::string, int64_t>;
 
 }  // namespace
 
@@ -41,12 +41,12 @@ TEST_F(SicboGameTest, IdentityAndGameRecord) {
                       {"game_code", "sicbo"},
                       {"chip_values", {1000, "x", 5000}},
                       {"min_bet_jackpot", 20000}});
-    EXPECT_EQ(game->getChipValues(), (std::vector<int32_t>{1000, 5000}));
+    EXPECT_EQ(game->getChipValues(), (std::vector<int64_t>{1000, 5000}));
     EXPECT_EQ(game->getMinBetJackpot(), 20000);
 
     game->updateData({{"currency_type", 4}, {"chip_values", nullptr}, {"min_bet_jackpot", "much"}});
     EXPECT_EQ(game->getCurrencyType(), "money");
-    EXPECT_EQ(game->getChipValues(), (std::vector<int32_t>{1000, 5000}));
+    EXPECT_EQ(game->getChipValues(), (std::vector<int64_t>{1000, 5000}));
     EXPECT_EQ(game->getMinBetJackpot(), 20000);
 }
 
@@ -63,9 +63,9 @@ TEST_F(SicboGameTest, TheGameRecordReachesTheModelOfItsCurrency) {
                                                 {"min_bet_jackpot", money ? 300 : 3}});
     }
     auto* test = dynamic_cast<ZQSicboGame*>(manager->getMinigame("sicbo", "test_money"));
-    EXPECT_EQ(game->getChipValues(), (std::vector<int32_t>{1000, 5000}));
+    EXPECT_EQ(game->getChipValues(), (std::vector<int64_t>{1000, 5000}));
     EXPECT_EQ(game->getMinBetJackpot(), 300);
-    EXPECT_EQ(test->getChipValues(), (std::vector<int32_t>{10}));
+    EXPECT_EQ(test->getChipValues(), (std::vector<int64_t>{10}));
     EXPECT_EQ(test->getCurrencyType(), "test_money");
 }
 
@@ -73,7 +73,7 @@ TEST_F(SicboGameTest, SessionAnswersReplaceStakesAndPools) {
     struct Case {
         json answer;
         Amounts bets;
-        int32_t total;
+        int64_t total;
         Amounts pools;
     };
     const Amounts pools = {{"grand", 900000}, {"mini", 1000}};
@@ -84,8 +84,10 @@ TEST_F(SicboGameTest, SessionAnswersReplaceStakesAndPools) {
         {json::object(), {{"tai", 1000}, {"sum_9", 500}}, 1500, pools},
         {{{"bet_data", "all"}, {"jackpot_data", 12}}, {{"tai", 1000}, {"sum_9", 500}}, 1500, pools},
         {{{"bet_data", {{"tai", "big"}, {"xiu", 300}}}}, {{"xiu", 300}}, 300, pools},
+        // Stakes and their sum pass the 32-bit range; a sum past the 64-bit one stops at its end.
         {{{"bet_data", {{"tai", 2000000000}, {"xiu", 2000000000}}}}, {{"tai", 2000000000}, {"xiu", 2000000000}},
-         INT32_MAX, pools},
+         4000000000, pools},
+        {{{"bet_data", {{"tai", INT64_MAX}, {"xiu", 5}}}}, {{"tai", INT64_MAX}, {"xiu", 5}}, INT64_MAX, pools},
         {{{"bet_data", json::object()}, {"jackpot_data", json::array()}}, {}, 0, {}},
         {{{"bet_data", {{"one_1", 5}}}, {"jackpot_data", {{"major", 7}}}}, {{"one_1", 5}}, 5, {{"major", 7}}},
         {{{"bet_data", nullptr}, {"jackpot_data", nullptr}}, {}, 0, {}},
@@ -107,17 +109,17 @@ TEST_F(SicboGameTest, SpinAnswerFillsTheResultAndTheFirstDieNamesTheTier) {
     game->updateResultData({{"will_claim_jackpot", true},
                             {"change", 2500},
                             {"money", 3000000000LL},
-                            {"roll_win", 2600},
+                            {"roll_win", 2600000000LL},
                             {"values", {3, 5, 1}},
-                            {"total_jackpot_win", 50000},
+                            {"total_jackpot_win", 5000000000LL},
                             {"jackpot", tiers},
                             {"jackpot_data", {{"major", 10}}}});
     EXPECT_TRUE(game->getWillClaimJackpot());
     EXPECT_EQ(game->getChange(), 2500);
     EXPECT_EQ(game->getMoney(), 3000000000LL);
-    EXPECT_EQ(game->getRollWin(), 2600);
-    EXPECT_EQ(game->getValues(), (std::vector<int32_t>{3, 5, 1}));
-    EXPECT_EQ(game->getTotalJackpotWin(), 50000);
+    EXPECT_EQ(game->getRollWin(), 2600000000LL);
+    EXPECT_EQ(game->getValues(), (std::vector<int>{3, 5, 1}));
+    EXPECT_EQ(game->getTotalJackpotWin(), 5000000000LL);
     EXPECT_EQ(game->getJackpotTier(), "major");
     EXPECT_EQ(game->getJackpotData(), (Amounts{{"major", 10}}));
     EXPECT_EQ(game->getTotalBet(), 100);
@@ -139,7 +141,7 @@ TEST_F(SicboGameTest, SpinAnswerFillsTheResultAndTheFirstDieNamesTheTier) {
     game->resetDataForGame();
     EXPECT_TRUE(game->getBetData().empty());
     EXPECT_EQ(game->getTotalBet(), 0);
-    EXPECT_EQ(game->getRollWin(), 2600);
+    EXPECT_EQ(game->getRollWin(), 2600000000LL);
 }
 
 TEST_F(SicboGameTest, JackpotPushReachesOnlyItsCurrency) {
@@ -167,11 +169,11 @@ TEST_F(SicboGameTest, JackpotPushReachesOnlyItsCurrency) {
 
 TEST_F(SicboGameTest, ChipPictureOfAStake) {
     struct Case {
-        std::vector<int32_t> chips;
-        int32_t amount;
+        std::vector<int64_t> chips;
+        int64_t amount;
         const char* colour;
     };
-    const std::vector<int32_t> ascending = {1000, 5000, 10000, 50000, 100000, 500000};
+    const std::vector<int64_t> ascending = {1000, 5000, 10000, 50000, 100000, 500000};
     const Case cases[] = {
         {ascending, 999, "black"},   {ascending, 1000, "red"},    {ascending, 7000, "blue"},
         {ascending, 10000, "yellow"}, {ascending, 50000, "green"}, {ascending, 100000, "purple"},

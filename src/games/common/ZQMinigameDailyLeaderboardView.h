@@ -1,0 +1,18 @@
+#pragma once
+
+#include "games/common/ZQMinigameRecordListView.h"
+
+// The day's biggest winners of a minigame ("minigame_daily_leaderboard").
+class ZQMinigameDailyLeaderboardView : public ZQMinigameRecordListView {
+public:
+    static constexpr const char* kEmptyText = "Chưa có xếp hạng.";
+
+    static ZQMinigameDailyLeaderboardView* create(ZQMinigame* minigame);
+    bool init(ZQMinigame* minigame);
+
+protected:
+    void requestPage(const ZQRefreshableList::Page& page, const std::function<void(ZQJsonResponse*)>& callback) override;
+    float heightOfRow(const json& record) const override;
+    engine::TableViewCell* rowForRecord(engine::TableViewCell* recycled, const engine::Size& size, const json& record,
+                                        ssize_t idx) override;
+};
