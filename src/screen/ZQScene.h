@@ -17,6 +17,7 @@ public:
     ZQLayer* getMainLayer() const { return mainLayer; }
     // The main layer of the running scene; null when no scene runs or it is not a ZQScene.
     static ZQLayer* getRunningMainLayer();
+    // Not retained: the layer is also the scene's child, which keeps it.
     void setMainLayer(ZQLayer* layer) { mainLayer = layer; }
 
     // Not owned.

@@ -15,6 +15,7 @@ public:
     ~ZQCardSprite() override;
 
     virtual ZQCard* getGsCard() const { return card_; }
+    // Retains the card until replaced or the sprite goes; setCard also redraws.
     virtual void setGsCard(ZQCard* card);
 
     void setCard(ZQCard* card);

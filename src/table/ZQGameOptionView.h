@@ -16,6 +16,7 @@ class ZQGameOptionView : public YWNode, public ZQTapAnimationProtocol {
 public:
     static ZQGameOptionView* create(const engine::Size& size);
 
+    // Not retained: the game manager keeps every game object for the run.
     void setData(ZQGame* game);
     void updateView();
     void runTapAnimation() override;

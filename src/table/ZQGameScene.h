@@ -57,6 +57,7 @@ public:
     static ZQRoom* roomShownBy(engine::Node* node);
     ~ZQGameScene() override;
 
+    // The game, the room and the Tài Xỉu room are retained until replaced or the table goes.
     virtual ZQGame* getGame() const { return game_; }
     virtual void setGame(ZQGame* game);
     virtual ZQRoom* getRoom() const { return room_; }

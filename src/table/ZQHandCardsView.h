@@ -84,6 +84,7 @@ public:
     void cardPressed(ZQCardSprite* sprite);
     void markCardUp(ZQCardSprite* sprite);
     bool isCardSpriteSelected(ZQCardSprite* sprite) const;
+    // The selection retains its sprites.
     void setSelectedCardSprite(ZQCardSprite* sprite);
     void setUnselectedCardSprite(ZQCardSprite* sprite);
     void runToggleSelectUnselectCardSpriteAnimation(ZQCardSprite* sprite);

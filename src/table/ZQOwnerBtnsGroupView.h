@@ -19,6 +19,7 @@ public:
     static ZQOwnerBtnsGroupView* create(ZQOwnerBtnsGroupViewType type);
 
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
     virtual ZQOwnerBtnsGroupViewType getType() const { return type_; }
     virtual void setType(ZQOwnerBtnsGroupViewType type) { type_ = type; }

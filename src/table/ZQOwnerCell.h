@@ -14,6 +14,7 @@ public:
     static ZQOwnerCell* create(const engine::Size& size);
 
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
 
     void updateView(ZQPlayer* player, int order, const std::string& status);

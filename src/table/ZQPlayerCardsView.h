@@ -39,6 +39,7 @@ public:
                                                      ZQGame* game);
     ~ZQPlayerCardsView() override;
 
+    // Not retained: the seat view inside retains the game it is given (setData).
     virtual ZQGame* getGame() const { return game_; }
     virtual void setGame(ZQGame* game) { game_ = game; }
     virtual bool getIsCurrentPlayer() const { return isCurrentPlayer_; }
@@ -47,6 +48,7 @@ public:
     virtual void setPlayerId(int playerId) { playerId_ = playerId; }
     virtual int getMaxCardsNum() const { return maxCardsNum_; }
     virtual void setMaxCardsNum(int maxCardsNum) { maxCardsNum_ = maxCardsNum; }
+    // Not owned.
     virtual ZQPlayerCardsViewDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQPlayerCardsViewDelegate* delegate) { delegate_ = delegate; }
     virtual bool getIsEnableSide() const { return isEnableSide_; }
@@ -63,6 +65,7 @@ public:
     void didUpdateTime(ZQPlayerView* seat, double seconds) override;
     void didUpCards(ZQHandCardsView* view, const std::vector<int>& indexes) override;
     void didSelectCards(ZQHandCardsView* view, engine::Vector<ZQCard*>* cards) override;
+    // Retained until replaced or the seat goes (setGameData and displayResult set it too).
     virtual ZQPlayerCardsViewGameDataSource* getDataSource() const { return dataSource_; }
     virtual void setDataSource(ZQPlayerCardsViewGameDataSource* dataSource);
 

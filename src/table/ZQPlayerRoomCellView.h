@@ -11,6 +11,7 @@ class ZQPlayerRoomCellView : public YWNode {
 public:
     static ZQPlayerRoomCellView* create(const engine::Size& size);
 
+    // Not retained: the player manager keeps every player record for the run.
     void setData(ZQPlayer* player);
 
     ZQPlayer* getPlayer() const { return player_; }

@@ -60,10 +60,13 @@ public:
     // The tables' one entry point of a redraw.
     virtual void setData(ZQPlayer* player, ZQGame* game, ZQRoom* room, bool standBy, double secondsUntilsTurnEnd);
 
+    // Not retained: the player manager keeps the one record of each player id for the whole run.
     virtual ZQPlayer* getPlayer() const { return player_; }
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
+    // Retained until replaced or the seat goes.
     virtual ZQGame* getGame() const { return game_; }
     virtual void setGame(ZQGame* game);
+    // Retained until replaced or the seat goes.
     virtual ZQRoom* getRoom() const { return room_; }
     virtual void setRoom(ZQRoom* room);
     virtual bool getIsOwner() const { return isOwner_; }
@@ -76,6 +79,7 @@ public:
     virtual void setIsStandBy(bool isStandBy) { isStandBy_ = isStandBy; }
     virtual double getSecondsUntilsTurnEnd() const { return secondsUntilsTurnEnd_; }
     virtual void setSecondsUntilsTurnEnd(double seconds) { secondsUntilsTurnEnd_ = seconds; }
+    // Not owned; the owner unsets it before it goes.
     virtual ZQPlayerViewDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQPlayerViewDelegate* delegate) { delegate_ = delegate; }
     virtual ZQPlayerViewSide getSide() const { return side_; }

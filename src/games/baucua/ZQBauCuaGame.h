@@ -20,6 +20,7 @@ public:
     virtual ZQBauCuaGameDelegate* getDelegate() const { return delegate; }
     virtual void setDelegate(ZQBauCuaGameDelegate* value) { delegate = value; }
     virtual ZQBauCuaBetState* getBetState() const { return betState; }
+    // Retained until replaced or the game goes.
     virtual void setBetState(ZQBauCuaBetState* state);
 
     engine::Value reuseOldBet(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);

@@ -43,6 +43,7 @@ public:
     ~ZQChipTableBetView() override;
 
     virtual ZQRoom* getRoom() const { return room_.get(); }
+    // Retained until replaced or the cell goes (setChipGame likewise).
     virtual void setRoom(ZQRoom* room);
     const std::string& getBetCode() const { return betCode_; }
 

@@ -55,6 +55,7 @@ public:
     virtual bool getHasAlreadyPlayedSoundForResult() const { return hasAlreadyPlayedSoundForResult_; }
     virtual void setHasAlreadyPlayedSoundForResult(bool played) { hasAlreadyPlayedSoundForResult_ = played; }
     virtual ZQRoom* getRoom() const { return room_; }
+    // Not retained.
     virtual void setRoom(ZQRoom* room) { room_ = room; }
 
     // One item of the session's "players_data".

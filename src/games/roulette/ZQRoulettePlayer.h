@@ -17,6 +17,7 @@ public:
     virtual int32_t getPlayerId() const { return playerId_; }
     virtual void setPlayerId(int32_t value) { playerId_ = value; }
     virtual ZQRouletteChipData* getChipData() const { return chipData_; }
+    // Retained until replaced or the record goes.
     virtual void setChipData(ZQRouletteChipData* value);
     virtual double getTurnTime() const { return turnTime_; }
     virtual void setTurnTime(double value) { turnTime_ = value; }

@@ -23,6 +23,7 @@ public:
     bool init(const ZQSlotSkin& skin);
 
     // The model whose page count the arrows follow; not owned.
+    // Not retained: the game manager keeps every minigame for the run.
     void setGame(ZQSlotGame* game) { game_ = game; }
 
     bool directionPressed(engine::Touch* touch, engine::Event* event, bool forward);

@@ -53,6 +53,7 @@ public:
     bool getHasAlreadyPlayedSoundForResult() const { return hasAlreadyPlayedSoundForResult_; }
     void setHasAlreadyPlayedSoundForResult(bool value) { hasAlreadyPlayedSoundForResult_ = value; }
     ZQRoom* getRoom() const { return room_; }
+    // Not retained.
     void setRoom(ZQRoom* room) { room_ = room; }
 
 private:
