@@ -1,5 +1,7 @@
 #include "host/snapshot/CairoSceneRenderer.h"
 
+#include "host/snapshot/RenderTextureCaptures.h"
+
 #include "engine/platform/Image.h"
 #include "engine/platform/Texture2D.h"
 #include "engine/scene/LayerColor.h"
@@ -87,14 +89,24 @@ void CairoSceneRenderer::releaseFrame() {
 }
 
 void CairoSceneRenderer::beginFrame(const engine::Size& winSize) {
+    beginFrameOn(winSize, true);
+}
+
+void CairoSceneRenderer::beginTransparentFrame(const engine::Size& size) {
+    beginFrameOn(size, false);
+}
+
+void CairoSceneRenderer::beginFrameOn(const engine::Size& winSize, bool withBackground) {
     releaseFrame();
     width_ = std::clamp(static_cast<int>(std::lround(winSize.width)), 1, 8192);
     height_ = std::clamp(static_cast<int>(std::lround(winSize.height)), 1, 8192);
     drawn_ = 0;
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
     cr_ = cairo_create(surface_);
-    cairo_set_source_rgb(cr_, kBackground, kBackground, kBackground);
-    cairo_paint(cr_);
+    if (withBackground) {
+        cairo_set_source_rgb(cr_, kBackground, kBackground, kBackground);
+        cairo_paint(cr_);
+    }
     cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 }
 
@@ -199,6 +211,7 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
     if (size.width <= 0 || size.height <= 0 || sprite.getDisplayedOpacity() == 0) return false;
     engine::Texture2D* texture = sprite.getTexture();
     engine::Image* image = texture ? texture->getImage() : nullptr;
+    if (!sprite.getSnapshotId().empty()) image = RenderTextureCaptures::pictureOf(sprite.getSnapshotId());
     if (image && image->getWidth() > 0 && image->getHeight() > 0) {
         drawPicture(sprite, image);
         return true;

@@ -26,7 +26,8 @@ namespace zqhost {
 // the readable stand-in of their file name (a card, chip, die or avatar; see StandInPicture) or a box
 // labelled with the picture's name; labels as text in their colour; colour layers filled;
 // draw nodes' primitives drawn; clipping nodes (by their stencil's shape), scroll views and
-// clipping labels cut what they hold. Everything else draws nothing. One frame per begin/end.
+// clipping labels cut what they hold; a render texture's sprite shows what it captured
+// (RenderTextureCaptures). Everything else draws nothing. One frame per begin/end.
 class CairoSceneRenderer : public engine::SceneRenderer {
 public:
     CairoSceneRenderer();
@@ -35,6 +36,8 @@ public:
     CairoSceneRenderer& operator=(const CairoSceneRenderer&) = delete;
 
     void beginFrame(const engine::Size& winSize) override;
+    // A frame without the background, for drawing one subtree on its own (render textures).
+    void beginTransparentFrame(const engine::Size& size);
     void drawNode(engine::Node& node, const engine::AffineTransform& nodeToWorld) override;
     void endFrame() override;
 
@@ -52,6 +55,7 @@ public:
     uint32_t pixelAt(int x, int y) const;
 
 private:
+    void beginFrameOn(const engine::Size& size, bool withBackground);
     void releaseFrame();
     void useNodeSpace(const engine::AffineTransform& nodeToWorld);
     void clipToAncestors(const engine::Node& node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/snapshot/CairoSceneRenderer.h"
+#include "host/snapshot/RenderTextureCaptures.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ public:
 
 private:
     std::string directory_;
+    // While pictures are written, what render textures capture is drawn too.
+    RenderTextureCaptures captures_;
     CairoSceneRenderer renderer_;
     int count_ = 0;
     std::string error_;

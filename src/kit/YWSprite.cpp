@@ -80,6 +80,7 @@ bool YWSprite::showFileKeepingSize(const std::string& file) {
 void YWSprite::cancelImageLoading() {
     ++loadGeneration_;
     imageUrl_.clear();
+    imageLoading_ = false;
 }
 
 void YWSprite::setImage(const std::string& file) {
@@ -99,6 +100,7 @@ void YWSprite::setImageUrl(const std::string& url) {
     uint64_t generation = ++loadGeneration_;
     showFileKeepingSize(kPlaceholderFile);
     const YWImageLoader& loader = remotePictures().loader;
+    imageLoading_ = static_cast<bool>(loader);
     if (!loader) {
         return;
     }
@@ -108,7 +110,11 @@ void YWSprite::setImageUrl(const std::string& url) {
 }
 
 void YWSprite::didLoadImage(uint64_t generation, engine::Texture2D* texture) {
-    if (generation != loadGeneration_ || !texture) {
+    if (generation != loadGeneration_) {
+        return;
+    }
+    imageLoading_ = false;
+    if (!texture) {
         return;
     }
     showPictureKeepingSize(texture);

@@ -38,6 +38,9 @@ public:
     void setImageUrl(const std::string& url);
     void setImageUrl(const engine::Value& url) { setImageUrl(url.asString()); }
     const std::string& getImageUrl() const { return imageUrl_; }
+    // True from asking the loader for the current address until its answer (picture or failure):
+    // a view that copies what sprites show (a render texture) copies again once none is loading.
+    bool isImageLoading() const { return imageLoading_; }
     void cancelImageLoading();
 
     // Installed by the picture manager; without a loader remote pictures keep the placeholder.
@@ -53,4 +56,5 @@ private:
 
     std::string imageUrl_;
     uint64_t loadGeneration_ = 0;
+    bool imageLoading_ = false;
 };

@@ -76,7 +76,7 @@ void ZQHTurnTimeDisplayView::runStartParticleAnimation() {
 
 void ZQHTurnTimeDisplayView::step(float dt) {
     seconds_ -= dt;
-    const float elapsed = static_cast<float>(100 - seconds_ / secondsForEachTurn_ * 100);
+    const float elapsed = 100 - remainingShareOfTurn();
     const float width = getContentSize().width * elapsed / 100;
     setBarWidth(width);
     ZQUtils::setXCenter(sparkNode_, width);

@@ -24,6 +24,9 @@ using engine::Vec2;
 
 namespace {
 
+// The slide of a removal: the sequence on the hand and the moves of its sprites.
+constexpr int kRemoveCardsActionTag = 7501;
+
 float raise() {
     return ZQViewUtils::sizeForYSize(30);
 }
@@ -179,6 +182,7 @@ bool ZQHandCardsView::containsCard(const engine::Vector<ZQCard*>& cards, ZQCard*
 }
 
 void ZQHandCardsView::setCards(const engine::Vector<ZQCard*>& newCards) {
+    stopRemoveCardsAnimation();
     previousCards_ = cards_;
     const bool removal =
         previousCards_.size() != newCards.size() && ZQUtils::isSubSetOfCards(previousCards_, newCards);
@@ -211,16 +215,29 @@ void ZQHandCardsView::runRemoveCardsAnimation(const engine::Vector<ZQCard*>& /*p
         if (containsCard(remainingCards, sprite->getCard(), &j)) {
             Vec2 target = positionOfCard(j);
             target.x += padding;
-            sprite->runAction(engine::MoveTo::create(0.3f, target));
+            engine::Action* slide = engine::MoveTo::create(0.3f, target);
+            slide->setTag(kRemoveCardsActionTag);
+            sprite->runAction(slide);
         } else {
             sprite->setVisible(false);
             sprite->setCard(nullptr);
         }
     }
-    runAction(engine::Sequence::createWithActions({
+    engine::Action* sequence = engine::Sequence::createWithActions({
         engine::DelayTime::create(0.3f),
         engine::CallFunc::create([this] { cleanupRemoveCardsAnimation(); }),
-    }));
+    });
+    sequence->setTag(kRemoveCardsActionTag);
+    runAction(sequence);
+}
+
+// A new hand within the 0.3 s of a removal ends that removal: its slides would otherwise go on
+// moving sprites that the new hand has placed, and its clean-up would run on the new hand.
+void ZQHandCardsView::stopRemoveCardsAnimation() {
+    stopAllActionsByTag(kRemoveCardsActionTag);
+    for (ZQCardSprite* sprite : cardSprites_) {
+        sprite->stopAllActionsByTag(kRemoveCardsActionTag);
+    }
 }
 
 void ZQHandCardsView::cleanupRemoveCardsAnimation() {
@@ -462,19 +479,18 @@ ZQHandCardsView* ZQHandCardsView::clone() const {
 }
 
 ZQCardSprite* ZQHandCardsView::getCardSpriteOfCard(ZQCard* card) const {
-    const std::string wanted = card ? card->getCardString() : std::string();
-    char line[160];
-    std::snprintf(line, sizeof line, "num cards %d, num sprites %d, find card %s", static_cast<int>(cards_.size()),
-                  static_cast<int>(cardSprites_.size()), wanted.c_str());
+    // The crash log gets the counts only: what a player holds stays out of every log.
+    char line[80];
+    std::snprintf(line, sizeof line, "num cards %d, num sprites %d", static_cast<int>(cards_.size()),
+                  static_cast<int>(cardSprites_.size()));
     NativeHelper::getInstance()->logToCrashLog(line);
+    if (!card) {
+        return nullptr;
+    }
+    const std::string wanted = card->getCardString();
     for (ZQCardSprite* sprite : cardSprites_) {
         ZQCard* shown = sprite->getCard();
-        if (!shown) {
-            continue;
-        }
-        std::snprintf(line, sizeof line, "ref count card %u", shown->getReferenceCount());
-        NativeHelper::getInstance()->logToCrashLog(line);
-        if (card && shown->getReferenceCount() != 0 && shown->getCardString() == wanted) {
+        if (shown && shown->getCardString() == wanted) {
             return sprite;
         }
     }

@@ -92,6 +92,7 @@ public:
     void runRemoveCardsAnimation(const engine::Vector<ZQCard*>& previousCards,
                                  const engine::Vector<ZQCard*>& remainingCards);
     void cleanupRemoveCardsAnimation();
+    void stopRemoveCardsAnimation();
 
     void setupView();
     void updateView();

@@ -48,7 +48,8 @@ void ZQPlayerView::runChangeMoneyAnimation(int64_t change, const std::string& me
     const bool withReason = !messageKey.empty();
     changeMoneyLbl_->set9SpriteBackgroundImage(gain ? "icon/yellow_square_bg.png" : "icon/pink_square_bg.png");
     changeMoneyLbl_->setTextColor(white());
-    changeMoneyLbl_->setString(gain ? "+" + ZQUtils::formatMoney(change) : "-" + ZQUtils::formatWithComma(-change));
+    // The formatter writes the sign of a loss itself: negating the change would overflow for the lowest value.
+    changeMoneyLbl_->setString(gain ? "+" + ZQUtils::formatMoney(change) : ZQUtils::formatWithComma(change));
     if (withReason) {
         changeMoneyMessageLbl_->set9SpriteBackgroundImage(gain ? "icon/light_yellow_square_bg.png"
                                                                : "icon/light_pink_square_bg.png");

@@ -46,7 +46,7 @@ engine::Color3B ZQTurnTimeDisplayView::getColorForProgress(float remainingPercen
 
 void ZQTurnTimeDisplayView::step(float dt) {
     seconds_ -= dt;
-    const float remaining = static_cast<float>(seconds_ / secondsForEachTurn_ * 100);
+    const float remaining = remainingShareOfTurn();
     ring_->setPercentage(remaining);
     ring_->setColor(getColorForProgress(remaining));
     if (delegate_) {

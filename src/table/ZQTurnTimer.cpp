@@ -63,6 +63,13 @@ void ZQTurnTimer::updateSeconds(double seconds) {
     seconds_ = seconds;
 }
 
+float ZQTurnTimer::remainingShareOfTurn() const {
+    if (!(secondsForEachTurn_ > 0)) {
+        return 0;
+    }
+    return static_cast<float>(seconds_ / secondsForEachTurn_ * 100);
+}
+
 void ZQTurnTimer::start() {
     if (isRunning_ || secondsForEachTurn_ == 0) {
         return;

@@ -33,6 +33,9 @@ public:
 protected:
     bool initTimer(const engine::Size& size, float particleScale);
     virtual void step(float dt) = 0;
+    // The remaining seconds as a percentage of the turn length; 0 while the length is not positive
+    // (a game may send a turn length of 0 while a timer runs).
+    float remainingShareOfTurn() const;
     // The look of a timer at rest, after a reset.
     virtual void clearDisplay() = 0;
 

@@ -8,7 +8,9 @@
 #include "engine/ui/DrawNode.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/RenderTexture.h"
 #include "host/snapshot/CairoSceneRenderer.h"
+#include "host/snapshot/RenderTextureCaptures.h"
 #include "host/snapshot/SnapshotWriter.h"
 #include "support/EngineFixture.h"
 
@@ -172,4 +174,34 @@ TEST_F(CairoSceneRendererTest, SnapshotsAreNumberedPngFilesOfTheWindowSize) {
     EXPECT_EQ(writer.write(nullptr, "none"), "");
     EXPECT_EQ(writer.getError(), "no scene is running");
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(CairoSceneRendererTest, ARenderTextureShowsWhatItCapturedTheRightWayUp) {
+    zqhost::RenderTextureCaptures captures;
+    // Red over blue, captured while a snapshot writer's captures are installed.
+    engine::RefPtr<engine::Node> subtree(engine::Node::create());
+    subtree->addChild(layer(engine::Color4B(0, 0, 255, 255), 0, 0, 40, 20));
+    subtree->addChild(layer(engine::Color4B(255, 0, 0, 255), 0, 20, 40, 20));
+    auto* texture = engine::RenderTexture::create(40, 40);
+    texture->setPosition(300, 100);
+    texture->capture(subtree.get());
+    scene_->addChild(texture);
+    EXPECT_EQ(drawAndRead(320, 640 - 130), kRed);
+    EXPECT_EQ(drawAndRead(320, 640 - 110), kBlue);
+
+    // A capture taken again shows the subtree as it is then.
+    subtree->removeAllChildren();
+    subtree->addChild(layer(engine::Color4B(0, 255, 0, 255), 0, 0, 40, 40));
+    texture->capture(subtree.get());
+    EXPECT_EQ(drawAndRead(320, 640 - 110), kGreen);
+}
+
+TEST_F(CairoSceneRendererTest, WithoutCapturesARenderTextureIsAnEmptyFrame) {
+    auto* texture = engine::RenderTexture::create(40, 40);
+    texture->setPosition(300, 100);
+    engine::RefPtr<engine::Node> subtree(engine::Node::create());
+    subtree->addChild(layer(engine::Color4B(255, 0, 0, 255), 0, 0, 40, 40));
+    texture->capture(subtree.get());
+    scene_->addChild(texture);
+    EXPECT_NE(drawAndRead(320, 640 - 120), kRed);
 }

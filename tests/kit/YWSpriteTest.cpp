@@ -84,15 +84,20 @@ TEST_F(YWSpriteTest, RemotePictureReplacesThePlaceholderAtTheSameSize) {
 
 TEST_F(YWSpriteTest, StaleAnswersAndCancelledLoadsAreIgnored) {
     YWSprite* sprite = YWSprite::createWithUrl("first.png");
+    EXPECT_TRUE(sprite->isImageLoading());
     sprite->setImageUrlWithPath("second.png");
     ASSERT_EQ(loads_.size(), 2u);
     loads_[0].done(picture("icon/a.png"));
     EXPECT_NE(shownFile(sprite).find("icon/gray_default.png"), std::string::npos);
+    EXPECT_TRUE(sprite->isImageLoading()) << "a stale answer does not end the current load";
     loads_[1].done(nullptr);
     EXPECT_NE(shownFile(sprite).find("icon/gray_default.png"), std::string::npos);
+    EXPECT_FALSE(sprite->isImageLoading()) << "a failed load is over too";
 
     sprite->setImageUrl("http://elsewhere.test/third.png");
+    EXPECT_TRUE(sprite->isImageLoading());
     sprite->setImage("icon/a.png");
+    EXPECT_FALSE(sprite->isImageLoading());
     loads_[2].done(picture("icon/b.png"));
     EXPECT_NE(shownFile(sprite).find("icon/a.png"), std::string::npos);
     EXPECT_EQ(sprite->getImageUrl(), "");

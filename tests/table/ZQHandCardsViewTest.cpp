@@ -121,6 +121,35 @@ TEST_F(HandCardsViewTest, PlayedCardsSlideTogetherAndNewCardsRedrawAtOnce) {
     EXPECT_FALSE(view->getCardSprites().at(0)->getIsUp());
 }
 
+TEST_F(HandCardsViewTest, ASecondPlayWithinTheSlideEndsTheFirstSlide) {
+    ZQHandCardsView* view = hand(5, false);
+    view->setAlignment(ZQHandCardsViewAlignmentLeft);
+    view->setCards(cardsOf({"s 2", "h 3", "d 4", "c 5", "s 6"}));
+    view->setCards(cardsOf({"s 2", "d 4", "c 5", "s 6"}));
+    testsupport::advance(0.1);
+    view->setCards(cardsOf({"s 2", "s 6"}));
+    // One slide per sprite and one clean-up on the hand: the first play's moves and clean-up are gone.
+    EXPECT_EQ(view->getNumberOfRunningActions(), 1u);
+    for (ZQCardSprite* sprite : view->getCardSprites()) {
+        EXPECT_LE(sprite->getNumberOfRunningActions(), 1u);
+    }
+    testsupport::advance(0.25);
+    EXPECT_EQ(delegate_.selections, 0);
+    testsupport::advance(0.1);
+    EXPECT_EQ(delegate_.selections, 1);
+    EXPECT_EQ(visibleCount(view), 2);
+    EXPECT_EQ(view->getCardSprites().at(1)->getCard()->getCardString(), "s 6");
+    EXPECT_FLOAT_EQ(view->getCardSprites().at(1)->getPositionX(), 64);
+
+    // A hand that is no removal also ends a running slide.
+    view->setCards(cardsOf({"s 2"}));
+    view->setCards(cardsOf({"h 9", "h 10", "h j"}));
+    testsupport::advance(0.4);
+    EXPECT_EQ(delegate_.selections, 1);
+    EXPECT_EQ(visibleCount(view), 3);
+    EXPECT_FLOAT_EQ(view->getCardSprites().at(2)->getPositionX(), 128);
+}
+
 TEST_F(HandCardsViewTest, ShowModeTurnsEachCardUpOnce) {
     ZQHandCardsView* view = hand(5, true);
     view->setEnableTapToShow(true);
@@ -204,6 +233,7 @@ TEST_F(HandCardsViewTest, FacesHighlightCloneAndLookUp) {
 
     EXPECT_EQ(view->getCardSpriteOfCard(ZQCard::create("d 4")), view->getCardSprites().at(2));
     EXPECT_EQ(view->getCardSpriteOfCard(ZQCard::create("c 9")), nullptr);
+    EXPECT_EQ(view->getCardSpriteOfCard(nullptr), nullptr);
 
     view->clearAllCards();
     EXPECT_EQ(view->getHighlight(), nullptr);

@@ -1,5 +1,7 @@
 #include "SeatFixture.h"
 
+#include <cstdint>
+
 #include "table/ZQOwnerBtnsGroupView.h"
 #include "table/ZQPlayerCardsViewGameDataSource.h"
 #include "table/ZQPlayerView.h"
@@ -220,7 +222,11 @@ TEST_F(PlayerViewTest, MoneyChangeCallOuts) {
         int64_t change;
         const char* text;
     };
-    const std::vector<Case> cases = {{1500, "+1.500"}, {-1500, "-1.500"}, {999, "+999"}};
+    const std::vector<Case> cases = {{1500, "+1.500"},
+                                     {-1500, "-1.500"},
+                                     {INT64_MIN, "-9.223.372.036.854.775.808"},
+                                     {INT64_MAX, "+9.223.372.036.854.775.807"},
+                                     {999, "+999"}};
     ZQPlayerView* view = seat();
     view->setData(other_.get(), game_.get(), room_.get(), false, 0);
     for (const Case& c : cases) {

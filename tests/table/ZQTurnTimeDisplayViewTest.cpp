@@ -14,6 +14,7 @@
 
 #include "support/FrameStepping.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -82,6 +83,22 @@ TEST_F(TurnTimerTest, WithoutATurnLengthNothingStarts) {
     EXPECT_DOUBLE_EQ(view->getSeconds(), 8);
     testsupport::advance(1);
     EXPECT_DOUBLE_EQ(view->getSeconds(), 8);
+}
+
+TEST_F(TurnTimerTest, ATurnLengthOfZeroWhileRunningShowsAnEmptyTimerNotNaN) {
+    ZQTurnTimeDisplayView* view = ring(20);
+    auto* bar = ZQHTurnTimeDisplayView::create(engine::Size(400, 6), 1);
+    scene_->addChild(bar);
+    bar->setSecondsForEachTurn(20);
+    view->updateSeconds(20);
+    bar->updateSeconds(20);
+    testsupport::advance(1);
+    view->setSecondsForEachTurn(0);
+    bar->setSecondsForEachTurn(0);
+    testsupport::advance(0.5);
+    EXPECT_FLOAT_EQ(view->getRing()->getPercentage(), 0);
+    EXPECT_FLOAT_EQ(bar->getBar()->getContentSize().width, 400);
+    EXPECT_TRUE(std::isfinite(bar->getSparkNode()->getPositionX()));
 }
 
 TEST_F(TurnTimerTest, TurnsRunTheirFullLengthAndTellTheDelegateTheEnd) {
