@@ -1,8 +1,6 @@
 #pragma once
 
-#include "gamemanager/GameManagerFixture.h"
-
-#include "engine/base/Ref.h"
+#include "games/TableSceneFixture.h"
 
 #include <cstdint>
 #include <string>
@@ -11,16 +9,8 @@ class ZQChipTableGame;
 
 // A signed-in player (id 7) in a room (id 40, bet level 100 with the chip values 100, 500, 1000,
 // 5000 and 10000) of a Xóc Đĩa or Bầu Cua game, over a running lobby scene on a 1136x640 screen.
-class ChipTableFixture : public GameManagerTest {
+class ChipTableFixture : public TableSceneFixture {
 protected:
-    static constexpr int32_t kMe = 7;
-    static constexpr int32_t kRoomId = 40;
-
-    void SetUp() override;
-    void TearDown() override;
-
-    // Sets the visible size of the engine and of the design scaling together.
-    static void useScreen(float width, float height);
     // The game object of that code and "money", with the table's bet level.
     ZQChipTableGame* tableGame(const std::string& code);
     // Makes the room of the game current; `roomData` is applied on top of its id and bet level.
@@ -28,11 +18,4 @@ protected:
     // A session of the phase with the listed players, their chips ("player_data") and cell data.
     static json session(const std::string& phase, const json& playerIds, const json& betData,
                         const json& extra = json::object());
-    // The parameters of the last request of that name, without the game and room, or null.
-    json lastParams(const std::string& request);
-    int sentCount(const std::string& request);
-    void settle(double seconds);
-
-    engine::RefPtr<ZQRoom> room;
-    ZQScene* lobby = nullptr;
 };
