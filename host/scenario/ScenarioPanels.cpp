@@ -11,6 +11,9 @@
 #include "social/ZQPartialAchievementView.h"
 #include "social/ZQProfileView.h"
 #include "social/ZQTopPlayerView.h"
+#include "social/friends/ZQPartialFriendListView.h"
+#include "screen/ZQLayer.h"
+#include "screen/ZQScene.h"
 #include "shop/topup/ZQPurchaseView.h"
 
 #include "engine/scene/Director.h"
@@ -39,7 +42,8 @@ std::string openProfile(const ScenarioStep& step) {
 
 const std::vector<std::string>& ScenarioPanels::names() {
     static const std::vector<std::string> known = {"profile",     "leaderboard", "help",     "achievements",
-                                                   "top_players", "events",      "feedback", "top_up"};
+                                                   "top_players", "events",      "feedback", "top_up",
+                                                   "friends"};
     return known;
 }
 
@@ -52,6 +56,13 @@ std::string ScenarioPanels::open(const ScenarioStep& step) {
     if (name == "events") return shown(ZQEventsView::create(screenSize()));
     if (name == "feedback") return shown(ZQFeedbackView::create(screenSize()));
     if (name == "top_up") return shown(ZQPurchaseView::create(screenSize()));
+    if (name == "friends") {
+        // Over the screen's main layer, as a table opens it.
+        engine::Node* layer = ZQScene::getRunningMainLayer();
+        if (!layer) layer = scene;
+        return ZQPartialFriendListView::displayOnView(layer, layer->getContentSize()) ? std::string()
+                                                                                      : "the panel could not be made";
+    }
     ZQGame* game = ZQGameManager::getInstance()->getGame(step.game, step.currency);
     if (!game) return "no room game has the code \"" + step.game + "\"";
     if (name == "help") return shown(ZQGameHelpView::create(screenSize(), game));

@@ -1,7 +1,12 @@
 #include "app/ZQSocialPanelHooks.h"
 
+#include "lobby/ZQChangePasswordView.h"
+#include "lobby/ZQLobbySocialEntries.h"
 #include "social/chat/ZQMessageBubbleView.h"
 #include "social/chat/ZQPartialChatLogView.h"
+#include "social/friends/ZQPartialFriendListView.h"
+#include "social/inbox/ZQPartialMessageView.h"
+#include "social/settings/ZQPartialSettingsView.h"
 #include "table/ZQGameScene.h"
 #include "table/ZQPlayerView.h"
 
@@ -26,9 +31,33 @@ void showInBubble(engine::Node* bubble, ZQMessage* message) {
     if (auto* view = dynamic_cast<ZQMessageBubbleView*>(bubble)) view->updateData(message);
 }
 
+void openFriendList(engine::Node* layer, const engine::Size& size) {
+    ZQPartialFriendListView::displayOnView(layer, size);
+}
+
+// Each opening builds a new panel over the whole layer.
+void openSettings(engine::Node* layer) {
+    if (ZQPartialSettingsView* panel = ZQPartialSettingsView::create(layer->getContentSize())) layer->addChild(panel, ZQPartialView::kSidePanelZOrder);
+}
+
+void openInbox(engine::Node* layer) {
+    if (ZQPartialMessageView* panel = ZQPartialMessageView::create(layer->getContentSize())) layer->addChild(panel, ZQPartialView::kSidePanelZOrder);
+}
+
+void openChangePassword() {
+    if (ZQChangePasswordView* form = ZQChangePasswordView::create()) form->display();
+}
+
 }  // namespace
 
 void ZQSocialPanelHooks::install() {
     ZQGameScene::setChatPanelHooks({createChatPanel, updateChatPanel, closeChatPanelForTurn});
     ZQPlayerView::setMessageBubbleFactory(createBubble, showInBubble);
+    ZQGameScene::SeatPanelHooks seats = ZQGameScene::getSeatPanelHooks();
+    seats.openFriendList = openFriendList;
+    ZQGameScene::setSeatPanelHooks(seats);
+    ZQLobbySocialEntries& lobby = ZQLobbySocialEntries::get();
+    lobby.openSettings = openSettings;
+    lobby.openInbox = openInbox;
+    ZQPartialSettingsView::setChangePasswordOpener(openChangePassword);
 }

@@ -207,7 +207,12 @@ void StartMenuScene::onEnter() {
     players->addObserver(this);
     topBar_->updateView(players->getPlayer());
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
+    bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
     players->addNotificationRunView(this);
+}
+
+void StartMenuScene::playerManagerNumberOfNotificationsDidChange() {
+    bottomBar_->updateInboxBadge(ZQPlayerManager::getInstance()->getNumberOfInboxMessages());
 }
 
 void StartMenuScene::onEnterTransitionDidFinish() {

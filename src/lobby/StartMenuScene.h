@@ -40,6 +40,7 @@ public:
 
     void playerManagerPlayerDidChange(ZQPlayer* player) override;
     void playerManagerNumberOfOnlinePlayersDidChange(int32_t count) override;
+    void playerManagerNumberOfNotificationsDidChange() override;
     void didFinishDownloading(ZQProgressView* progressView) override;
 
     void gameTilePressed(ZQGame* game);

@@ -1,12 +1,15 @@
 #include "lobby/ZQLobbyBottomBar.h"
 
+#include "engine/scene/Director.h"
 #include "engine/ui/CreateWith.h"
 #include "kit/YWLabel.h"
 #include "lobby/ZQChangePasswordView.h"
 #include "lobby/ZQLobbyForms.h"
 #include "lobby/ZQLobbyShopEntries.h"
+#include "lobby/ZQLobbySocialEntries.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
+#include "widgets/ZQBadgeNumberView.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQWidgetPictures.h"
 
@@ -21,7 +24,11 @@ bool ZQLobbyBottomBar::initWithWidth(float width) {
                                                      engine::Size(220, 60), [this] { changePasswordPressed(); });
     cashOutBtn_ = ZQLobbyForms::createButton("ĐỔI THƯỞNG", ZQLobbyForms::kButtonFile, engine::Size(220, 60),
                                              [this] { cashOutPressed(); });
-    if (!onlineLabel_ || !changePasswordBtn_ || !cashOutBtn_) return false;
+    const float inboxSide = ZQViewUtils::sizeForMinScale(kInboxDesignSide);
+    inboxBtn_ = ZQBtn::createWithSprite(engine::Size(inboxSide, inboxSide), "", kInboxFile);
+    const float badgeSide = ZQViewUtils::sizeForMinScale(kBadgeDesignSide);
+    inboxBadge_ = ZQBadgeNumberView::create(engine::Size(badgeSide, badgeSide));
+    if (!onlineLabel_ || !changePasswordBtn_ || !cashOutBtn_ || !inboxBtn_ || !inboxBadge_) return false;
     addChild(onlineLabel_);
     addChild(changePasswordBtn_);
     addChild(cashOutBtn_);
@@ -29,12 +36,41 @@ bool ZQLobbyBottomBar::initWithWidth(float width) {
     ZQUtils::setPaddingRight(this, changePasswordBtn_, ZQViewUtils::sizeForXSize(30));
     ZQUtils::setVCenter(this, cashOutBtn_);
     ZQUtils::setNodeToTheLeftOfNode(changePasswordBtn_, cashOutBtn_, ZQViewUtils::sizeForXSize(20));
+    addInboxButton();
     updateOnlinePlayers(0);
+    updateInboxBadge(0);
     return true;
 }
 
 void ZQLobbyBottomBar::updateOnlinePlayers(int32_t count) {
     setLabelText(onlineLabel_, count > 0 ? ZQUtils::formatWithComma(count) + " người đang chơi" : std::string(), 30);
+}
+
+// Left of the cash-out button, its badge on its top right corner.
+void ZQLobbyBottomBar::addInboxButton() {
+    inboxBtn_->setName("inbox");
+    addChild(inboxBtn_);
+    ZQUtils::setVCenter(this, inboxBtn_);
+    ZQUtils::setNodeToTheLeftOfNode(cashOutBtn_, inboxBtn_, ZQViewUtils::sizeForXSize(30));
+    inboxBadge_->setName("inbox badge");
+    inboxBtn_->addChild(inboxBadge_, 1);
+    ZQUtils::setPosition(inboxBadge_, ZQUtils::getWidth(inboxBtn_) - ZQUtils::getWidth(inboxBadge_) / 2,
+                         ZQUtils::getHeight(inboxBtn_) - ZQUtils::getHeight(inboxBadge_) / 2);
+    ZQUtils::addTapForNode(inboxBtn_, engine::Director::getInstance()->getEventDispatcher(),
+                           [this](engine::Touch*, engine::Event*) {
+                               inboxPressed();
+                               return true;
+                           });
+}
+
+void ZQLobbyBottomBar::updateInboxBadge(int32_t unread) {
+    inboxBadge_->setVisible(unread > 0);
+    if (unread > 0) inboxBadge_->updateText(unread > kBadgeMax ? std::to_string(kBadgeMax) + "+" : std::to_string(unread));
+}
+
+void ZQLobbyBottomBar::inboxPressed() {
+    engine::Node* layer = getParent();
+    if (layer && ZQLobbySocialEntries::get().openInbox) ZQLobbySocialEntries::get().openInbox(layer);
 }
 
 void ZQLobbyBottomBar::changePasswordPressed() {

@@ -5,6 +5,7 @@
 #include "kit/YWLabel.h"
 #include "lobby/ZQLobbyForms.h"
 #include "lobby/ZQLobbyShopEntries.h"
+#include "lobby/ZQLobbySocialEntries.h"
 #include "model/ZQPlayer.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -23,7 +24,18 @@ bool ZQLobbyTopBar::initWithWidth(float width) {
     testMoneyLabel_ = YWLabel::createWithTTF("", ZQWidgetPictures::kDefaultFont, fontSize);
     topUpBtn_ = ZQLobbyForms::createButton("NẠP", ZQLobbyForms::kButtonFile, engine::Size(100, 56),
                                            [this] { topUpPressed(); });
-    if (!nameLabel_ || !moneyLabel_ || !testMoneyLabel_ || !topUpBtn_) return false;
+    const float settingsSide = ZQViewUtils::sizeForMinScale(kSettingsDesignSide);
+    settingsBtn_ = ZQBtn::createWithSprite(engine::Size(settingsSide, settingsSide), "", kSettingsFile);
+    if (!nameLabel_ || !moneyLabel_ || !testMoneyLabel_ || !topUpBtn_ || !settingsBtn_) return false;
+    settingsBtn_->setName("settings");
+    addChild(settingsBtn_);
+    ZQUtils::setX(settingsBtn_, ZQViewUtils::sizeForXSize(20));
+    ZQUtils::setVCenter(this, settingsBtn_);
+    ZQUtils::addTapForNode(settingsBtn_, engine::Director::getInstance()->getEventDispatcher(),
+                           [this](engine::Touch*, engine::Event*) {
+                               settingsPressed();
+                               return true;
+                           });
     addChild(nameLabel_);
     addChild(moneyLabel_);
     addChild(testMoneyLabel_);
@@ -41,10 +53,16 @@ bool ZQLobbyTopBar::initWithWidth(float width) {
 
 void ZQLobbyTopBar::updateView(ZQPlayer* player) {
     const bool known = player != nullptr;
-    setLabelText(nameLabel_, known ? player->getUsername().asString() : std::string(), 30);
+    setLabelText(nameLabel_, known ? player->getUsername().asString() : std::string(), kNameDesignX);
     setLabelText(moneyLabel_, known ? ZQUtils::formatMoney(player->getMoney("money")) + " GEM" : std::string(), 560);
     setLabelText(testMoneyLabel_,
                  known ? ZQUtils::formatMoney(player->getMoney("test_money")) + " XU" : std::string(), 820);
+}
+
+// The panel goes over the screen layer that holds the bar.
+void ZQLobbyTopBar::settingsPressed() {
+    engine::Node* layer = getParent();
+    if (layer && ZQLobbySocialEntries::get().openSettings) ZQLobbySocialEntries::get().openSettings(layer);
 }
 
 void ZQLobbyTopBar::topUpPressed() {

@@ -65,6 +65,12 @@ bool ZQFriendCell::initWithSize(const engine::Size& size) {
 ZQIconTextBtn* ZQFriendCell::addButton(const engine::Size& size, const char* icon, const char* text, float left) {
     ZQIconTextBtn* button = ZQIconTextBtn::createWithSprite(size, icon, text, kButtonBackground);
     if (!button) return nullptr;
+    // A caption wider than the room right of the icon is set smaller (a fallback font runs wider).
+    const float fontSize = ZQViewUtils::fontSizeForSize(32);
+    button->setFont(ZQSocialLooks::kFont, fontSize);
+    const float room = size.width - ZQUtils::getMaxX(button->getIcon()) - h(8);
+    const float width = ZQUtils::getWidth(button->getLabel());
+    if (width > room && width > 0 && room > 0) button->setFont(ZQSocialLooks::kFont, fontSize * room / width);
     ZQUtils::enableLblShadow(button->getLabel());
     button->setAlignTextByIcon();
     ZQUtils::setX(button, h(left));

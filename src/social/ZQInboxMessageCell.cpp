@@ -139,13 +139,16 @@ float ZQInboxMessageCell::heightOfCell(const json& message) {
 void ZQInboxMessageCell::updateView(const json& message) {
     ZQUtils::setHeight(this, heightOfCell(message));
     ZQUtils::setPaddingTop(this, avatar_, v(20));
-    ZQSocialLooks::showText(titleLbl_, titleTextFromMessage(message));
-    ZQUtils::setNodeToTheRightOfNode(avatar_, titleLbl_, h(10));
-    ZQUtils::setPaddingTop(this, titleLbl_, v(20));
-    ZQSocialLooks::showWrappedText(descLbl_, descTextFromMessage(message));
-    ZQUtils::setNodeToTheRightOfNode(avatar_, descLbl_, h(10));
-    ZQUtils::setNodeUnderNode(titleLbl_, descLbl_, 0);
     ZQSocialLooks::showText(timeLbl_, ZQSocialTexts::agoText(ZQJson::getString(message, "created_at")));
     ZQUtils::setPaddingTop(this, timeLbl_, v(20));
     ZQUtils::setPaddingRight(this, timeLbl_, h(7));
+    // The title keeps clear of the age on its line; the description starts a full line below it.
+    ZQUtils::setNodeToTheRightOfNode(avatar_, titleLbl_, h(10));
+    ZQSocialLooks::showTextWithin(titleLbl_, titleTextFromMessage(message), ZQSocialLooks::kFontSize,
+                                  ZQUtils::getX(timeLbl_) - ZQUtils::getX(titleLbl_) - h(10));
+    ZQUtils::setPaddingTop(this, titleLbl_, v(20));
+    ZQSocialLooks::showWrappedText(descLbl_, descTextFromMessage(message));
+    ZQUtils::setNodeToTheRightOfNode(avatar_, descLbl_, h(10));
+    const float titleLine = ZQTextHeightCache::shared().heightOf("0", 0, ZQSocialLooks::kFont, fontSize());
+    ZQUtils::setPaddingTop(this, descLbl_, v(20) + titleLine);
 }

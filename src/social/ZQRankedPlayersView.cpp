@@ -40,6 +40,7 @@ bool ZQRankedPlayersView::initWithGame(const engine::Size& size, ZQGame* game) {
     list_->setFixedRowHeight(ZQViewUtils::sizeForYSize(ZQRankedPlayerCell::kDesignHeight));
     list_->setEmptyRowHeight(ZQRankedPlayerCell::kDesignHeight);
     list_->setEmptyText("Chưa có kết quả.");
+    list_->setShowsEmptyRowBeforeAnswer(false);
     list_->setPageSender([this](const ZQRefreshableList::Page& page) { sendPage(page); });
     list_->setCellMaker([this](engine::TableViewCell* recycled, const engine::Size& cellSize, const json& row,
                                ssize_t) { return cellFor(recycled, cellSize, row); });

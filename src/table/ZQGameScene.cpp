@@ -17,6 +17,7 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
+#include "widgets/ZQPartialView.h"
 #include "widgets/ZQWidgetPictures.h"
 
 #include "engine/base/Log.h"
@@ -216,6 +217,7 @@ void ZQGameScene::buildChatButton() {
     chatBtn_ = ZQBtn::createWithSprite(Size(x(60), x(60)), "", "icon/chat_icon.png");
     if (!chatBtn_) return;
     chatBtn_->setBtnType(ZQBtnTypeShrinkMore);
+    chatBtn_->setName("chat");
     ZQUtils::setPosition(chatBtn_, x(20), x(15));
     addChild(chatBtn_);
     ZQUtils::addTapForNode(chatBtn_, dispatcher(),
@@ -350,5 +352,5 @@ void ZQGameScene::openChatPanel(engine::Node*& panel, ZQRoom* room, bool taixiu)
     }
     if (!panel) return;
     if (hooks.update) hooks.update(panel, room, taixiu);
-    if (!panel->getParent()) addChild(panel);
+    if (!panel->getParent()) addChild(panel, ZQPartialView::kSidePanelZOrder);
 }

@@ -48,6 +48,8 @@ public:
         std::function<void(engine::Node* layer, const engine::Size& size)> openFriendList;
     };
     static void setSeatPanelHooks(SeatPanelHooks hooks);
+    // What is installed, so that one installer can add its part to another's.
+    static SeatPanelHooks getSeatPanelHooks() { return seatPanelHooks(); }
 
     static ZQGameScene* create(ZQGame* game, ZQRoom* room);
     // A new scene whose main layer is a new base table for the game and room.

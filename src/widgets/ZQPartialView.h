@@ -8,6 +8,9 @@ class ZQPartialNavigationView;
 // navigation container that holds it (none when it was added directly).
 class ZQPartialView : public YWNode {
 public:
+    // Above what the layer that shows a side panel draws later (a seat's chat bubble, a call-out).
+    static constexpr int kSidePanelZOrder = 50;
+
     static ZQPartialView* create();
     bool init() override;
 

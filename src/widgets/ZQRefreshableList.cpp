@@ -50,9 +50,24 @@ void ZQRefreshableList::setFixedRowHeight(float height) {
     rowHeight_ = [height](const json&, ssize_t) { return height; };
 }
 
+void ZQRefreshableList::setShowsEmptyRowBeforeAnswer(bool shows) {
+    showsEmptyRowBeforeAnswer_ = shows;
+    tableView_->reloadData();
+}
+
 void ZQRefreshableList::onEnter() {
     YWNode::onEnter();
-    if (refreshesOnEnter_) refreshControl_->beginRefreshing();
+    if (leftDuringRefresh_ && refreshControl_->getIsRefreshing()) {
+        sendFirstPage();
+    } else if (refreshesOnEnter_) {
+        refreshControl_->beginRefreshing();
+    }
+    leftDuringRefresh_ = false;
+}
+
+void ZQRefreshableList::onExit() {
+    leftDuringRefresh_ = refreshControl_->getIsRefreshing();
+    YWNode::onExit();
 }
 
 // --- Requests and answers ---
@@ -134,6 +149,7 @@ void ZQRefreshableList::takeError(const Page& page, const json& error) {
 
 void ZQRefreshableList::takeFirstPage(const json& rows, int32_t total) {
     pendingRows_.assign(rows.begin(), rows.end());
+    pendingIsAnswer_ = true;
     total_ = total;
     if (!refreshControl_->getIsRefreshing()) showPendingRows();
     refreshControl_->endRefreshing();
@@ -160,6 +176,7 @@ void ZQRefreshableList::didEndRefreshing(YWRefreshControl*) { showPendingRows();
 
 void ZQRefreshableList::showPendingRows() {
     shownRows_ = pendingRows_;
+    shownIsAnswer_ = pendingIsAnswer_;
     tableView_->reloadData();
     // A new first page starts at its first row.
     const float top = tableView_->getViewSize().height - tableView_->getContentSize().height;
@@ -186,7 +203,7 @@ bool ZQRefreshableList::hasRowAt(ssize_t idx) const {
 }
 
 ssize_t ZQRefreshableList::numberOfCellsInTableView(engine::TableView*) {
-    if (shownRows_.empty()) return hasEmptyRow_ ? 1 : 0;
+    if (shownRows_.empty()) return hasEmptyRow_ && (shownIsAnswer_ || showsEmptyRowBeforeAnswer_) ? 1 : 0;
     return static_cast<ssize_t>(shownRows_.size());
 }
 

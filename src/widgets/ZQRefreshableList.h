@@ -72,6 +72,9 @@ public:
     void setRowTouched(RowTouched touched) { rowTouched_ = std::move(touched); }
     // Whether coming on screen starts a refresh (on by default).
     void setRefreshesOnEnter(bool refreshes) { refreshesOnEnter_ = refreshes; }
+    // Whether the empty row stands in the table before any answer has been shown (on by default); off,
+    // the table has no row until the first successful first page.
+    void setShowsEmptyRowBeforeAnswer(bool shows);
 
     // The cell of class Cell that the table handed back, or a new one of the size (and the further
     // arguments of the cell's create).
@@ -103,7 +106,10 @@ public:
     engine::TableView* getTableView() const { return tableView_; }
     YWRefreshControl* getRefreshControl() const { return refreshControl_; }
 
+    // A list that comes back while the refresh it began when it left still runs asks for the first page
+    // again: the answer may have come while it was away, through an observer it was not on.
     void onEnter() override;
+    void onExit() override;
 
     // Table and refresh control
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
@@ -134,6 +140,10 @@ private:
     float emptyRowHeight_ = kEmptyRowHeight;
     bool loadsFurtherPages_ = false;
     bool refreshesOnEnter_ = true;
+    bool showsEmptyRowBeforeAnswer_ = true;
+    bool pendingIsAnswer_ = false;
+    bool shownIsAnswer_ = false;
+    bool leftDuringRefresh_ = false;
     int32_t pageSize_ = 0;
     std::vector<json> shownRows_;
     std::vector<json> pendingRows_;

@@ -13,6 +13,7 @@
 #include "lobby/ZQLobbyMinigameTiles.h"
 #include "lobby/ZQCreateRoomView.h"
 #include "lobby/ZQLobbyBottomBar.h"
+#include "lobby/ZQLobbySocialEntries.h"
 #include "lobby/ZQLobbyStepper.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
@@ -29,6 +30,7 @@
 #include "table/ZQHorBetSlider.h"
 #include "table/ZQPlayerRoomCellView.h"
 #include "widgets/EmptyResultCell.h"
+#include "widgets/ZQBadgeNumberView.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQNotificationRunView.h"
@@ -390,6 +392,16 @@ TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenA
             boxes.push_back(caption);
         }
         expectApartAndOnScreen(boxes, screen);
+        ZQLobbyTopBar* top = lobby->getTopBar();
+        ZQLobbyBottomBar* bottom = lobby->getBottomBar();
+        expectApartAndOnScreen({NodeBox::of(top->getSettingsBtn(), "settings"), NodeBox::of(top->getNameLabel(), "name"),
+                                NodeBox::of(top->getMoneyLabel(), "gem"), NodeBox::of(top->getTopUpBtn(), "top-up")},
+                               screen);
+        bottom->updateOnlinePlayers(12345);
+        expectApartAndOnScreen({NodeBox::of(bottom->getOnlineLabel(), "online"), NodeBox::of(bottom->getInboxBtn(), "inbox"),
+                                NodeBox::of(bottom->getCashOutBtn(), "cash-out"),
+                                NodeBox::of(bottom->getChangePasswordBtn(), "change password")},
+                               screen);
 
         runScene(RoomListScene::createScene(longNamed));
         auto* list = runningLayer<RoomListScene>();
@@ -401,6 +413,34 @@ TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenA
                                screen);
         EXPECT_LT(list->getTitle()->getScale(), 1.0f) << "the long name is shrunk to the room it has";
     }
+}
+
+TEST_F(LobbyScreensTest, TheSettingsAndInboxButtonsOpenTheirPanelsOverTheLobbyAndTheBadgeCountsUnread) {
+    std::vector<std::pair<std::string, engine::Node*>> opened;
+    ZQLobbySocialEntries& entries = ZQLobbySocialEntries::get();
+    entries.openSettings = [&](engine::Node* layer) { opened.emplace_back("settings", layer); };
+    entries.openInbox = [&](engine::Node* layer) { opened.emplace_back("inbox", layer); };
+    ZQPlayerManager* players = ZQPlayerManager::getInstance();
+    players->setNumberOfInboxMessages(3);
+    StartMenuScene* lobby = openLobby();
+    ZQBadgeNumberView* badge = lobby->getBottomBar()->getInboxBadge();
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->getLabel()->getString(), "3");
+
+    tapNode(lobby->getTopBar()->getSettingsBtn());
+    tapNode(lobby->getBottomBar()->getInboxBtn());
+    EXPECT_EQ(opened, (std::vector<std::pair<std::string, engine::Node*>>{{"settings", lobby}, {"inbox", lobby}}));
+
+    for (const auto& [unread, shown] : std::vector<std::pair<int32_t, std::string>>{{120, "99+"}, {0, ""}}) {
+        players->setNumberOfInboxMessages(unread);
+        players->notifyNumberOfNotifications();
+        EXPECT_EQ(badge->isVisible(), unread > 0);
+        if (unread > 0) {
+            EXPECT_EQ(badge->getLabel()->getString(), shown);
+        }
+    }
+    entries.openSettings = nullptr;
+    entries.openInbox = nullptr;
 }
 
 TEST_F(LobbyScreensTest, ARoomWithABankerShowsTheBankerInItsRow) {

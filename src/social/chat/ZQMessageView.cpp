@@ -1,6 +1,7 @@
 #include "social/chat/ZQMessageView.h"
 
 #include "social/ZQMessageCell.h"
+#include "social/ZQSocialLooks.h"
 #include "social/chat/ZQMessageViewDelegate.h"
 
 #include "kit/YWLabel.h"
@@ -74,6 +75,7 @@ bool ZQMessageView::addPhraseButtons() {
         ZQBtn* button = ZQBtn::createWithSprite(engine::Size(h(kPhraseWidth), v(kPhraseHeight)), phrase, kPhraseFile);
         if (!button) return false;
         button->setBtnType(ZQBtnTypeShrink);
+        ZQSocialLooks::fitCaption(button, ZQSocialLooks::kFont, 32);
         ZQUtils::enableLblShadow(button->getLabel());
         const bool lower = i < 3;
         const float right = (lower ? lowerRowRight : h(kUpperRowRight)) + h(kRowStep) * static_cast<float>(i % 3);

@@ -1,5 +1,6 @@
 #include "social/chat/ZQPartialChatLogView.h"
 
+#include "social/ZQSocialLooks.h"
 #include "social/chat/ZQLogView.h"
 #include "social/chat/ZQMessageView.h"
 
@@ -87,7 +88,7 @@ bool ZQPartialChatLogView::buildWindow() {
 ZQBtn* ZQPartialChatLogView::addTab(const char* text, float x) {
     ZQBtn* tab = ZQBtn::createWithSprite(engine::Size(h(212), v(56)), text, kTabFile);
     if (!tab) return nullptr;
-    tab->setFont(kTabFont, ZQViewUtils::fontSizeForSize(32));
+    ZQSocialLooks::fitCaption(tab, kTabFont, 32);
     tab->setBtnType(ZQBtnTypeNoAnimation);
     ZQUtils::setX(tab, x);
     ZQUtils::setPaddingTop(container_, tab, v(25));

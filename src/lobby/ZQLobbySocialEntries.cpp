@@ -1,0 +1,6 @@
+#include "lobby/ZQLobbySocialEntries.h"
+
+ZQLobbySocialEntries& ZQLobbySocialEntries::get() {
+    static ZQLobbySocialEntries entries;
+    return entries;
+}
