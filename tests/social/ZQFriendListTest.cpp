@@ -19,6 +19,7 @@
 #include "widgets/ZQProgressHUDView.h"
 #include "widgets/ZQRefreshableList.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 
@@ -51,10 +52,12 @@ protected:
     }
     void TearDown() override {
         ZQProgressHUDView::destroyInstance();
+        held_.reset();
         SocialFixture::TearDown();
     }
     ZQPartialFriendListView* open() {
         panel_ = ZQPartialFriendListView::displayOnView(scene, scene->getContentSize());
+        held_.reset(panel_);
         testsupport::nextFrame();
         return panel_;
     }
@@ -68,6 +71,7 @@ protected:
     ZQPartialNavigationView* container() const { return panel_->getNavigationView(); }
 
     ZQPartialFriendListView* panel_ = nullptr;
+    engine::RefPtr<ZQPartialFriendListView> held_;  // read after a close has let it go
 };
 
 TEST_F(FriendListTest, TheListWaitsForItsRefreshAndShowsFriendsInTheServersOrder) {

@@ -11,6 +11,7 @@
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQSwitchView.h"
 
+#include "engine/base/Ref.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +76,7 @@ TEST_F(SettingsViewTest, TheTitleAndTheButtonOpenTheSameFormAndTheVersionToggles
 
 TEST_F(SettingsViewTest, ATapBesideTheWindowClosesItAndATapOnItDoesNot) {
     ZQPartialSettingsView* panel = openPanel();
+    engine::RefPtr<ZQPartialSettingsView> held(panel);
     tapNode(panel->getContentNode());
     EXPECT_EQ(panel->getParent(), scene);
     tapNode(panel->getOutsideArea());

@@ -43,12 +43,13 @@ bool ZQPartialMessageView::initWithSize(const engine::Size& size) {
     ZQUtils::setPaddingTop(this, background_, v(64));
     addChild(background_);
     if (ZQPlayerManager::getInstance()->getDeviceType().asString() == "android") {
-        // Wrapped within the window, which is narrower than the line.
+        // Wrapped within the window's inner edge (its frame is drawn inside the picture), which is narrower
+        // than the line.
         hintLabel_ = ZQSocialLooks::label("", ZQSocialLooks::kFont, 20);
         if (!hintLabel_) return false;
-        hintLabel_->setMaxLineWidth(h(kListDesignWidth));
+        hintLabel_->setMaxLineWidth(h(kListDesignWidth - 20));
         ZQSocialLooks::showWrappedText(hintLabel_, kAndroidHint);
-        ZQUtils::setPaddingRight(this, hintLabel_, h(20));
+        ZQUtils::setPaddingRight(this, hintLabel_, h(40));
         ZQUtils::setPaddingTop(this, hintLabel_, v(90));
         addChild(hintLabel_);
     }

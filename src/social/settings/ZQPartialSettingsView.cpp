@@ -61,7 +61,8 @@ bool ZQPartialSettingsView::buildBackground() {
     addChild(background);
     ZQUtils::enableSwallowTouches(background, ZQSocialLooks::dispatcher());
     contentNode_->setContentSize(engine::Size(h(370), v(400)));
-    ZQUtils::setPaddingRight(this, contentNode_, 0);
+    // Right-aligned with the window, so that the buttons keep off its drawn frame.
+    ZQUtils::setPaddingRight(this, contentNode_, h(10));
     ZQUtils::setPaddingTop(this, contentNode_, v(94));
     addChild(contentNode_);
     return true;
@@ -178,7 +179,7 @@ bool ZQPartialSettingsView::buildVersion() {
 bool ZQPartialSettingsView::buildOutsideArea() {
     outsideArea_ = YWNode::create();
     if (!outsideArea_) return false;
-    outsideArea_->setContentSize(engine::Size(std::max(getContentSize().width - ZQUtils::getWidth(contentNode_), 0.f),
+    outsideArea_->setContentSize(engine::Size(std::max(ZQUtils::getX(contentNode_), 0.f),
                                               getContentSize().height));
     outsideArea_->setPosition(engine::Vec2::ZERO);
     outsideArea_->setName("settings outside");
