@@ -41,7 +41,7 @@ const std::vector<KindName>& kindNames() {
         {"snapshot", Kind::SNAPSHOT, {}},
         {"wait", Kind::WAIT, {}},
         {"push", Kind::PUSH, {}},
-        {"open", Kind::OPEN, {"game", "currency", "player", "within"}},
+        {"open", Kind::OPEN, {"game", "currency", "within"}},
     };
     return names;
 }
@@ -181,20 +181,13 @@ void readOpen(ScenarioStep& step, const json& spec, const std::string& where) {
         for (const std::string& panel : panels) list += (list.empty() ? "\"" : ", \"") + panel + "\"";
         throw ScenarioError(where + ".open: no panel \"" + step.target + "\"; expected one of " + list);
     }
-    const bool needsGame = step.target == "leaderboard" || step.target == "help" || step.target == "achievements";
+    const bool needsGame = ScenarioPanels::needsGame(step.target);
     if (needsGame != spec.contains("game")) {
         throw ScenarioError(where + (needsGame ? ": expected \"game\": the game code of the " + step.target
                                                : ": \"game\" is no member of an \"open\" step of " + step.target));
     }
     if (needsGame) step.game = textMember(spec, "game", where);
     if (spec.contains("currency")) step.currency = textMember(spec, "currency", where);
-    if (spec.contains("player")) {
-        const json& player = spec.at("player");
-        if (step.target != "profile" || !player.is_number_integer()) {
-            throw ScenarioError(where + ".player: expected the player id of a \"profile\"");
-        }
-        step.player = player.get<int32_t>();
-    }
 }
 
 void readDrag(ScenarioStep& step, const json& spec, const std::string& where) {

@@ -35,8 +35,8 @@ struct ScenarioPlace {
 //   {"snapshot": "name"}                      a picture of the screen, when snapshots are written
 //   {"wait": seconds}                         lets simulated time run
 //   {"push": {"method": "...", "data": ...}}  the server pushes a message now
-//   {"open": "panel", "game": "...", "currency": "...", "player": id}  shows a player panel that no
-//                                             screen opens yet (ScenarioPanels names them)
+//   {"open": "panel", "game": "...", "currency": "..."}  shows a panel that no screen opens
+//                                             (ScenarioPanels names them)
 // A selector names a node on screen (see NodeFinder); a place is a selector or [x, y] (ScenarioPlace).
 // Optional: "within" (seconds a step that waits for the client may wait, default 10), "note" (printed
 // when the step starts), "pending" (the step is skipped, with this text as the reason: for screens
@@ -77,10 +77,9 @@ struct ScenarioStep {
     ScenarioPlace to;
     bool dragBy = false;
     int frames = 0;
-    // "open": the game code, its currency and a player id (0: the signed-in player).
+    // "open": the game code and its currency.
     std::string game;
     std::string currency = "money";
-    int32_t player = 0;
     std::string note;
     std::string pending;
 

@@ -205,7 +205,6 @@ void StartMenuScene::onEnter() {
     ZQLayer::onEnter();
     ZQPlayerManager* players = ZQPlayerManager::getInstance();
     players->addObserver(this);
-    topBar_->updateView(players->getPlayer());
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
     bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
     players->addNotificationRunView(this);
@@ -263,10 +262,6 @@ std::vector<std::string> StartMenuScene::mainPictureNames() {
         if (!icon.empty()) names.push_back(icon);
     }
     return names;
-}
-
-void StartMenuScene::playerManagerPlayerDidChange(ZQPlayer*) {
-    topBar_->updateView(ZQPlayerManager::getInstance()->getPlayer());
 }
 
 void StartMenuScene::playerManagerNumberOfOnlinePlayersDidChange(int32_t count) {

@@ -38,7 +38,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    void playerManagerPlayerDidChange(ZQPlayer* player) override;
     void playerManagerNumberOfOnlinePlayersDidChange(int32_t count) override;
     void playerManagerNumberOfNotificationsDidChange() override;
     void didFinishDownloading(ZQProgressView* progressView) override;

@@ -30,12 +30,26 @@ ZQBtn* ZQLobbyForms::createButton(const std::string& text, const std::string& pi
     if (!button) return nullptr;
     button->setFont(ZQWidgetPictures::kDefaultFont, ZQViewUtils::fontSizeForSize(24));
     shrinkToWidth(button->getLabel(), size.width - 2 * ZQViewUtils::sizeForXSize(kCaptionPadding));
+    addPressHandler(button, std::move(onPress));
+    return button;
+}
+
+ZQBtn* ZQLobbyForms::createIconButton(const std::string& picture, float designSide, const std::string& name,
+                                       std::function<void()> onPress) {
+    const float side = ZQViewUtils::sizeForMinScale(designSide);
+    ZQBtn* button = ZQBtn::createWithSprite(engine::Size(side, side), "", picture);
+    if (!button) return nullptr;
+    button->setName(name);
+    addPressHandler(button, std::move(onPress));
+    return button;
+}
+
+void ZQLobbyForms::addPressHandler(ZQBtn* button, std::function<void()> onPress) {
     ZQUtils::addTapForNode(button, engine::Director::getInstance()->getEventDispatcher(),
                            [onPress](engine::Touch*, engine::Event*) {
                                onPress();
                                return true;
                            });
-    return button;
 }
 
 YWLabel* ZQLobbyForms::createLabel(const std::string& text, float designFontSize) {

@@ -27,6 +27,10 @@ public:
     // A button of that design size that runs `onPress` on a tap; a caption too long for it is shrunk.
     static ZQBtn* createButton(const std::string& text, const std::string& picture, const engine::Size& designSize,
                                std::function<void()> onPress);
+    // A square picture button without caption, `designSide` design units (smaller ratio) on a side,
+    // named `name` so that a scenario can find it, that runs `onPress` on a tap.
+    static ZQBtn* createIconButton(const std::string& picture, float designSide, const std::string& name,
+                                   std::function<void()> onPress);
     // A line of text in the forms' font, sized to fit.
     static YWLabel* createLabel(const std::string& text, float designFontSize);
     // Scales a fitted label down so that it is at most `width` wide, never up, about `pivot` (its
@@ -37,4 +41,7 @@ public:
     // Adds `node` to `parent` (unless it is there already), centred horizontally, its top `designTop`
     // design units below the parent's top.
     static void placeRow(engine::Node* parent, engine::Node* node, float designTop);
+
+private:
+    static void addPressHandler(ZQBtn* button, std::function<void()> onPress);
 };

@@ -10,12 +10,15 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTilesPerRow = 4;
 constexpr float kTileWidth = 230;
 constexpr float kTileHeight = 150;
 constexpr float kTileGap = 30;
+constexpr float kTilesTop = 30;
 
 }  // namespace
 
@@ -30,16 +33,18 @@ ZQQuickRoomListScene* ZQQuickRoomListScene::create(ZQGame* game) {
 
 bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
     if (!ZQRoomListLayer::initWithGame(game)) return false;
-    const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), ZQViewUtils::sizeForYSize(kTileHeight));
+    const std::vector<int32_t> levels = game->getPossibleMinBets();
+    const float designHeight = tileHeightFor(static_cast<int>(levels.size()));
+    const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), ZQViewUtils::sizeForYSize(designHeight));
     const float rowWidth = kTilesPerRow * kTileWidth + (kTilesPerRow - 1) * kTileGap;
     const float left = (ZQViewUtils::kDesignWidth - rowWidth) / 2;
-    for (int32_t requirement : game->getPossibleMinBets()) {
+    for (int32_t requirement : levels) {
         ZQBetLevelTile* tile = ZQBetLevelTile::create(tileSize, requirement);
         if (!tile) continue;
         const int index = static_cast<int>(tiles_.size());
         addChild(tile);
         ZQUtils::setX(tile, ZQViewUtils::sizeForXSize(left + (index % kTilesPerRow) * (kTileWidth + kTileGap)));
-        const float designTop = kHeaderHeight + 40 + (index / kTilesPerRow) * (kTileHeight + kTileGap);
+        const float designTop = kHeaderHeight + kTilesTop + (index / kTilesPerRow) * (designHeight + kTileGap);
         ZQUtils::setPaddingTop(this, tile, ZQViewUtils::sizeForYSize(designTop));
         ZQUtils::addTapForNode(tile, engine::Director::getInstance()->getEventDispatcher(),
                                [this, requirement](engine::Touch*, engine::Event*) {
@@ -49,6 +54,14 @@ bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
         tiles_.push_back(tile);
     }
     return true;
+}
+
+// The rows share the room under the header; a tile is never taller than its design height.
+float ZQQuickRoomListScene::tileHeightFor(int count) {
+    const int rows = (count + kTilesPerRow - 1) / kTilesPerRow;
+    if (rows <= 1) return kTileHeight;
+    const float room = ZQViewUtils::kDesignHeight - kHeaderHeight - kTilesTop - kTileGap;
+    return std::min(kTileHeight, (room - (rows - 1) * kTileGap) / rows);
 }
 
 void ZQQuickRoomListScene::betLevelPressed(int32_t requirement) {

@@ -23,5 +23,8 @@ public:
     const std::vector<ZQBetLevelTile*>& getBetLevelTiles() const { return tiles_; }
 
 private:
+    // Design units.
+    static float tileHeightFor(int count);
+
     std::vector<ZQBetLevelTile*> tiles_;
 };

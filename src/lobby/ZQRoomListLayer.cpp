@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
+#include "lobby/ZQLobbyPlayerPanelEntries.h"
+#include "lobby/ZQLobbyTopBar.h"
 #include "model/ZQGame.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -17,14 +19,33 @@ bool ZQRoomListLayer::initWithGame(ZQGame* game) {
     const engine::Size screen = ZQViewUtils::getScreenSize();
     setContentSize(screen);
     if (YWSprite* background = ZQWidgetPictures::spriteOf(kBackgroundFile, screen)) addChild(background);
+    topBar_ = ZQLobbyTopBar::create(screen.width);
     title_ = createLabel(game->getName().asString(), 34);
     back_ = createButton("QUAY LẠI", kSecondButtonFile, engine::Size(160, 60), [this] { backPressed(); });
-    if (!title_ || !back_) return false;
+    if (!topBar_ || !title_ || !back_) return false;
+    addChild(topBar_, 1);
+    ZQUtils::setPaddingTop(this, topBar_, 0);
     addChild(title_);
     addChild(back_);
     ZQUtils::setX(back_, ZQViewUtils::sizeForXSize(20));
     ZQUtils::setPaddingTop(this, back_, ZQViewUtils::sizeForYSize(kHeaderButtonTop));
+    if (!addHeaderIcons()) return false;
     fitTitle();
+    return true;
+}
+
+// Right of the back button, centred on its line.
+bool ZQRoomListLayer::addHeaderIcons() {
+    leaderboardBtn_ = createIconButton(kLeaderboardFile, 60, "leaderboard", [this] { leaderboardPressed(); });
+    helpBtn_ = createIconButton(kHelpFile, 60, "help", [this] { helpPressed(); });
+    if (!leaderboardBtn_ || !helpBtn_) return false;
+    engine::Node* left = back_;
+    for (ZQBtn* icon : {leaderboardBtn_, helpBtn_}) {
+        addChild(icon);
+        ZQUtils::setNodeToTheRightOfNode(left, icon, ZQViewUtils::sizeForXSize(15));
+        ZQUtils::setVCenterSameWithNode(back_, icon);
+        left = icon;
+    }
     return true;
 }
 
@@ -43,7 +64,7 @@ ZQBtn* ZQRoomListLayer::addHeaderButton(const std::string& text, float designRig
 // shrunk when that room is narrower than the name.
 void ZQRoomListLayer::fitTitle() {
     const float gap = ZQViewUtils::sizeForXSize(20);
-    const float left = ZQUtils::getMaxX(back_) + gap;
+    const float left = ZQUtils::getMaxX(helpBtn_ ? helpBtn_ : back_) + gap;
     float right = getContentSize().width - gap;
     for (ZQBtn* button : headerButtons_) {
         if (button->isVisible()) right = std::min(right, ZQUtils::getX(button) - gap);
@@ -57,4 +78,14 @@ void ZQRoomListLayer::fitTitle() {
 
 void ZQRoomListLayer::backPressed() {
     popOwnScene();
+}
+
+void ZQRoomListLayer::leaderboardPressed() {
+    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    if (entries.openLeaderboard) entries.openLeaderboard(this, getContentSize(), game_);
+}
+
+void ZQRoomListLayer::helpPressed() {
+    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    if (entries.openHelp) entries.openHelp(getContentSize(), game_);
 }

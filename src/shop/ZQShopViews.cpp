@@ -80,6 +80,12 @@ void ZQShopViews::setLabelText(YWLabel* label, const std::string& text) {
     label->sizeToFit();
 }
 
+void ZQShopViews::shrinkToWidth(YWLabel* label, float width, const engine::Vec2& pivot) {
+    const float natural = label->getContentSize().width;
+    label->setAnchorPoint(pivot);
+    label->setScale(natural > width && natural > 0 && width > 0 ? width / natural : 1.0f);
+}
+
 std::string ZQShopViews::cardDetailText(const std::string& cardCode) {
     const std::string telco = ZQUtils::telcoFromPaymentCardCode(cardCode);
     return "Thẻ " + (telco.empty() ? std::string() : telco + " ") + ZQUtils::realMoneyValueFromPaymentCardCode(cardCode);
@@ -100,8 +106,10 @@ bool ZQShopViews::addHistorySeparator(engine::Node* row) {
     return true;
 }
 
-void ZQShopViews::setHistoryLabel(YWLabel* label, const std::string& text, float designX) {
+void ZQShopViews::setHistoryLabel(YWLabel* label, const std::string& text, float designX, float designRight) {
     setLabelText(label, text);
+    // Shrunk about its lower-left corner, so that it still starts at its column.
+    shrinkToWidth(label, ZQViewUtils::sizeForXSize(designRight - kHistoryColumnGap - designX), engine::Vec2::ZERO);
     ZQUtils::setPosition(label, ZQViewUtils::sizeForXSize(designX), ZQViewUtils::sizeForYSize(4));
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kTabFile = "icon/purple_btn.png";
     static constexpr const char* kMoneyIconFile = "icon/money_icon.png";
     static constexpr const char* kGlowSeparatorFile = "icon/glow_separator.png";
+    // Design units kept free between two columns of the money history.
+    static constexpr float kHistoryColumnGap = 10;
 
     // Design width and height of a button or box in screen points.
     static engine::Size buttonSize(float designWidth, float designHeight);
@@ -50,13 +52,17 @@ public:
     static YWLabel* addTitle(engine::Node* parent, const std::string& text, float designTop);
     // New text for a fitted label.
     static void setLabelText(YWLabel* label, const std::string& text);
+    // Scales a fitted label down to at most `width`, never up, about `pivot` (its middle unless
+    // given, so that a label centred by its size stays centred).
+    static void shrinkToWidth(YWLabel* label, float width, const engine::Vec2& pivot = engine::Vec2(0.5f, 0.5f));
 
     // The money history's rows: a label in the row font whose bottom edge stands 4 design units
     // (vertical ratio) above the row's, and the glow separator along the row's bottom edge.
     static YWLabel* addHistoryLabel(engine::Node* row);
     static bool addHistorySeparator(engine::Node* row);
-    // The label's text, fitted, at the design x.
-    static void setHistoryLabel(YWLabel* label, const std::string& text, float designX);
+    // The label's text, fitted, at the design x; shrunk when it would reach past the design x where
+    // the next column starts.
+    static void setHistoryLabel(YWLabel* label, const std::string& text, float designX, float designRight);
     // A row's "created_at" as the local day and time.
     static std::string historyTimeText(const std::string& createdAt);
     // "Thẻ <operator> <amount> VND" of a history row's card code.

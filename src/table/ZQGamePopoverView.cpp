@@ -21,6 +21,7 @@ constexpr const char* kRowFont = "fonts/MyriadPro-BoldCond.otf";
 constexpr const char* kSeparator = "icon/glow_separator.png";
 constexpr const char* kLeaveText = "ĐĂNG KÝ RỜI BÀN";
 constexpr const char* kCancelLeaveText = "HUỶ ĐĂNG KÝ RỜI BÀN";
+constexpr const char* kHelpText = "HƯỚNG DẪN";
 
 float x(float value) { return ZQViewUtils::sizeForXSize(value); }
 
@@ -49,6 +50,15 @@ ZQGamePopoverView::PurchaseOpener& ZQGamePopoverView::purchaseOpener() {
 
 void ZQGamePopoverView::setPurchaseOpener(PurchaseOpener opener) {
     purchaseOpener() = std::move(opener);
+}
+
+ZQGamePopoverView::HelpOpeners& ZQGamePopoverView::helpOpeners() {
+    static HelpOpeners openers;
+    return openers;
+}
+
+void ZQGamePopoverView::setHelpOpeners(HelpOpeners openers) {
+    helpOpeners() = std::move(openers);
 }
 
 ZQGamePopoverView* ZQGamePopoverView::create(ZQBtn* button, ZQGame* game) {
@@ -99,7 +109,11 @@ bool ZQGamePopoverView::initTableForm(ZQBtn* button, ZQGame* game) {
         {"DANH SÁCH CÁI", 20, [this] { ownerPressed(nullptr, nullptr); }},
         {nullptr, 8, nullptr},
     };
-    return addElements(elements, banker ? 6 : 4);
+    Element help[] = {
+        {kHelpText, 20, [this] { helpPressed(nullptr, nullptr); }},
+        {nullptr, 8, nullptr},
+    };
+    return addElements(elements, banker ? 6 : 4) && addElements(help, 2);
 }
 
 bool ZQGamePopoverView::initMinigameForm(ZQBtn* button, ZQMinigame* minigame) {
@@ -116,12 +130,15 @@ bool ZQGamePopoverView::initMinigameForm(ZQBtn* button, ZQMinigame* minigame) {
         {nullptr, 20, nullptr},
         {"XẾP HẠNG", 20, [this] { optionPressed("leaderboard"); }},
         {nullptr, 8, nullptr},
+        {kHelpText, 20, [this] { helpPressed(nullptr, nullptr); }},
+        {nullptr, 8, nullptr},
     };
-    return addElements(elements, 7);
+    return addElements(elements, 9);
 }
 
+// Elements go under the lowest one already in the box.
 bool ZQGamePopoverView::addElements(const Element* elements, int count) {
-    engine::Node* above = nullptr;
+    engine::Node* above = lowest_;
     for (int i = 0; i < count; ++i) {
         const Element& element = elements[i];
         engine::Node* node = nullptr;
@@ -147,6 +164,7 @@ bool ZQGamePopoverView::addElements(const Element* elements, int count) {
         }
         above = node;
     }
+    lowest_ = above;
     return true;
 }
 
@@ -197,6 +215,19 @@ bool ZQGamePopoverView::purchasePressed(engine::Touch*, engine::Event*) {
     engine::RefPtr<ZQGamePopoverView> self(this);
     if (purchaseOpener()) {
         purchaseOpener()();
+    }
+    removeFromParent();
+    return true;
+}
+
+// The panel takes the menu's size, the whole screen.
+bool ZQGamePopoverView::helpPressed(engine::Touch*, engine::Event*) {
+    engine::RefPtr<ZQGamePopoverView> self(this);
+    const HelpOpeners& openers = helpOpeners();
+    if (game_ && openers.forGame) {
+        openers.forGame(getContentSize(), game_);
+    } else if (minigame_ && openers.forMinigame) {
+        openers.forMinigame(getContentSize(), minigame_);
     }
     removeFromParent();
     return true;

@@ -16,17 +16,24 @@ class Touch;
 }  // namespace engine
 
 // The menu that drops down under a table's (or a minigame's) settings button. It hands an option
-// string to its delegate; the top-up row opens the top-up screen itself. A tap outside the box
-// closes it.
+// string to its delegate; the top-up and help rows open their panels themselves. A tap outside the
+// box closes it.
 class ZQGamePopoverView : public YWNode {
 public:
     using PurchaseOpener = std::function<void()>;
+    // The rules page of the menu's room game or minigame, at the given size.
+    struct HelpOpeners {
+        std::function<void(const engine::Size& size, ZQGame* game)> forGame;
+        std::function<void(const engine::Size& size, ZQMinigame* minigame)> forMinigame;
+    };
 
     static ZQGamePopoverView* create(ZQBtn* button, ZQGame* game);
     static ZQGamePopoverView* createForMinigame(ZQBtn* button, ZQMinigame* minigame);
 
     // Opens the top-up modal on the running scene; installed by the shop when it is built.
     static void setPurchaseOpener(PurchaseOpener opener);
+    // Installed by the app once the help panel is built; until then the help row only closes the menu.
+    static void setHelpOpeners(HelpOpeners openers);
 
     virtual ZQGamePopoverViewDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQGamePopoverViewDelegate* delegate) { delegate_ = delegate; }
@@ -36,6 +43,7 @@ public:
     bool leavePressed(engine::Touch* touch, engine::Event* event);
     bool ownerPressed(engine::Touch* touch, engine::Event* event);
     bool purchasePressed(engine::Touch* touch, engine::Event* event);
+    bool helpPressed(engine::Touch* touch, engine::Event* event);
     bool optionPressed(const std::string& option);
     bool closePressed(engine::Touch* touch, engine::Event* event);
 
@@ -55,9 +63,11 @@ private:
     void notify(const std::string& option);
 
     static PurchaseOpener& purchaseOpener();
+    static HelpOpeners& helpOpeners();
 
     ZQBtn* leaveBtn_ = nullptr;
     YWNode* box_ = nullptr;
+    engine::Node* lowest_ = nullptr;
     ZQGamePopoverViewDelegate* delegate_ = nullptr;
     ZQGame* game_ = nullptr;
     ZQMinigame* minigame_ = nullptr;

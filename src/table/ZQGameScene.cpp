@@ -160,6 +160,7 @@ void ZQGameScene::buildSettings() {
     settingsBtn_ = ZQBtn::createWithSprite(Size(x(60), x(60)), "", "icon/big_settings_btn.png");
     if (!settingsBtn_) return;
     settingsBtn_->setBtnType(ZQBtnTypeShrink);
+    settingsBtn_->setName("settings");
     ZQUtils::setX(settingsBtn_, x(20));
     ZQUtils::setPaddingTop(this, settingsBtn_, x(15));
     addChild(settingsBtn_);

@@ -88,12 +88,15 @@ TEST(ScenarioFileTest, MembersOfTheWrongShapeNameTheirPath) {
         {R"({"frame": {"width": 0}})", "x.json: frame.width: expected a number of points"},
         {R"({"device": {"facebook": true}})", "x.json: device.facebook: expected null or an object"},
         {R"({"pictures": {"a.png": true}})", "x.json: pictures.a.png: expected a file, null or false"},
-        {R"({"steps": [{"open": "shop"}]})", "x.json: steps[0].open: no panel \"shop\"; expected one of \"profile\""},
-        {R"({"steps": [{"open": "leaderboard"}]})", "x.json: steps[0]: expected \"game\": the game code of the"},
+        {R"({"steps": [{"open": "shop"}]})",
+         "x.json: steps[0].open: no panel \"shop\"; expected one of \"achievements\""},
+        // A panel that a screen opens is reached by tapping its entry.
+        {R"({"steps": [{"open": "profile"}]})", "x.json: steps[0].open: no panel \"profile\""},
+        {R"({"steps": [{"open": "weekly_prizes"}]})", "x.json: steps[0]: expected \"game\": the game code of the"},
         {R"({"steps": [{"open": "events", "game": "xocdia"}]})",
          "x.json: steps[0]: \"game\" is no member of an \"open\" step of events"},
-        {R"({"steps": [{"open": "feedback", "player": 5}]})", "x.json: steps[0].player: expected the player id"},
-        {R"({"steps": [{"open": "profile", "player": "5"}]})", "x.json: steps[0].player: expected the player id"},
+        {R"({"steps": [{"open": "feedback", "player": 5}]})",
+         "x.json: steps[0]: \"player\" is no member"},
     };
     for (const Case& c : cases) {
         const std::string error = errorOf(c.text);

@@ -93,6 +93,15 @@ protected:
         return player;
     }
 
+    // The signed-in player "an" (id 7) in Vietnam, the managers made and the pictures downloaded: the
+    // lobby's and the room lists' starting point.
+    ZQPlayer* signInInVietnam() {
+        ZQSoundUtils::getInstance()->setGeoTarget("VN");
+        ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+        createManagers();
+        return saveLogin(7, "an");
+    }
+
     json lastAuthObject() const {
         json envelope = peer.lastOutgoing("authSocket");
         if (envelope.is_null()) return json();

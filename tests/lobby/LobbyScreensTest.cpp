@@ -24,6 +24,7 @@
 #include "net/ZQServerConfig.h"
 #include "screen/ZQProgressView.h"
 #include "support/NodeQueries.h"
+#include "support/ScreenBoxes.h"
 #include "support/TouchInjection.h"
 #include "table/ZQGameOptionView.h"
 #include "table/ZQGameScene.h"
@@ -35,48 +36,15 @@
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQNotificationRunView.h"
 
-// What a node covers on the screen, its scale included.
-struct NodeBox {
-    float left, bottom, right, top;
-    std::string what;
-
-    static NodeBox of(engine::Node* node, const std::string& what = "") {
-        const engine::Size& size = node->getContentSize();
-        const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
-        const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-        return {low.x, low.y, high.x, high.y, what};
-    }
-    engine::Vec2 centre() const { return engine::Vec2((left + right) / 2, (bottom + top) / 2); }
-    float width() const { return right - left; }
-    // Edges that only touch do not overlap.
-    bool overlaps(const NodeBox& other) const {
-        const float slack = 0.5f;
-        return left + slack < other.right && other.left + slack < right && bottom + slack < other.top &&
-               other.bottom + slack < top;
-    }
-    bool isWithin(const engine::Size& screen) const {
-        return left >= -0.5f && bottom >= -0.5f && right <= screen.width + 0.5f && top <= screen.height + 0.5f;
-    }
-};
-
-void expectApartAndOnScreen(const std::vector<NodeBox>& boxes, const engine::Size& screen) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_TRUE(boxes[i].isWithin(screen)) << boxes[i].what;
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << boxes[i].what << " and " << boxes[j].what;
-        }
-    }
-}
+using testsupport::expectApartAndOnScreen;
+using testsupport::NodeBox;
 
 // The lobby of a signed-in player in Vietnam whose pictures are already downloaded.
 class LobbyScreensTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        ZQSoundUtils::getInstance()->setGeoTarget("VN");
-        ZQSoundUtils::getInstance()->setMainLoadStatus(true);
-        createManagers();
-        player = saveLogin(7, "an");
+        player = signInInVietnam();
         player->updateData({{"currency", {{"money", 125000}, {"test_money", 3000}}}});
     }
 

@@ -7,6 +7,7 @@
 
 #include "kit/YWLabel.h"
 #include "util/ZQJson.h"
+#include "util/ZQViewUtils.h"
 #include "widgets/EmptyResultCell.h"
 #include "widgets/YWRefreshControl.h"
 #include "widgets/ZQBtn.h"
@@ -15,6 +16,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
+
+#include "support/ScreenBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,38 @@ TEST_F(MoneyHistoryTest, ARefusedRefundLeavesTheRowUsableAndARowWithoutIdSendsNo
     EXPECT_EQ(cell->getStatusLabel()->getString(), "Đã gửi yêu cầu");
     EXPECT_TRUE(cell->getRefundBtn()->isVisible());
     EXPECT_FALSE(cell->getRefundBtn()->getIsLoading());
+}
+
+// Long texts in the fallback font shrink to their column instead of running into the next one.
+TEST_F(MoneyHistoryTest, RowColumnsStayApartAtBothPhoneSizes) {
+    using testsupport::NodeBox;
+    for (const engine::Size& screen : {engine::Size(1136, 640), engine::Size(2340, 1080)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.width)));
+        ZQViewUtils::setScreenSize(screen);
+        const engine::Size rowSize(ZQViewUtils::sizeForXSize(1136), ZQViewUtils::sizeForXSize(64));
+        ZQPaymentHistoryCell* payment = ZQPaymentHistoryCell::create(rowSize);
+        ZQPurchaseHistoryCell* purchase = ZQPurchaseHistoryCell::create(rowSize);
+        ASSERT_TRUE(payment && purchase);
+        engine::RefPtr<engine::Node> held1(payment), held2(purchase);
+        payment->updateView({{"id", 3},
+                             {"created_at", "2024-12-28T23:59:00Z"},
+                             {"payment_type", "card"},
+                             {"card_code", "viettel_10000000"},
+                             {"status", "pending"}},
+                            false);
+        testsupport::expectApartAndOnScreen(
+            {NodeBox::of(payment->getTimeLabel(), "time"), NodeBox::of(payment->getDetailLabel(), "detail"),
+             NodeBox::of(payment->getStatusLabel(), "status"), NodeBox::of(payment->getRefundBtn(), "refund")},
+            rowSize);
+        purchase->updateView({{"created_at", "2024-12-28T23:59:00Z"},
+                              {"purchase_type", "iap_pelnor_fruit_premium_bundle"},
+                              {"card_code", "com.game.pack.premium.bundle.999"}});
+        testsupport::expectApartAndOnScreen({NodeBox::of(purchase->getTimeLabel(), "time"),
+                                             NodeBox::of(purchase->getTypeLabel(), "type"),
+                                             NodeBox::of(purchase->getDetailLabel(), "detail")},
+                                            rowSize);
+    }
+    ZQViewUtils::setScreenSize(engine::Size(1136, 640));
 }
 
 }  // namespace

@@ -16,6 +16,11 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 
+#include "support/ScreenBoxes.h"
+
+#include "engine/platform/GLView.h"
+#include "engine/scene/Scene.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +99,43 @@ TEST_F(RewardsTest, AListForAnotherGameOrCurrencyOrNoGameIsIgnored) {
     EXPECT_TRUE(view->getRewardViews().empty());
     view->playerManagerRewardListDidChange(game("money"), rewards);
     EXPECT_EQ(rankTexts(view), std::vector<std::string>{"HẠNG 1"});
+}
+
+// The titles stay on the panel and clear of its close button, and neighbouring bands' ranks apart, on
+// both phone sizes.
+TEST_F(RewardsTest, TheTextsStayOnThePanelAndTheBandsApartAtBothPhoneSizes) {
+    using testsupport::NodeBox;
+    for (const engine::Size& screen : {engine::Size(1136, 640), engine::Size(2340, 1080)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.width)));
+        engine::Director* director = engine::Director::getInstance();
+        director->reset();
+        director->setOpenGLView(engine::GLView::createWithRect("rewards", engine::Rect(0, 0, screen.width, screen.height)));
+        ZQViewUtils::setScreenSize(director->getVisibleSize());
+        director->runWithScene(engine::Scene::create());
+        peer.flush();
+        ZQGame* xocdia = ZQGameManager::getInstance()->getGame("xocdia", "money");
+        ZQRewardsView* view = open(xocdia);
+        answerLast("get_weekly_reward_list", {{"game_code", "xocdia"},
+                                              {"currency_type", "money"},
+                                              {"total_gain", {band(1, 1, 5000000), band(2, 3, 2000000), band(40, 100, 500000)}}});
+        ASSERT_EQ(view->getRewardViews().size(), 3u);
+        const NodeBox panel = NodeBox::of(view->getContentNode());
+        const engine::Size panelSize(panel.right - panel.left, panel.top - panel.bottom);
+        std::vector<NodeBox> texts = {NodeBox::of(view->getTitleLabel(), "title"),
+                                      NodeBox::of(view->getSubtitleLabel(), "subtitle")};
+        for (NodeBox& text : texts) {
+            text.left -= panel.left, text.right -= panel.left, text.bottom -= panel.bottom, text.top -= panel.bottom;
+        }
+        testsupport::expectApartAndOnScreen(texts, panelSize);
+        const NodeBox close = NodeBox::of(view->getCloseBtn());
+        EXPECT_FALSE(close.overlaps(NodeBox::of(view->getTitleLabel())));
+        EXPECT_FALSE(close.overlaps(NodeBox::of(view->getSubtitleLabel())));
+        std::vector<NodeBox> ranks;
+        for (ZQRewardView* band : view->getRewardViews()) ranks.push_back(NodeBox::of(band->getRankLabel(), band->getRankLabel()->getString()));
+        testsupport::expectApartAndOnScreen(ranks, screen);
+        view->closePressed();
+        peer.flush();
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "kit/YWNode.h"
 #include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQMinigame.h"
 #include "widgets/ZQBtn.h"
 
 #include "support/FrameStepping.h"
@@ -42,6 +44,14 @@ protected:
             if (btn->getText() == text) return btn;
         return nullptr;
     }
+    void expectEveryElementInTheBox(ZQGamePopoverView* popover) {
+        const engine::Size box = popover->getBox()->getContentSize();
+        for (engine::Node* element : popover->getBox()->getChildren()) {
+            const engine::Rect place = element->getBoundingBox();
+            EXPECT_GE(place.getMinY(), 0) << element->getName();
+            EXPECT_LE(place.getMaxY(), box.height) << element->getName();
+        }
+    }
     RecordingDelegate delegate;
     // A closed menu leaves its parent; its owner (here the test) still holds it.
     std::vector<engine::RefPtr<ZQGamePopoverView>> held;
@@ -49,7 +59,7 @@ protected:
 
 TEST_F(PopoverTest, TableFormHasTheBankerRowOnlyOnBankerTables) {
     struct Case { const char* code; float height; size_t rows; };
-    for (const Case& c : {Case{"baucua", 284, 2}, Case{"tienlen", 284, 2}, Case{"xocdia", 355, 3}, Case{"roulette", 355, 3}}) {
+    for (const Case& c : {Case{"baucua", 284, 3}, Case{"tienlen", 284, 3}, Case{"xocdia", 355, 4}, Case{"roulette", 355, 4}}) {
         SCOPED_TRACE(c.code);
         ZQGamePopoverView* popover = ZQGamePopoverView::create(button(), game(c.code));
         EXPECT_FLOAT_EQ(popover->getBox()->getContentSize().height, c.height);
@@ -57,6 +67,7 @@ TEST_F(PopoverTest, TableFormHasTheBankerRowOnlyOnBankerTables) {
         EXPECT_EQ(testsupport::findAll<ZQBtn>(popover->getBox()).size(), c.rows);
         EXPECT_FLOAT_EQ(popover->getLeaveBtn()->getPositionY(), c.height == 284 ? 204 : 275);
         EXPECT_FLOAT_EQ(popover->getBox()->getPositionY(), 560 - c.height);
+        expectEveryElementInTheBox(popover);
     }
 }
 
@@ -111,6 +122,41 @@ TEST_F(PopoverTest, MinigameFormRowsStayOpen) {
     EXPECT_EQ(delegate.options, (std::vector<std::string>{"result", "leaderboard"}));
     EXPECT_EQ(popover->getParent(), scene_);
     EXPECT_FLOAT_EQ(row(popover, "XẾP HẠNG")->getPositionY(), 103);
+    expectEveryElementInTheBox(popover);
+}
+
+// The help row opens the rules of the menu's own game or minigame at the menu's size and closes the
+// menu, whether or not an opener is installed.
+TEST_F(PopoverTest, HelpRowOpensTheRulesOfItsGameOrMinigame) {
+    ZQGame* opened = nullptr;
+    ZQMinigame* openedMinigame = nullptr;
+    engine::Size size;
+    ZQGame* tienlen = game("tienlen");
+    ZQMinigame* sicbo = ZQGameManager::getInstance()->getMinigame("sicbo", "money");
+    ASSERT_NE(sicbo, nullptr);
+    struct Case { bool installed; bool minigame; };
+    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(c.installed ? "installed, " : "not installed, ") + (c.minigame ? "minigame" : "game"));
+        opened = nullptr;
+        openedMinigame = nullptr;
+        ZQGamePopoverView::HelpOpeners openers;
+        if (c.installed) {
+            openers.forGame = [&](const engine::Size& at, ZQGame* g) { opened = g; size = at; };
+            openers.forMinigame = [&](const engine::Size& at, ZQMinigame* m) { openedMinigame = m; size = at; };
+        }
+        ZQGamePopoverView::setHelpOpeners(openers);
+        ZQGamePopoverView* popover = open(c.minigame ? ZQGamePopoverView::createForMinigame(button(), sicbo)
+                                                     : ZQGamePopoverView::create(button(), tienlen));
+        tapNode(row(popover, "HƯỚNG DẪN"));
+        EXPECT_EQ(opened, c.installed && !c.minigame ? tienlen : nullptr);
+        EXPECT_EQ(openedMinigame, c.installed && c.minigame ? sicbo : nullptr);
+        if (c.installed) {
+            EXPECT_EQ(size, popover->getContentSize());
+        }
+        EXPECT_TRUE(delegate.options.empty());
+        EXPECT_EQ(popover->getParent(), nullptr);
+    }
+    ZQGamePopoverView::setHelpOpeners({});
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 
 #include <nlohmann/json.hpp>
 
+namespace {
+// Design x of the refund button's left edge; the status column stops there.
+constexpr float kRefundDesignX = 876;
+}  // namespace
+
 ZQPaymentHistoryCell* ZQPaymentHistoryCell::create(const engine::Size& size) {
     return engine::createInitialised<ZQPaymentHistoryCell>(size);
 }
@@ -26,7 +31,7 @@ bool ZQPaymentHistoryCell::init(const engine::Size& size) {
     refundBtn_ = ZQShopViews::createButton(engine::Size(ZQViewUtils::sizeForXSize(180), ZQViewUtils::sizeForMinScale(55)),
                                            "HOÀN LẠI GEM", "icon/green_btn.png", 26, ZQBtnTypeShrink, nullptr);
     if (!timeLabel_ || !detailLabel_ || !statusLabel_ || !refundBtn_) return false;
-    ZQUtils::setPosition(refundBtn_, ZQViewUtils::sizeForXSize(876), ZQViewUtils::sizeForYSize(4));
+    ZQUtils::setPosition(refundBtn_, ZQViewUtils::sizeForXSize(kRefundDesignX), ZQViewUtils::sizeForYSize(4));
     addChild(refundBtn_);
     ZQUtils::addTapForNodeInScrollView(refundBtn_, engine::Director::getInstance()->getEventDispatcher(),
                                        [this](engine::Touch* touch, engine::Event* event) {
@@ -45,12 +50,13 @@ bool ZQPaymentHistoryCell::isWaiting(const std::string& status) { return status 
 
 void ZQPaymentHistoryCell::updateView(const nlohmann::json& row, bool refunding) {
     paymentId_ = ZQJson::getInt(row, "id");
-    ZQShopViews::setHistoryLabel(timeLabel_, ZQShopViews::historyTimeText(ZQJson::getString(row, "created_at")), 160);
+    ZQShopViews::setHistoryLabel(timeLabel_, ZQShopViews::historyTimeText(ZQJson::getString(row, "created_at")), 160, 370);
     const bool card = ZQJson::getString(row, "payment_type") == "card";
     ZQShopViews::setHistoryLabel(detailLabel_,
-                                 card ? ZQShopViews::cardDetailText(ZQJson::getString(row, "card_code")) : "", 370);
+                                 card ? ZQShopViews::cardDetailText(ZQJson::getString(row, "card_code")) : "", 370,
+                                 650);
     const std::string status = ZQJson::getString(row, "status");
-    ZQShopViews::setHistoryLabel(statusLabel_, statusText(status), 650);
+    ZQShopViews::setHistoryLabel(statusLabel_, statusText(status), 650, kRefundDesignX);
     refundBtn_->setVisible(isWaiting(status));
     if (refunding && !refundBtn_->getIsLoading()) refundBtn_->runLoadingAnimation();
     if (!refunding && refundBtn_->getIsLoading()) refundBtn_->endLoadingAnimation();

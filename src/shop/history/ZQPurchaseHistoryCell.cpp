@@ -11,6 +11,8 @@
 namespace {
 constexpr const char* kSignUp = "Đăng ký";
 constexpr const char* kScratchCard = "Thẻ cào";
+// Design x where the row's separator ends; the detail column stops there.
+constexpr float kRowDesignRight = 1021;
 }  // namespace
 
 ZQPurchaseHistoryCell* ZQPurchaseHistoryCell::create(const engine::Size& size) {
@@ -41,7 +43,8 @@ std::string ZQPurchaseHistoryCell::detailText(const std::string& type, const std
 
 void ZQPurchaseHistoryCell::updateView(const nlohmann::json& row) {
     const std::string type = typeText(ZQJson::getString(row, "purchase_type"));
-    ZQShopViews::setHistoryLabel(timeLabel_, ZQShopViews::historyTimeText(ZQJson::getString(row, "created_at")), 145);
-    ZQShopViews::setHistoryLabel(typeLabel_, type, 470);
-    ZQShopViews::setHistoryLabel(detailLabel_, detailText(type, ZQJson::getString(row, "card_code")), 748);
+    ZQShopViews::setHistoryLabel(timeLabel_, ZQShopViews::historyTimeText(ZQJson::getString(row, "created_at")), 145, 470);
+    ZQShopViews::setHistoryLabel(typeLabel_, type, 470, 748);
+    ZQShopViews::setHistoryLabel(detailLabel_, detailText(type, ZQJson::getString(row, "card_code")), 748,
+                                 kRowDesignRight);
 }

@@ -38,6 +38,8 @@ bool ZQRewardView::init(const Size& size, ZQReward* reward) {
     YWLabel* caption = ZQShopViews::createLabel("tiền thưởng", ZQShopViews::kCondFont, 26, prizeColor);
     if (!rankLabel_ || !picture_ || !prizeLabel_ || !caption) return false;
     picture_->setImageUrl(reward->getAvatarUrl());
+    // A band's rank never reaches into the next band's.
+    ZQShopViews::shrinkToWidth(rankLabel_, size.width - ZQViewUtils::sizeForXSize(10));
     engine::Node* above = nullptr;
     for (engine::Node* node : {static_cast<engine::Node*>(rankLabel_), static_cast<engine::Node*>(picture_),
                                static_cast<engine::Node*>(prizeLabel_), static_cast<engine::Node*>(caption)}) {

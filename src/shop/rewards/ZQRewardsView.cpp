@@ -16,6 +16,8 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 using engine::Size;
 
 namespace {
@@ -103,11 +105,21 @@ void ZQRewardsView::placeTexts() {
     const float modalCentre = getContentSize().width / 2 - ZQUtils::getX(content);
     ZQShopViews::setLabelText(titleLabel_, titleFromState());
     ZQShopViews::setLabelText(subtitleLabel_, subtitleFromState());
-    ZQUtils::setXCenter(titleLabel_, modalCentre);
-    ZQUtils::setXCenter(subtitleLabel_, modalCentre);
+    // Both stay on the panel and clear of the close button on either side; the title keeps below
+    // the panel's top edge.
+    const float margin = x(20);
+    float room = ZQUtils::getWidth(content) - 2 * margin;
     if (ZQBtn* close = getCloseBtn()) {
         ZQUtils::setYCenter(titleLabel_, ZQUtils::getYCenter(close) - ZQUtils::getY(content));
+        const float closeLeft = ZQUtils::getX(close) - ZQUtils::getX(content);
+        room = std::min(room, 2 * (closeLeft - margin - modalCentre));
     }
+    ZQShopViews::shrinkToWidth(titleLabel_, room);
+    ZQShopViews::shrinkToWidth(subtitleLabel_, room);
+    const float titleTop = ZQUtils::getHeight(content) - y(10);
+    if (ZQUtils::getMaxY(titleLabel_) > titleTop) ZQUtils::setY(titleLabel_, titleTop - ZQUtils::getHeight(titleLabel_));
+    ZQUtils::setXCenter(titleLabel_, modalCentre);
+    ZQUtils::setXCenter(subtitleLabel_, modalCentre);
     ZQUtils::setNodeUnderNode(titleLabel_, subtitleLabel_, 0);
 }
 

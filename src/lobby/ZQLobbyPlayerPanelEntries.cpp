@@ -1,0 +1,6 @@
+#include "lobby/ZQLobbyPlayerPanelEntries.h"
+
+ZQLobbyPlayerPanelEntries& ZQLobbyPlayerPanelEntries::get() {
+    static ZQLobbyPlayerPanelEntries entries;
+    return entries;
+}
