@@ -12,8 +12,8 @@ function(zq_add_existing_subdirectories)
 endfunction()
 
 # The client's areas in the one order in which they may depend on each other:
-#   engine <- kit, util, widgets <- bridge, net <- model <- screen <- table <- games/common
-#          <- lobby, social, shop, games/<game> <- app
+#   engine <- kit, util, widgets <- bridge, net <- model <- screen <- table <- games/common <- social
+#          <- lobby, shop, games/<game> <- app
 # (each game's rules library sits just above the model). An area library links only areas of a lower
 # rank; areas of one rank are peers that reach each other only through the hooks and presenters that
 # the app installs. Configuring fails on any other link, so no cycle can form between the areas.
@@ -40,7 +40,9 @@ function(zq_area_rank NAME OUT)
     set(rank 70)
   elseif(NAME STREQUAL "games_common")
     set(rank 75)
-  elseif(NAME MATCHES "^(lobby|social|shop|game_.+)$")
+  elseif(NAME STREQUAL "social")
+    set(rank 78)  # the social panels and rows, which the games' own panels (Tài Xỉu) show
+  elseif(NAME MATCHES "^(lobby|shop|game_.+)$")
     set(rank 80)
   elseif(NAME STREQUAL "app")
     set(rank 90)

@@ -406,35 +406,45 @@ void Node::setUserObject(Ref* userObject) {
 
 // --- lifecycle ---------------------------------------------------------------------------------
 
+namespace {
+
+// Calls `hook` for each child in order. The walk goes over a held copy of the list: a child that
+// leaves its parent in its own hook (an overlay that finds it has nothing to show) neither makes
+// the next sibling miss its turn nor dies during the walk.
+template <typename Hook>
+void forEachChild(const Node* parent, const std::vector<Node*>& children, Hook hook) {
+    if (children.empty()) return;
+    std::vector<RefPtr<Node>> held(children.begin(), children.end());
+    for (const RefPtr<Node>& child : held) {
+        if (child->getParent() == parent) hook(child.get());
+    }
+}
+
+}  // namespace
+
 void Node::onEnter() {
     transitionFinished_ = false;
     running_ = true;
     resume();
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (!children_[i]->running_) {
-            children_[i]->onEnter();
-        }
-    }
+    forEachChild(this, children_, [](Node* child) {
+        if (!child->running_) child->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
     transitionFinished_ = true;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (!children_[i]->transitionFinished_) {
-            children_[i]->onEnterTransitionDidFinish();
-        }
-    }
+    forEachChild(this, children_, [](Node* child) {
+        if (!child->transitionFinished_) child->onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
     transitionFinished_ = false;
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        if (children_[i]->running_) {
-            children_[i]->onExit();
-        }
-    }
+    forEachChild(this, children_, [](Node* child) {
+        if (child->running_) child->onExit();
+    });
 }
 
 void Node::cleanup() {

@@ -1,5 +1,6 @@
 #include "app/ZQSocialPanelHooks.h"
 
+#include "games/taixiu/ZQPartialTaixiuChatView.h"
 #include "lobby/ZQChangePasswordView.h"
 #include "lobby/ZQLobbySocialEntries.h"
 #include "social/chat/ZQMessageBubbleView.h"
@@ -12,13 +13,15 @@
 
 namespace {
 
-// The Tài Xỉu overlay brings a chat of its own.
+// The Tài Xỉu overlay has a chat of its own.
 engine::Node* createChatPanel(const engine::Size& size, ZQRoom* room, bool taixiu) {
-    return taixiu ? nullptr : ZQPartialChatLogView::create(size, room);
+    if (taixiu) return ZQPartialTaixiuChatView::create(size, room);
+    return ZQPartialChatLogView::create(size, room);
 }
 
 void updateChatPanel(engine::Node* panel, ZQRoom* room, bool) {
     if (auto* chat = dynamic_cast<ZQPartialChatLogView*>(panel)) chat->updateData(room);
+    if (auto* chat = dynamic_cast<ZQPartialTaixiuChatView*>(panel)) chat->updateData(room);
 }
 
 void closeChatPanelForTurn(engine::Node* panel) {

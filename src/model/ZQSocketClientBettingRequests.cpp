@@ -89,7 +89,7 @@ Value ZQSocketClient::bauCuaReuseOldBet(ZQGame* game, ZQRoom* room, Ref* target,
     return sendRequest("baucua_reuse", ZQRequestParams::room(game, room), target, callback);
 }
 
-Value ZQSocketClient::taixiuAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int32_t bet, Ref* target,
+Value ZQSocketClient::taixiuAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int64_t bet, Ref* target,
                                    const ZQRequestCallback& callback) {
     return sendRequest("taixiu_add_bet", ZQRequestParams::room(game, room, {{"bet_code", betCode}, {"bet", bet}}),
                        target, callback);

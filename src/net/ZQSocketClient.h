@@ -305,7 +305,7 @@ public:
                                engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value bauCuaReuseOldBet(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                     const ZQRequestCallback& callback);
-    engine::Value taixiuAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int32_t bet,
+    engine::Value taixiuAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int64_t bet,
                                engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value taixiuHistory(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value taixiuBetHistory(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);

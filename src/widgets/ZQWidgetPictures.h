@@ -14,4 +14,9 @@ public:
     static constexpr const char* kDimBackground = "icon/transparent_black_bg.png";
 
     static YWSprite* spriteOf(const std::string& file, const engine::Size& size);
+    // The same, named after the file, so that a missing picture's stand-in can be told apart.
+    static YWSprite* namedSpriteOf(const std::string& file, const engine::Size& size);
+    // The packaged picture of a sprite made by namedSpriteOf; the size stays. A missing picture leaves
+    // the sprite without picture (never the one shown before), named after the file.
+    static void setNamedPicture(YWSprite* sprite, const std::string& file);
 };

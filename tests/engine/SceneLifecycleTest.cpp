@@ -202,6 +202,56 @@ TEST_F(SceneLifecycleTest, ChildrenFollowTheirSceneInAndOut) {
     EXPECT_FALSE(late->isRunning());
 }
 
+// A node that leaves its parent from its own enter or exit hook (as the floating Tài Xỉu layer does
+// when it has nothing to show).
+class LeavingNode : public engine::Node {
+public:
+    static LeavingNode* create(bool onEnter) {
+        auto* node = new LeavingNode();
+        node->onEnter_ = onEnter;
+        node->init();
+        node->autorelease();
+        return node;
+    }
+    void onEnter() override {
+        Node::onEnter();
+        if (onEnter_) removeFromParent();
+    }
+    void onExit() override {
+        Node::onExit();
+        if (!onEnter_) removeFromParent();
+    }
+
+private:
+    bool onEnter_ = true;
+};
+
+TEST_F(SceneLifecycleTest, ANodeLeavingInItsOwnHookLetsItsSiblingsFollow) {
+    Director* director = Director::getInstance();
+    director->runWithScene(JournalScene::create("root"));
+    testsupport::nextFrame();
+    for (bool onEnter : {true, false}) {
+        SCOPED_TRACE(onEnter ? "leaves on enter" : "leaves on exit");
+        auto* scene = JournalScene::create("A");
+        engine::Node* before = engine::Node::create();
+        LeavingNode* leaving = LeavingNode::create(onEnter);
+        engine::Node* after = engine::Node::create();
+        for (engine::Node* child : {before, static_cast<engine::Node*>(leaving), after}) scene->addChild(child);
+        director->pushScene(scene);
+        testsupport::nextFrame();
+        EXPECT_TRUE(before->isRunning());
+        EXPECT_TRUE(after->isRunning());
+        EXPECT_EQ(scene->getChildrenCount(), onEnter ? 2u : 3u);
+
+        director->pushScene(JournalScene::create("B"));
+        testsupport::nextFrame();
+        EXPECT_FALSE(before->isRunning());
+        EXPECT_FALSE(after->isRunning());
+        director->popToRootScene();
+        testsupport::nextFrame();
+    }
+}
+
 TEST_F(SceneLifecycleTest, StoppedAnimationStillDeliversMainThreadFunctions) {
     Director* director = Director::getInstance();
     auto* scene = JournalScene::create("A");

@@ -6,7 +6,8 @@
 #include "widgets/ZQWidgetPictures.h"
 
 YWSprite* ZQSlotPictures::sprite(const std::string& file, const engine::Size& size, bool remote) {
-    YWSprite* picture = remote ? YWSprite::createWithUrl(file) : ZQWidgetPictures::spriteOf(file, size);
+    if (!remote) return ZQWidgetPictures::namedSpriteOf(file, size);
+    YWSprite* picture = YWSprite::createWithUrl(file);
     if (!picture) return nullptr;
     picture->setContentSize(size);
     picture->setName(file);
@@ -15,15 +16,11 @@ YWSprite* ZQSlotPictures::sprite(const std::string& file, const engine::Size& si
 
 void ZQSlotPictures::setPicture(YWSprite* sprite, const std::string& file, bool remote) {
     if (!sprite) return;
-    if (remote) {
-        sprite->setImageUrlWithPath(file);
-    } else {
-        // A missing packaged picture shows its named stand-in, never the picture shown before.
-        sprite->cancelImageLoading();
-        const engine::Size size = sprite->getContentSize();
-        if (!sprite->setTexture(file)) sprite->setTexture(static_cast<engine::Texture2D*>(nullptr));
-        sprite->setContentSize(size);
+    if (!remote) {
+        ZQWidgetPictures::setNamedPicture(sprite, file);
+        return;
     }
+    sprite->setImageUrlWithPath(file);
     sprite->setName(file);
 }
 

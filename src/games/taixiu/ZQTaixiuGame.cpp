@@ -27,23 +27,27 @@ constexpr const char kBotsKey[] = "0";
 constexpr const char kBotType[] = "bot";
 constexpr size_t kEntryFields = 6;
 
-int32_t clampToInt32(long long value) {
+int32_t clampToInt32(int64_t value) {
     if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 
-// The number that the text begins with, 0 when it begins with none; out-of-range values are held
-// at the 32-bit limits.
-int32_t leadingInt(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return clampToInt32(value);
+// The number that the text begins with, 0 when it begins with none; strtoll holds out-of-range
+// values at the 64-bit limits.
+int64_t leadingInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+// Amounts on a busy table may add up past any range; they stop at the limit rather than wrapping.
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
 }
 
-// Amounts on a busy table may add up past the 32-bit range; they stop at the limit rather than
-// turning negative.
-void addSaturated(int32_t& sum, long long value) {
-    sum = clampToInt32(static_cast<long long>(sum) + value);
+int64_t saturatingProduct(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 ZQTaixiuPlayer* findById(const engine::Vector<ZQTaixiuPlayer*>& list, int32_t playerId) {
@@ -113,8 +117,8 @@ void ZQTaixiuGame::applyLastRolls(const json& session) {
 
 void ZQTaixiuGame::applyTotals(const json& betData) {
     const json& total = ZQJson::getObject(betData, "total");
-    totalBetTai_ = ZQJson::getInt(total, "tai", totalBetTai_);
-    totalBetXiu_ = ZQJson::getInt(total, "xiu", totalBetXiu_);
+    totalBetTai_ = ZQJson::getInt64(total, "tai", totalBetTai_);
+    totalBetXiu_ = ZQJson::getInt64(total, "xiu", totalBetXiu_);
 }
 
 // Kept records keep their place, new ones come last in the array's order, records the array does
@@ -148,7 +152,7 @@ void ZQTaixiuGame::applyPlayerData(const json& playerData) {
         if (member.key() == kBotsKey) {
             updatePlayerTotalBet(member.value(), false);
         } else if (me) {
-            updatePlayerTotalBet(member.value(), leadingInt(member.key()) == me->getIdObject());
+            updatePlayerTotalBet(member.value(), leadingInt64(member.key()) == me->getIdObject());
         }
     }
 }
@@ -179,22 +183,24 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
     for (const std::string& entry : ZQUtils::splitString(entries, ';')) {
         const std::vector<std::string> fields = ZQUtils::splitString(entry, ':');
         if (fields.size() != kEntryFields) continue;
-        const int32_t amount = leadingInt(fields[0]);
-        const int32_t count = leadingInt(fields[1]);
-        const int32_t bettorId = leadingInt(fields[2]);
+        const int64_t amount = leadingInt64(fields[0]);
+        const int64_t count = leadingInt64(fields[1]);
+        const int32_t bettorId = clampToInt32(leadingInt64(fields[2]));
         const std::string& type = fields[3];
-        if (isOwn) addSaturated(tai ? ownBetTai_ : ownBetXiu_, static_cast<long long>(amount) * count);
-        addSaturated(tai ? betCountTai_ : betCountXiu_, static_cast<long long>(count) + 1);
+        if (isOwn) {
+            int64_t& own = tai ? ownBetTai_ : ownBetXiu_;
+            own = saturatingAdd(own, saturatingProduct(amount, count));
+        }
+        int32_t& counter = tai ? betCountTai_ : betCountXiu_;
+        counter = clampToInt32(saturatingAdd(counter, saturatingAdd(count, 1)));
         engine::Vector<ZQTaixiuPlayer*>& list =
             type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
         ZQTaixiuPlayer* bettor = findById(list, bettorId);
         if (!bettor) bettor = appendRecord(list, bettorId);
         bettor->setPlayerType(type);
         bettor->setPlayerName(fields[4]);
-        bettor->setChange(leadingInt(fields[5]));
-        int32_t gain = bettor->getTotalGain();
-        addSaturated(gain, amount);
-        bettor->setTotalGain(gain);
+        bettor->setChange(leadingInt64(fields[5]));
+        bettor->setTotalGain(saturatingAdd(bettor->getTotalGain(), amount));
     }
 }
 
@@ -214,8 +220,9 @@ ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuPlayer(int32_t playerId) const { return f
 ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiBot(int32_t playerId) const { return findById(betTaiBots_, playerId); }
 ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuBot(int32_t playerId) const { return findById(betXiuBots_, playerId); }
 
-engine::Value ZQTaixiuGame::addBet(ZQRoom* room, const std::string& betCode, int32_t amount, engine::Ref* target,
+engine::Value ZQTaixiuGame::addBet(ZQRoom* room, const std::string& betCode, int64_t amount, engine::Ref* target,
                                    const ZQRequestCallback& callback) {
+    if (!room || amount <= 0) return engine::Value();
     return ZQSocketClient::getInstance()->taixiuAddBet(this, room, betCode, amount, target, callback);
 }
 

@@ -44,20 +44,21 @@ public:
     virtual const std::string& getBinaryRoll() const { return binaryRoll_; }
     virtual int32_t getBetCountTai() const { return betCountTai_; }
     virtual int32_t getBetCountXiu() const { return betCountXiu_; }
-    virtual int32_t getTotalBetTai() const { return totalBetTai_; }
-    virtual int32_t getTotalBetXiu() const { return totalBetXiu_; }
+    virtual int64_t getTotalBetTai() const { return totalBetTai_; }
+    virtual int64_t getTotalBetXiu() const { return totalBetXiu_; }
     virtual const std::vector<std::string>& getLastRolls() const { return lastRolls_; }
     virtual const std::string& getPhase() const { return phase_; }
-    virtual int32_t getOwnBetTai() const { return ownBetTai_; }
-    virtual int32_t getOwnBetXiu() const { return ownBetXiu_; }
+    virtual int64_t getOwnBetTai() const { return ownBetTai_; }
+    virtual int64_t getOwnBetXiu() const { return ownBetXiu_; }
     const engine::Vector<ZQTaixiuPlayer*>& getPlayers() const { return players_; }
     const engine::Vector<ZQTaixiuPlayer*>& getBetTaiPlayers() const { return betTaiPlayers_; }
     const engine::Vector<ZQTaixiuPlayer*>& getBetXiuPlayers() const { return betXiuPlayers_; }
     const engine::Vector<ZQTaixiuPlayer*>& getBetTaiBots() const { return betTaiBots_; }
     const engine::Vector<ZQTaixiuPlayer*>& getBetXiuBots() const { return betXiuBots_; }
 
-    // betCode is "tai" or "xiu"; returns the request id.
-    engine::Value addBet(ZQRoom* room, const std::string& betCode, int32_t amount, engine::Ref* target,
+    // betCode is "tai" or "xiu"; returns the request id, or a null value (nothing sent) without a room
+    // or with an amount of 0 or less.
+    engine::Value addBet(ZQRoom* room, const std::string& betCode, int64_t amount, engine::Ref* target,
                          const ZQRequestCallback& callback);
     void getHistory(engine::Ref* target, const ZQRequestCallback& callback);
     void getBetHistory(engine::Ref* target, const ZQRequestCallback& callback);
@@ -86,12 +87,12 @@ private:
     std::string binaryRoll_;
     int32_t betCountTai_ = 0;
     int32_t betCountXiu_ = 0;
-    int32_t totalBetTai_ = 0;
-    int32_t totalBetXiu_ = 0;
+    int64_t totalBetTai_ = 0;
+    int64_t totalBetXiu_ = 0;
     std::vector<std::string> lastRolls_;
     std::string phase_;
-    int32_t ownBetTai_ = 0;
-    int32_t ownBetXiu_ = 0;
+    int64_t ownBetTai_ = 0;
+    int64_t ownBetXiu_ = 0;
     engine::Vector<ZQTaixiuPlayer*> players_;
     engine::Vector<ZQTaixiuPlayer*> betTaiPlayers_;
     engine::Vector<ZQTaixiuPlayer*> betXiuPlayers_;

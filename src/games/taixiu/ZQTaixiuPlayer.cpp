@@ -17,9 +17,9 @@ bool ZQTaixiuPlayer::init() {
 }
 
 void ZQTaixiuPlayer::updateResult(const nlohmann::json& result) {
-    if (ZQJson::has(result, "change")) change_ = ZQJson::getInt(result, "change", change_);
+    if (ZQJson::has(result, "change")) change_ = ZQJson::getInt64(result, "change", change_);
     if (ZQJson::has(result, "result")) result_ = engine::Value(ZQJson::getString(result, "result", result_.asString()));
-    if (ZQJson::has(result, "total_gain")) totalGain_ = ZQJson::getInt(result, "total_gain", totalGain_);
+    if (ZQJson::has(result, "total_gain")) totalGain_ = ZQJson::getInt64(result, "total_gain", totalGain_);
 }
 
 void ZQTaixiuPlayer::resetGameData() {

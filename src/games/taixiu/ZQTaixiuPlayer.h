@@ -20,10 +20,10 @@ public:
     virtual void setPlayerName(const std::string& value) { playerName_ = value; }
     virtual const engine::Value& getResult() const { return result_; }
     virtual void setResult(const engine::Value& value) { result_ = value; }
-    virtual int32_t getChange() const { return change_; }
-    virtual void setChange(int32_t value) { change_ = value; }
-    virtual int32_t getTotalGain() const { return totalGain_; }
-    virtual void setTotalGain(int32_t value) { totalGain_ = value; }
+    virtual int64_t getChange() const { return change_; }
+    virtual void setChange(int64_t value) { change_ = value; }
+    virtual int64_t getTotalGain() const { return totalGain_; }
+    virtual void setTotalGain(int64_t value) { totalGain_ = value; }
     virtual int32_t getPlayerId() const { return playerId_; }
     virtual void setPlayerId(int32_t value) { playerId_ = value; }
 
@@ -40,7 +40,7 @@ private:
     std::string playerType_;
     std::string playerName_;
     engine::Value result_;
-    int32_t change_ = 0;
-    int32_t totalGain_ = 0;
+    int64_t change_ = 0;
+    int64_t totalGain_ = 0;
     int32_t playerId_ = 0;
 };

@@ -95,23 +95,3 @@ bool ZQMessageView::shortcutPressed(engine::Touch*, engine::Event*, const std::s
     if (delegate_) delegate_->didPressShortcut(this, phrase);
     return true;
 }
-
-void ZQMessageView::onEnter() {
-    ZQRoomLinesView::onEnter();
-    reloadData();
-}
-
-std::size_t ZQMessageView::lineCount(const ZQRoom& room) const { return room.getMessages().size(); }
-
-std::string ZQMessageView::lineText(const ZQRoom& room, std::size_t index) const {
-    ZQMessage* message = room.getMessages().at(index);
-    return message ? message->getContent() : std::string();
-}
-
-engine::TableViewCell* ZQMessageView::lineCell(const ZQRoom& room, std::size_t index,
-                                               engine::TableViewCell* recycled, const engine::Size& size) {
-    auto* cell = dynamic_cast<ZQMessageCell*>(recycled);
-    if (!cell) cell = ZQMessageCell::create(engine::Size(size.width, ZQViewUtils::sizeForYSize(500)));
-    if (cell) cell->updateView(room.getMessages().at(index));
-    return cell;
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "social/chat/ZQRoomLinesView.h"
+#include "social/chat/ZQRoomMessagesView.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ class ZQMessageViewDelegate;
 // The chat list of the room chat: a hint that the window closes at the player's turn, six quick-phrase
 // buttons in two rows under the table, and the room's chat messages (the sender's name, then the
 // text). It reloads on the newest messages each time it comes on screen.
-class ZQMessageView : public ZQRoomLinesView {
+class ZQMessageView : public ZQRoomMessagesView {
 public:
     static constexpr const char* kHint = "Cửa sổ này sẽ tự đóng khi đến lượt đánh của bạn";
     // Design units (horizontal ratio).
@@ -35,14 +35,6 @@ public:
 
     YWLabel* getHintLabel() const { return hintLabel_; }
     const std::vector<ZQBtn*>& getPhraseButtons() const { return phraseButtons_; }
-
-    void onEnter() override;
-
-protected:
-    std::size_t lineCount(const ZQRoom& room) const override;
-    std::string lineText(const ZQRoom& room, std::size_t index) const override;
-    engine::TableViewCell* lineCell(const ZQRoom& room, std::size_t index, engine::TableViewCell* recycled,
-                                    const engine::Size& size) override;
 
 private:
     bool initWithSize(const engine::Size& size);

@@ -216,18 +216,28 @@ TEST_F(TaixiuGameTest, WithoutASignedInPlayerOnlyTheBotsCount) {
     EXPECT_EQ(game->getPlayer(kMe)->getChange(), 0);
 }
 
+// Amounts are 64-bit: sums past the 32-bit range keep their value, and only the 64-bit range holds them.
 TEST_F(TaixiuGameTest, MalformedEntriesAndHugeAmountsAreSafe) {
     signIn(kMe);
-    game->updateSession(playerData({{"0", {{"tai", "abc:x:501:bot:A:0;2147483647:0:502:bot:B:0;2147483647:0:502:bot:B:0"},
-                                           {"xiu", 12}}},
-                                    {"7", {{"tai", "2000000000:3:7:p:me:99999999999"}}},
-                                    {"9", "not lists"},
-                                    {"10", json::object()}}));
+    game->updateSession(sessionWith(
+        {{"bet_data",
+          {{"total", {{"tai", 9000000000LL}}},
+           {"player_data", {{"0", {{"tai", "abc:x:501:bot:A:0;2147483647:0:502:bot:B:0;2147483647:0:502:bot:B:0"},
+                                   {"xiu", 12}}},
+                            {"7", {{"tai", "2000000000:3:7:p:me:99999999999;99999999999999999999:2:7:p:me:0"}}},
+                            {"9", "not lists"},
+                            {"10", json::object()}}}}}}));
+    EXPECT_EQ(game->getTotalBetTai(), 9000000000LL);
     EXPECT_EQ(game->getBetTaiBot(501)->getTotalGain(), 0);
-    EXPECT_EQ(game->getBetTaiBot(502)->getTotalGain(), INT32_MAX);
-    EXPECT_EQ(game->getOwnBetTai(), INT32_MAX);
-    EXPECT_EQ(game->getBetTaiPlayer(kMe)->getChange(), INT32_MAX);
-    EXPECT_EQ(game->getBetCountTai(), 7);
+    EXPECT_EQ(game->getBetTaiBot(502)->getTotalGain(), 2LL * INT32_MAX);
+    EXPECT_EQ(game->getOwnBetTai(), INT64_MAX);
+    EXPECT_EQ(game->getBetTaiPlayer(kMe)->getChange(), 0);
+    EXPECT_EQ(game->getBetTaiPlayer(kMe)->getTotalGain(), INT64_MAX);
+    EXPECT_EQ(game->getBetCountTai(), 10);
+
+    game->updateSession(playerData({{"7", {{"tai", "2000000000:3:7:p:me:99999999999"}}}}));
+    EXPECT_EQ(game->getOwnBetTai(), 6000000000LL);
+    EXPECT_EQ(game->getBetTaiPlayer(kMe)->getChange(), 99999999999LL);
 }
 
 TEST_F(TaixiuGameTest, ResetClearsTheRollAndRecentRollsOnly) {
@@ -312,6 +322,13 @@ TEST_F(TaixiuGameTest, RequestsCarryTheGameAndCurrency) {
     peer.waitIdle();
     std::vector<json> bets = peer.getSentRequests("taixiu_add_bet");
     ASSERT_EQ(bets.size(), 1u);
+    // Without a room, or without an amount, nothing goes out.
+    EXPECT_TRUE(game->addBet(nullptr, "tai", 5000, nullptr, nullptr).isNull());
+    EXPECT_TRUE(game->addBet(room.get(), "tai", 0, nullptr, nullptr).isNull());
+    game->addBet(room.get(), "tai", 6000000000LL, nullptr, nullptr);
+    peer.waitIdle();
+    ASSERT_EQ(peer.getSentRequests("taixiu_add_bet").size(), 2u);
+    EXPECT_EQ(peer.getSentRequests("taixiu_add_bet")[1]["params"].value("bet", 0LL), 6000000000LL);
     EXPECT_EQ(bets[0].value("requestId", ""), id.asString());
     EXPECT_EQ(bets[0].value("params", json()),
               json({{"game_code", "taixiu"}, {"currency_type", "money"}, {"room_id", kTaixiuTable}, {"bet_code", "xiu"},

@@ -1,0 +1,79 @@
+#include "games/taixiu/ZQTaixiuWinStreakView.h"
+
+#include "games/taixiu/ZQTaixiuWinStreakCell.h"
+#include "kit/YWLabel.h"
+#include "net/ZQJsonResponse.h"
+#include "net/ZQSocketClient.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Creation.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+float x(float value) { return ZQViewUtils::sizeForXSize(value); }
+float y(float value) { return ZQViewUtils::sizeForYSize(value); }
+
+const engine::Size kSize(979, 450);
+constexpr float kTableHeight = 400;
+
+}  // namespace
+
+ZQTaixiuWinStreakView* ZQTaixiuWinStreakView::create(bool isWin) {
+    return engine::createInitialised<ZQTaixiuWinStreakView>(isWin);
+}
+
+bool ZQTaixiuWinStreakView::init(bool isWin) {
+    if (!YWNode::init()) return false;
+    isWin_ = isWin;
+    setName(isWin ? "winStreaks" : "loseStreaks");
+    setContentSize(engine::Size(x(kSize.width), y(kSize.height)));
+    addHeadings();
+    list_ = ZQRefreshableList::create(engine::Size(getContentSize().width, y(kTableHeight)));
+    if (!list_) return false;
+    list_->setPageSize(kPageSize);
+    list_->setLoadsFurtherPages(true);
+    list_->setEmptyText(kEmptyText);
+    list_->setFixedRowHeight(ZQTaixiuWinStreakCell::heightOfCell(nlohmann::json()));
+    list_->setCellMaker([](engine::TableViewCell* recycled, const engine::Size& size, const nlohmann::json& row, ssize_t idx) {
+        auto* cell = ZQRefreshableList::reuseOrCreate<ZQTaixiuWinStreakCell>(recycled, size);
+        if (cell) cell->updateView(static_cast<int>(idx), row);
+        return cell;
+    });
+    list_->setPageSender([this](const ZQRefreshableList::Page& page) { sendPage(page); });
+    addChild(list_);
+    ZQUtils::setHCenter(this, list_);
+    ZQUtils::setY(list_, 0);
+    return true;
+}
+
+void ZQTaixiuWinStreakView::addHeadings() {
+    struct Heading {
+        const char* text;
+        int place;  // 0 left edge at, 1 centre at, 2 right edge this far from the right
+        float at;
+    };
+    for (const Heading& heading : {Heading{"TOP", 1, 120}, Heading{"NGƯỜI CHƠI", 0, 300},
+                                   Heading{isWin_ ? "SỐ VÁN THẮNG" : "SỐ VÁN THUA", 0, 520}, Heading{"TỔNG CƯỢC", 2, 120}}) {
+        YWLabel* label = YWLabel::createWithTTF(heading.text, "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(26));
+        if (!label) continue;
+        label->setTextColor(engine::Color4B(77, 222, 247, 255));
+        label->sizeToFit();
+        addChild(label);
+        if (heading.place == 0) ZQUtils::setX(label, x(heading.at));
+        if (heading.place == 1) ZQUtils::setXCenter(label, x(heading.at));
+        if (heading.place == 2) ZQUtils::setPaddingRight(this, label, x(heading.at));
+        ZQUtils::setPaddingTop(this, label, y(20));
+    }
+}
+
+void ZQTaixiuWinStreakView::sendPage(const ZQRefreshableList::Page& page) {
+    engine::RefPtr<ZQTaixiuWinStreakView> self(this);
+    ZQSocketClient::getInstance()->taixiuEventLeaderboard(
+        isWin_, page.limit, page.offset, this, [self, page](ZQJsonResponse* response) {
+            self->list_->takeAnswer(page, response->getResponse(), response->getError());
+        });
+}
