@@ -72,6 +72,7 @@ bool ScenarioRunner::run(engine::Application& application) {
 }
 
 bool ScenarioRunner::launch(engine::Application& application) {
+    application_ = &application;
     engine::Director* director = engine::Director::getInstance();
     const engine::Size& frame = scenario_.getFrameSize();
     director->setOpenGLView(engine::GLView::createWithRect("zqclient", engine::Rect(0, 0, frame.width, frame.height)));
@@ -173,6 +174,8 @@ bool ScenarioRunner::startStep() {
     if (step.kind == ScenarioStep::Kind::PUSH) {
         peer_.push(step.target, step.pushData);
     }
+    // As the device does when the player switches to another application.
+    if (step.kind == ScenarioStep::Kind::BACKGROUND) application_->applicationDidEnterBackground();
     return true;
 }
 
@@ -194,6 +197,10 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
             return true;
         case ScenarioStep::Kind::WAIT:
             return elapsed_ - stepStartedAt_ >= step.seconds - kFrameSeconds / 2;
+        case ScenarioStep::Kind::BACKGROUND:
+            if (elapsed_ - stepStartedAt_ < step.seconds - kFrameSeconds / 2) return false;
+            application_->applicationWillEnterForeground();
+            return true;
         case ScenarioStep::Kind::PUSH:
             return true;
         default:

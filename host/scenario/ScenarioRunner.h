@@ -89,6 +89,7 @@ private:
 
     const Scenario& scenario_;
     ScenarioTrace& trace_;
+    engine::Application* application_ = nullptr;
     std::unique_ptr<ScenarioPictures> pictures_;
     ScriptedPeer peer_;
     long frameLimit_ = 0;

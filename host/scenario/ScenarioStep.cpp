@@ -42,6 +42,7 @@ const std::vector<KindName>& kindNames() {
         {"wait", Kind::WAIT, {}},
         {"push", Kind::PUSH, {}},
         {"open", Kind::OPEN, {"game", "currency", "within"}},
+        {"background", Kind::BACKGROUND, {}},
     };
     return names;
 }
@@ -211,6 +212,9 @@ void readKind(ScenarioStep& step, const json& spec, const KindName& kind, const 
         case Kind::WAIT:
             step.seconds = secondsMember(spec, "wait", where);
             return;
+        case Kind::BACKGROUND:
+            step.seconds = secondsMember(spec, "background", where);
+            return;
         case Kind::PUSH:
             readPush(step, spec, where);
             return;
@@ -282,7 +286,7 @@ ScenarioStep ScenarioStep::fromJson(const json& spec, const std::string& where) 
 }
 
 bool ScenarioStep::isExpectation() const {
-    return kind != Kind::WAIT && kind != Kind::PUSH && kind != Kind::SNAPSHOT;
+    return kind != Kind::WAIT && kind != Kind::PUSH && kind != Kind::SNAPSHOT && kind != Kind::BACKGROUND;
 }
 
 std::string ScenarioStep::describe() const {
@@ -320,6 +324,11 @@ std::string ScenarioStep::describe() const {
         }
         case Kind::PUSH:
             return "push " + quoted(target);
+        case Kind::BACKGROUND: {
+            char text[64];
+            std::snprintf(text, sizeof text, "to the background for %.2f s", seconds);
+            return text;
+        }
         case Kind::OPEN:
             return "open the panel " + quoted(target) + (game.empty() ? "" : " of " + quoted(game));
     }

@@ -56,7 +56,8 @@ struct ScenarioStep {
         SNAPSHOT,
         WAIT,
         PUSH,
-        OPEN
+        OPEN,
+        BACKGROUND
     };
 
     static constexpr double kDefaultWithin = 10;

@@ -42,4 +42,7 @@ void ZQScreenHooks::install() {
     links.hideFloatingButton = [] {
         if (ZQDragBtnManager::hasInstance()) ZQDragBtnManager::getInstance()->hideBtn();
     };
+    // A server error reaches the player through the banner, which is made on first use: an error
+    // that comes before any banner was shown is not lost.
+    ZQMessageManager::installErrorPresenter();
 }

@@ -169,10 +169,16 @@ bool ZQUtils::isNodeVisibleAndEnabled(Node* node) {
     return !widget || widget->getIsEnable();
 }
 
+// The least hit area is measured on the screen: a node in a scaled parent (a table drawn at the
+// smaller screen ratio) keeps 100 x 100 design units, not 100 of its own units, so that it does not
+// reach over its neighbours.
 Rect ZQUtils::tapAreaOfNode(Node* node) {
     const Size& size = node->getContentSize();
-    float width = std::max(size.width, ZQViewUtils::sizeForXSize(100));
-    float height = std::max(size.height, ZQViewUtils::sizeForYSize(100));
+    const engine::AffineTransform toScreen = node->getNodeToWorldTransform();
+    const float scaleX = std::hypot(toScreen.a, toScreen.b);
+    const float scaleY = std::hypot(toScreen.c, toScreen.d);
+    float width = std::max(size.width, ZQViewUtils::sizeForXSize(100) / (scaleX > 0 ? scaleX : 1));
+    float height = std::max(size.height, ZQViewUtils::sizeForYSize(100) / (scaleY > 0 ? scaleY : 1));
     return Rect((size.width - width) / 2, (size.height - height) / 2, width, height);
 }
 

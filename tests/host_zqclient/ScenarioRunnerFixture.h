@@ -35,6 +35,11 @@ inline void send(const std::string& name) {
 class TestApplication : public engine::Application {
 public:
     std::function<void(engine::Scene*)> onLaunch;
+    // The application's going to the background and coming back, in order.
+    std::vector<std::string> lifecycle;
+
+    void applicationDidEnterBackground() override { lifecycle.push_back("background"); }
+    void applicationWillEnterForeground() override { lifecycle.push_back("foreground"); }
 
     bool applicationDidFinishLaunching() override {
         engine::Scene* scene = engine::Scene::create();

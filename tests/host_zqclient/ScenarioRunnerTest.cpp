@@ -129,6 +129,13 @@ TEST_F(ScenarioRunnerTest, APushStepReachesTheClientThroughTheBridgeWithItsSecre
     EXPECT_FALSE(traced("pushed-token-5"));
 }
 
+TEST_F(ScenarioRunnerTest, ABackgroundStepSendsTheApplicationAwayForItsTimeAndBack) {
+    ASSERT_TRUE(run({{"steps", json::array({{{"background", 1.5}}, {{"wait", 0.5}}})}})) << failure_;
+    EXPECT_EQ(app_.lifecycle, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_TRUE(traced("step 1 done: to the background for 1.50 s"));
+    EXPECT_NEAR(elapsed_, 2.0, 0.05);
+}
+
 // The real socket client signs in with the saved login that the scenario put on the device.
 TEST_F(ScenarioRunnerTest, TheSavedLoginIsSealedOnTheDeviceAndItsTokenNeverReachesTheTrace) {
     app_.onLaunch = [](engine::Scene* scene) {

@@ -22,9 +22,9 @@
 void TableFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
+    ZQScreenHooks::install();
     ZQUtils::setErrorPresenter(
         [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
-    ZQScreenHooks::install();
     ZQAppGames::install();
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();

@@ -101,6 +101,34 @@ TEST_F(ZQUtilsTap, HitAreaIsWidenedAroundTheCentreToOneHundredDesignUnits) {
     }
 }
 
+// In a parent drawn at twice its size the area is still 100 design units on the screen, so that
+// buttons close together on a scaled table do not take each other's taps.
+TEST_F(ZQUtilsTap, HitAreaOfAScaledNodeIsMeasuredOnTheScreen) {
+    YWNode* table = YWNode::create();
+    table->setContentSize(Size(500, 300));
+    table->setAnchorPoint(Vec2::ZERO);
+    table->setScale(2);
+    table->setPosition(100, 100);
+    scene_->addChild(table);
+    FeedbackNode* button = FeedbackNode::create();
+    button->setContentSize(Size(40, 40));
+    button->setPosition(100, 100);
+    table->addChild(button);
+    ZQUtils::addTapForNode(button, dispatcher_, [this](engine::Touch*, engine::Event*) {
+        ++taps_;
+        return true;
+    });
+    // Centre (340, 340) on the screen; 206 x 168.75 points around it.
+    const std::pair<Vec2, bool> cases[] = {{{340, 340}, true}, {{238, 340}, true}, {{442, 340}, true},
+                                           {{340, 256}, true}, {{234, 340}, false}, {{446, 340}, false},
+                                           {{340, 252}, false}, {{340, 428}, false}};
+    for (const auto& [point, hit] : cases) {
+        taps_ = 0;
+        touch(point, point);
+        EXPECT_EQ(taps_, hit ? 1 : 0) << point.x << "," << point.y;
+    }
+}
+
 TEST_F(ZQUtilsTap, FeedbackRunsOnTouchDownAndTheHandlerOnlyOnAShortTouch) {
     FeedbackNode* button = addButton();
     dispatcher_->dispatchTouchBegan(1, Vec2(1020, 520));

@@ -1,6 +1,7 @@
 #include "games/taixiu/ZQTaixiuEventView.h"
 
 #include "games/taixiu/ZQTaixiuWinStreakView.h"
+#include "games/common/ZQSicboLabels.h"
 #include "kit/YWLabel.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -29,7 +30,7 @@ ZQTaixiuEventView::~ZQTaixiuEventView() {
 bool ZQTaixiuEventView::init() {
     if (!ZQModalView::initWithSize(engine::Director::getInstance()->getVisibleSize())) return false;
     YWNode* content = getContentNode();
-    titleLbl_ = YWLabel::createWithBMFont("SỰ KIỆN", "fonts/titlefont.fnt");
+    titleLbl_ = ZQSicboLabels::title("SỰ KIỆN");
     winList_ = ZQTaixiuWinStreakView::create(true);
     loseList_ = ZQTaixiuWinStreakView::create(false);
     if (!titleLbl_ || !winList_ || !loseList_) return false;

@@ -251,8 +251,8 @@ void ZQTaixiuGameScene::addSides() {
 ZQBtn* ZQTaixiuGameScene::addAmountButton(const std::string& side, const engine::Vec2& centre) {
     ZQBtn* button = ZQBtn::create(engine::Size(200, 43), ZQTaixiuBetComposer::kResetText, "taixiu/gem_back.png");
     if (!button) return nullptr;
-    button->setFont(kCondensed, 32);
     button->getLabel()->setTextColor(engine::Color4B(0, 0, 0, 255));
+    showAmountText(button, ZQTaixiuBetComposer::kResetText);
     button->setBtnType(ZQBtnTypeShrink);
     ZQTaixiuViewParts::placeAt(button, engine::Vec2(0.5f, 0.5f), centre);
     backSprite_->addChild(button);
@@ -292,7 +292,9 @@ void ZQTaixiuGameScene::addOwnBetLabels() {
         YWLabel* amount = ZQTaixiuViewParts::label("", kSemibold, 20, yellow);
         if (!caption || !amount) continue;
         ZQTaixiuViewParts::placeAt(caption, engine::Vec2(0, 1), engine::Vec2(line.captionX, 85));
-        ZQTaixiuViewParts::placeAt(amount, engine::Vec2(0, 1), engine::Vec2(line.amountX, 85));
+        // A wider face than the table's own keeps the amount clear of its caption.
+        const float amountX = std::max(line.amountX, line.captionX + caption->getContentSize().width + 6);
+        ZQTaixiuViewParts::placeAt(amount, engine::Vec2(0, 1), engine::Vec2(amountX, 85));
         amount->setName(line.name);
         backSprite_->addChild(caption);
         backSprite_->addChild(amount);
@@ -313,12 +315,12 @@ void ZQTaixiuGameScene::addRefundBanner() {
     addChild(refundBannerLbl_);
 }
 
-ZQBtn* ZQTaixiuGameScene::addMenuButton(const std::string& file, const engine::Vec2& at, bool stretched,
-                                        const std::function<bool()>& handler) {
+ZQBtn* ZQTaixiuGameScene::addMenuButton(const std::string& name, const std::string& file, const engine::Vec2& at,
+                                        bool stretched, const std::function<bool()>& handler) {
     ZQBtn* button = stretched ? ZQBtn::createWithSprite(engine::Size(60, 60), "", file)
                               : ZQBtn::create(engine::Size(60, 60), "", file);
     if (!button) return nullptr;
-    button->setName(file);
+    button->setName(name);
     if (button->getBackground()) button->getBackground()->setName(file);
     button->setBtnType(ZQBtnTypeShrinkMore);
     button->setPosition(at);
@@ -328,15 +330,15 @@ ZQBtn* ZQTaixiuGameScene::addMenuButton(const std::string& file, const engine::V
 }
 
 void ZQTaixiuGameScene::addMenuButtons() {
-    historyBtn_ = addMenuButton("taixiu/history_icon.png", {30, 291}, false, [this] { return menuHistoryButtonCallback(); });
+    historyBtn_ = addMenuButton("taixiuRecord", "taixiu/history_icon.png", {30, 291}, false, [this] { return menuHistoryButtonCallback(); });
     leaderboardBtn_ =
-        addMenuButton("taixiu/leaderboard_icon.png", {-30, 191}, false, [this] { return menuLeaderboardButtonCallback(); });
-    chartBtn_ = addMenuButton("taixiu/chart_icon.png", {-30, 91}, false, [this] { return menuChartButtonCallback(); });
-    taixiuChatBtn_ = addMenuButton("taixiu/chat_icon.png", {20, 11}, false, [this] { return chatPressed(nullptr, nullptr); });
+        addMenuButton("taixiuLeaderboard", "taixiu/leaderboard_icon.png", {-30, 191}, false, [this] { return menuLeaderboardButtonCallback(); });
+    chartBtn_ = addMenuButton("taixiuHistory", "taixiu/chart_icon.png", {-30, 91}, false, [this] { return menuChartButtonCallback(); });
+    taixiuChatBtn_ = addMenuButton("taixiuChat", "taixiu/chat_icon.png", {20, 11}, false, [this] { return chatPressed(nullptr, nullptr); });
     // Nothing shows the chat button: the layer's chat stays closed.
     if (taixiuChatBtn_) taixiuChatBtn_->setVisible(false);
-    eventBtn_ = addMenuButton("icon/graph_btn.png", {593, 51}, true, [this] { return menuEventButtonCallback(); });
-    closeBtn_ = addMenuButton("icon/modal_close_btn.png", {563, 291}, true, [this] { return menuCloseGameButtonCallback(); });
+    eventBtn_ = addMenuButton("taixiuEvents", "icon/graph_btn.png", {593, 51}, true, [this] { return menuEventButtonCallback(); });
+    closeBtn_ = addMenuButton("taixiuClose", "icon/modal_close_btn.png", {563, 291}, true, [this] { return menuCloseGameButtonCallback(); });
 }
 
 // --- Life cycle ---

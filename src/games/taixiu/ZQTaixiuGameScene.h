@@ -147,7 +147,7 @@ private:
     void addMenuButtons();
     void addRefundBanner();
     ZQBtn* addAmountButton(const std::string& side, const engine::Vec2& centre);
-    ZQBtn* addMenuButton(const std::string& file, const engine::Vec2& at, bool stretched,
+    ZQBtn* addMenuButton(const std::string& name, const std::string& file, const engine::Vec2& at, bool stretched,
                          const std::function<bool()>& handler);
     ZQBtn* addPanelButton(int tag, const std::string& text, const std::string& file, const engine::Rect& frame,
                           float fontSize, const std::function<bool()>& handler);
@@ -159,6 +159,7 @@ private:
     void showSeatResult(bool countBalance);
     void showBowl();
     void refreshAmountButtons();
+    static void showAmountText(ZQBtn* button, const std::string& text);
     void leaveParent();
     int64_t ownMoney() const;
 

@@ -2,6 +2,7 @@
 // amount buttons that open them, and the bet request.
 #include "games/taixiu/ZQTaixiuGameScene.h"
 
+#include "games/common/ZQSicboLabels.h"
 #include "games/taixiu/ZQTaixiuGame.h"
 #include "kit/YWLabel.h"
 #include "kit/YWScale9Sprite.h"
@@ -172,9 +173,20 @@ void ZQTaixiuGameScene::setBetViewPhaseActive(bool visible) {
     }
 }
 
+// The caption at the button's font, smaller when it would pass the button's edges.
+void ZQTaixiuGameScene::showAmountText(ZQBtn* button, const std::string& text) {
+    button->setFont(kFont, 32);
+    button->setText(text);
+    YWLabel* label = button->getLabel();
+    const engine::Size& size = button->getContentSize();
+    ZQSicboLabels::shrinkToFit(label, size.width * 0.92f, size.height);
+    ZQUtils::setHCenter(button, label);
+    ZQUtils::setVCenter(button, label);
+}
+
 void ZQTaixiuGameScene::refreshAmountButtons() {
-    if (taiAmountBtn_ && taiAmountBtn_->getText() != composer_.getTaiText()) taiAmountBtn_->setText(composer_.getTaiText());
-    if (xiuAmountBtn_ && xiuAmountBtn_->getText() != composer_.getXiuText()) xiuAmountBtn_->setText(composer_.getXiuText());
+    if (taiAmountBtn_ && taiAmountBtn_->getText() != composer_.getTaiText()) showAmountText(taiAmountBtn_, composer_.getTaiText());
+    if (xiuAmountBtn_ && xiuAmountBtn_->getText() != composer_.getXiuText()) showAmountText(xiuAmountBtn_, composer_.getXiuText());
 }
 
 bool ZQTaixiuGameScene::menuInputMoneyBoxCallback(const std::string& side) {

@@ -1,5 +1,6 @@
 #include "games/taixiu/ZQTaixiuHistoryCell.h"
 
+#include "games/common/ZQSicboLabels.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "util/ZQJson.h"
@@ -45,11 +46,16 @@ bool ZQTaixiuHistoryCell::init(const engine::Size& size) {
 void ZQTaixiuHistoryCell::updateView(const nlohmann::json& entry) {
     nameLbl_->setString(ZQJson::getString(entry, "username"));
     betLbl_->setString(ZQUtils::formatWithComma(ZQJson::getInt64(entry, "bet")));
+    nameLbl_->setFontSize(fontSize());
+    betLbl_->setFontSize(fontSize());
     for (YWLabel* label : {nameLbl_, betLbl_}) {
         label->sizeToFit();
         label->setCenterAlignment();
         ZQUtils::setY(label, 0);
     }
+    // The two columns stay apart whatever the face of the font.
+    ZQSicboLabels::shrinkToFit(nameLbl_, x(kNameWidth), nameLbl_->getContentSize().height);
+    ZQSicboLabels::shrinkToFit(betLbl_, x(120), betLbl_->getContentSize().height);
     const std::string code = ZQJson::getString(entry, "code");
     if (code != "tai" && code != "xiu") return;
     YWLabel* left = code == "tai" ? nameLbl_ : betLbl_;

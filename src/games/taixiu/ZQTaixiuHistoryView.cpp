@@ -1,5 +1,6 @@
 #include "games/taixiu/ZQTaixiuHistoryView.h"
 
+#include "games/common/ZQSicboLabels.h"
 #include "games/taixiu/ZQTaixiuGame.h"
 #include "games/taixiu/ZQTaixiuHistoryBetView.h"
 #include "games/taixiu/ZQTaixiuViewParts.h"
@@ -195,7 +196,7 @@ void ZQTaixiuHistoryView::createGroupView1() {
     const float stripX = (page->getContentSize().width - strip.width) / 2;
     beadStrip_->setPosition(stripX, -x(40));
     numberStrip_->setPosition(stripX, -x(40) + strip.height + x(80));
-    const float wordTop = y(kPageHeight) + x(80);
+    const float wordTop = y(kPageHeight) + x(80) - minScaled(58);
     taiWord->setPosition(page->getContentSize().width / 4, wordTop - minScaled(58));
     xiuWord->setPosition(page->getContentSize().width * 3 / 4 - minScaled(80), wordTop - minScaled(58));
     for (YWSprite* node : {beadStrip_, numberStrip_, taiWord, xiuWord}) page->addChild(node);
@@ -218,6 +219,8 @@ void ZQTaixiuHistoryView::createGroupView1() {
             beadStrip_->addChild(bead);
         }
         if (YWLabel* number = ZQTaixiuViewParts::label(std::to_string(sum), kCondensed, 20, tai ? kWhite : kGreen)) {
+            // A column is 21.6 wide: two digits in a wider face than the package's are made to fit.
+            ZQSicboLabels::shrinkToFit(number, kColumnStep - 2, kRowStep);
             ZQTaixiuViewParts::placeAt(number, engine::Vec2(0.5f, 0.5f), engine::Vec2(cellX - 12, cellY + 8));
             numberStrip_->addChild(number);
         }
@@ -289,6 +292,7 @@ void ZQTaixiuHistoryView::addLegend(YWSprite* strip) {
                                Entry{"Xúc sắc 3", kBlue, 340}}) {
         YWLabel* label = ZQTaixiuViewParts::label(entry.text, kCondensed, 24, entry.colour);
         if (!label) continue;
+        ZQSicboLabels::shrinkToFit(label, 112, label->getContentSize().height);
         label->setPosition(entry.at, -60);
         strip->addChild(label);
     }
@@ -362,9 +366,11 @@ void ZQTaixiuHistoryView::createGroupView3() {
     if (!page) return;
     page->setName("roundBets");
     const float top = y(kPageHeight);
+    // Gaps below the page's top go by the height ratio, so that on a wide screen the headings stay
+    // above the tables.
     auto addAt = [page, top](engine::Node* node, float left, float gap) {
         if (!node) return;
-        node->setPosition(x(left), top - x(gap) - node->getContentSize().height);
+        node->setPosition(x(left), top - y(gap) - node->getContentSize().height);
         page->addChild(node);
     };
     const engine::Size button(x(60), x(60));
@@ -434,7 +440,7 @@ void ZQTaixiuHistoryView::updateGroupView3() {
     roundLbl_->setPosition(x(375), top - roundLbl_->getContentSize().height);
     dateLbl_->setString(betHistory_.getDateText());
     dateLbl_->sizeToFit();
-    dateLbl_->setPosition(x(375), top - x(35) - dateLbl_->getContentSize().height);
+    dateLbl_->setPosition(x(375), top - y(35) - dateLbl_->getContentSize().height);
     if (betHistory_.getRoundIndex() < betHistory_.getRoundCount()) {
         const std::vector<int64_t>& dice = betHistory_.getDice();
         const bool shown = dice.size() == 3;
@@ -447,7 +453,7 @@ void ZQTaixiuHistoryView::updateGroupView3() {
         totalLbl_->setVisible(shown);
         totalLbl_->setString(betHistory_.getTotalText());
         totalLbl_->sizeToFit();
-        totalLbl_->setPosition(x(860), top - x(35) - totalLbl_->getContentSize().height);
+        totalLbl_->setPosition(x(860), top - y(35) - totalLbl_->getContentSize().height);
     }
     nextBetBtn_->setVisible(betHistory_.hasNextRound());
     previousBetBtn_->setVisible(betHistory_.hasPreviousRound());

@@ -1,5 +1,6 @@
 #include "games/taixiu/ZQTaixiuLeaderboardView.h"
 
+#include "games/common/ZQSicboLabels.h"
 #include "kit/YWLabel.h"
 #include "model/ZQGame.h"
 #include "model/ZQPlayerManager.h"
@@ -24,7 +25,7 @@ bool ZQTaixiuLeaderboardView::init(const engine::Size& size, ZQGame* game) {
     setContentSize(size);
     setGame(game);
     YWNode* content = getContentNode();
-    titleLbl_ = YWLabel::createWithBMFont("TOP THẮNG LỚN", "fonts/titlefont.fnt");
+    titleLbl_ = ZQSicboLabels::title("TOP THẮNG LỚN");
     rankedPlayersView_ = ZQRankedPlayersView::create(
         engine::Size(ZQViewUtils::sizeForYSize(910), size.height - ZQViewUtils::sizeForYSize(150)), game);
     if (!titleLbl_ || !rankedPlayersView_) return false;

@@ -69,12 +69,12 @@ void ZQTaixiuPersonalCell::updateView(const json& row) {
     sidesLbl_->setString(betCodesString(row));
     sidesLbl_->sizeToFitForMultilineText();
     ZQUtils::setXCenter(sidesLbl_, x(387));
-    ZQMinigameCellParts::showLeft(roundLbl_, "#" + std::to_string(ZQJson::getInt64(row, "id")), 42, 0);
+    ZQMinigameCellParts::showLeft(roundLbl_, "#" + std::to_string(ZQJson::getInt64(row, "id")), 42, 0, 80);
     ZQMinigameCellParts::showLeft(timeLbl_, ZQMinigameCellParts::timeText(row), 128, 0, 150);
     // A roll that does not hold three faces leaves the dice column empty.
-    ZQMinigameCellParts::showCentred(diceLbl_, diceText(ZQJson::getString(row, "binary_roll")), 525, 0, 120);
-    ZQMinigameCellParts::showRight(this, stakeLbl_, ZQUtils::formatWithComma(ZQJson::getInt64(row, "bet")), 285, 0);
-    ZQMinigameCellParts::showRight(this, changeLbl_, ZQUtils::formatWithComma(ZQJson::getInt64(row, "change")), 94, 0);
+    ZQMinigameCellParts::showCentred(diceLbl_, diceText(ZQJson::getString(row, "binary_roll")), 525, 0, 110);
+    ZQMinigameCellParts::showRight(this, stakeLbl_, ZQUtils::formatWithComma(ZQJson::getInt64(row, "bet")), 285, 0, 100);
+    ZQMinigameCellParts::showRight(this, changeLbl_, ZQUtils::formatWithComma(ZQJson::getInt64(row, "change")), 94, 0, 150);
     for (YWLabel* label : {sidesLbl_, roundLbl_, timeLbl_, diceLbl_, stakeLbl_, changeLbl_}) {
         ZQUtils::setPaddingTop(this, label, y(8));
     }

@@ -1,6 +1,7 @@
 #include "games/taixiu/ZQTaixiuPersonalRecordView.h"
 
 #include "games/taixiu/ZQTaixiuRecordView.h"
+#include "games/common/ZQSicboLabels.h"
 #include "kit/YWLabel.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -19,7 +20,7 @@ ZQTaixiuPersonalRecordView::~ZQTaixiuPersonalRecordView() {
 bool ZQTaixiuPersonalRecordView::init(ZQGame* game) {
     if (!ZQModalView::initWithSize(engine::Director::getInstance()->getVisibleSize())) return false;
     game_ = game;
-    titleLbl_ = YWLabel::createWithBMFont("LỊCH SỬ", "fonts/titlefont.fnt");
+    titleLbl_ = ZQSicboLabels::title("LỊCH SỬ");
     recordView_ = ZQTaixiuRecordView::create(game);
     if (!titleLbl_ || !recordView_) return false;
     recordView_->retain();

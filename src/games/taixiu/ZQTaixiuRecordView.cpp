@@ -1,6 +1,7 @@
 #include "games/taixiu/ZQTaixiuRecordView.h"
 
 #include "games/taixiu/ZQTaixiuPersonalCell.h"
+#include "games/taixiu/ZQTaixiuViewParts.h"
 #include "kit/YWLabel.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
@@ -97,23 +98,15 @@ bool ZQTaixiuRecordView::init(ZQGame* game) {
 }
 
 void ZQTaixiuRecordView::addHeadings() {
-    struct Heading {
-        const char* text;
-        int place;  // 0 left edge at, 1 centre at, 2 right edge this far from the right
-        float at;
-    };
-    for (const Heading& heading : {Heading{"PHIÊN", 0, 52}, Heading{"THỜI GIAN", 0, 138}, Heading{"CỬA ĐẶT", 1, 397},
-                                   Heading{"KẾT QUẢ", 1, 535}, Heading{"TỔNG ĐẶT", 2, 250}, Heading{"NHẬN", 2, 90}}) {
-        YWLabel* label = YWLabel::createWithTTF(heading.text, "fonts/MyriadPro-Regular.otf", ZQViewUtils::fontSizeForSize(26));
-        if (!label) continue;
-        label->setTextColor(engine::Color4B(255, 255, 0, 255));
-        label->sizeToFit();
-        addChild(label);
-        if (heading.place == 0) ZQUtils::setX(label, x(heading.at));
-        if (heading.place == 1) ZQUtils::setXCenter(label, x(heading.at));
-        if (heading.place == 2) ZQUtils::setPaddingRight(this, label, x(heading.at));
-        ZQUtils::setPaddingTop(this, label, 0);
-    }
+    using Place = ZQTaixiuViewParts::Place;
+    ZQTaixiuViewParts::addHeadings(this,
+                                   {{"PHIÊN", Place::LEFT, 52, 80},
+                                    {"THỜI GIAN", Place::LEFT, 138, 140},
+                                    {"CỬA ĐẶT", Place::CENTRE, 397, 120},
+                                    {"KẾT QUẢ", Place::CENTRE, 535, 110},
+                                    {"TỔNG ĐẶT", Place::RIGHT, 250, 110},
+                                    {"NHẬN", Place::RIGHT, 90, 100}},
+                                   "fonts/MyriadPro-Regular.otf", engine::Color4B(255, 255, 0, 255), 0);
 }
 
 // A round is listed only when the player's money changed in it; its stake and sides come from the

@@ -1,7 +1,10 @@
 #include "games/taixiu/ZQTaixiuViewParts.h"
 
+#include "games/common/ZQSicboLabels.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
 #include "widgets/ZQWidgetPictures.h"
 
 #include "engine/scene/Node.h"
@@ -78,4 +81,21 @@ YWLabel* ZQTaixiuViewParts::label(const std::string& text, const std::string& fo
     label->setTextColor(colour);
     label->sizeToFit();
     return label;
+}
+
+void ZQTaixiuViewParts::addHeadings(engine::Node* parent, const std::vector<Heading>& headings, const std::string& font,
+                                    const engine::Color4B& colour, float top) {
+    for (const Heading& heading : headings) {
+        YWLabel* text = label(heading.text, font, ZQViewUtils::fontSizeForSize(26), colour);
+        if (!text) continue;
+        ZQSicboLabels::shrinkToFit(text, ZQViewUtils::sizeForXSize(heading.maxWidth), text->getContentSize().height);
+        parent->addChild(text);
+        const float at = ZQViewUtils::sizeForXSize(heading.at);
+        switch (heading.place) {
+            case Place::LEFT: ZQUtils::setX(text, at); break;
+            case Place::CENTRE: ZQUtils::setXCenter(text, at); break;
+            case Place::RIGHT: ZQUtils::setPaddingRight(parent, text, at); break;
+        }
+        ZQUtils::setPaddingTop(parent, text, top);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -22,6 +23,19 @@ public:
     static void placeAt(engine::Node* node, const engine::Vec2& anchor, const engine::Vec2& position);
     // A TTF label of the text, fitted to it.
     static YWLabel* label(const std::string& text, const std::string& font, float size, const engine::Color4B& colour);
+
+    // A column heading of a list: its left edge at `at`, its centre at `at`, or its right edge `at`
+    // from the parent's right edge (design units, width ratio), its top `top` below the parent's top
+    // (screen points); a heading wider than `maxWidth` (design units) gets a smaller font.
+    enum class Place { LEFT, CENTRE, RIGHT };
+    struct Heading {
+        const char* text;
+        Place place;
+        float at;
+        float maxWidth;
+    };
+    static void addHeadings(engine::Node* parent, const std::vector<Heading>& headings, const std::string& font,
+                            const engine::Color4B& colour, float top);
 
     // The pixel size the picture is made for; zero for a picture this table does not know.
     static engine::Size pixelSizeOf(const std::string& file);

@@ -1,5 +1,6 @@
 #include "games/taixiu/ZQTaixiuWinStreakView.h"
 
+#include "games/taixiu/ZQTaixiuViewParts.h"
 #include "games/taixiu/ZQTaixiuWinStreakCell.h"
 #include "kit/YWLabel.h"
 #include "net/ZQJsonResponse.h"
@@ -51,23 +52,13 @@ bool ZQTaixiuWinStreakView::init(bool isWin) {
 }
 
 void ZQTaixiuWinStreakView::addHeadings() {
-    struct Heading {
-        const char* text;
-        int place;  // 0 left edge at, 1 centre at, 2 right edge this far from the right
-        float at;
-    };
-    for (const Heading& heading : {Heading{"TOP", 1, 120}, Heading{"NGƯỜI CHƠI", 0, 300},
-                                   Heading{isWin_ ? "SỐ VÁN THẮNG" : "SỐ VÁN THUA", 0, 520}, Heading{"TỔNG CƯỢC", 2, 120}}) {
-        YWLabel* label = YWLabel::createWithTTF(heading.text, "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(26));
-        if (!label) continue;
-        label->setTextColor(engine::Color4B(77, 222, 247, 255));
-        label->sizeToFit();
-        addChild(label);
-        if (heading.place == 0) ZQUtils::setX(label, x(heading.at));
-        if (heading.place == 1) ZQUtils::setXCenter(label, x(heading.at));
-        if (heading.place == 2) ZQUtils::setPaddingRight(this, label, x(heading.at));
-        ZQUtils::setPaddingTop(this, label, y(20));
-    }
+    using Place = ZQTaixiuViewParts::Place;
+    ZQTaixiuViewParts::addHeadings(this,
+                                   {{"TOP", Place::CENTRE, 120, 100},
+                                    {"NGƯỜI CHƠI", Place::LEFT, 300, 200},
+                                    {isWin_ ? "SỐ VÁN THẮNG" : "SỐ VÁN THUA", Place::LEFT, 520, 170},
+                                    {"TỔNG CƯỢC", Place::RIGHT, 120, 150}},
+                                   "fonts/MyriadPro-Cond.otf", engine::Color4B(77, 222, 247, 255), y(20));
 }
 
 void ZQTaixiuWinStreakView::sendPage(const ZQRefreshableList::Page& page) {
