@@ -229,8 +229,9 @@ TEST_F(TaixiuPanelsTest, TheLeaderboardShowsTheDaysBiggestWins) {
     EXPECT_FLOAT_EQ(table->getPositionY(), 40);
     EXPECT_EQ(sent("get_leaderboard").size(), 1u);
     EXPECT_EQ(lastParams("get_leaderboard").value("currency_type", ""), "test_money");
+    engine::RefPtr<ZQTaixiuLeaderboardView> held(panel);  // the parent held the only reference
     panel->closePressed();
-    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_EQ(held->getParent(), nullptr);
 }
 
 TEST_F(TaixiuPanelsTest, TheChatPanelShowsItsOwnRoomsLinesAndSendsTyped) {
