@@ -9,11 +9,11 @@ class ZQBetLevelTile : public ZQBtn {
 public:
     static constexpr const char* kBackgroundFile = "icon/bet_level_bg.png";
 
-    static ZQBetLevelTile* create(const engine::Size& size, int32_t requirement);
-    bool initWithRequirement(const engine::Size& size, int32_t requirement);
+    static ZQBetLevelTile* create(const engine::Size& size, int64_t requirement);
+    bool initWithRequirement(const engine::Size& size, int64_t requirement);
 
-    int32_t getRequirement() const { return requirement_; }
+    int64_t getRequirement() const { return requirement_; }
 
 private:
-    int32_t requirement_ = 0;
+    int64_t requirement_ = 0;
 };

@@ -38,14 +38,14 @@ ZQCreateRoomView* ZQCreateRoomView::create(ZQGame* game) {
 }
 
 bool ZQCreateRoomView::initWithGame(ZQGame* game) {
-    const std::vector<int32_t> bets = game ? game->getPossibleMinBets() : std::vector<int32_t>();
+    const std::vector<int64_t> bets = game ? game->getPossibleMinBets() : std::vector<int64_t>();
     if (!game || bets.empty() || !initWithSize(engine::Director::getInstance()->getVisibleSize())) return false;
     game_ = game;
     YWLabel* title = ZQLobbyForms::createLabel("TẠO PHÒNG", 32);
     betLabel_ = ZQLobbyForms::createLabel("", 26);
     betSlider_ = ZQHorBetSlider::create(
         engine::Size(ZQViewUtils::sizeForXSize(kSliderWidth), ZQViewUtils::sizeForYSize(kSliderHeight)), kSliderBarFile,
-        kSliderKnobFile, std::vector<int>(bets.begin(), bets.end()));
+        kSliderKnobFile, bets);
     seatStepper_ =
         ZQLobbyStepper::create(seatCounts(game), [](int32_t seats) { return std::to_string(seats) + " người"; });
     passwordField_ = ZQLobbyForms::createTextField("Mật khẩu (không bắt buộc)", true);
@@ -58,7 +58,7 @@ bool ZQCreateRoomView::initWithGame(ZQGame* game) {
     // A level the player cannot cover is refused with the bet cap's banner.
     const ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer();
     const int64_t money = player ? player->getMoney(game->getCurrencyType()) : 0;
-    betSlider_->setMinMax(static_cast<int>(std::clamp<int64_t>(money, 0, INT32_MAX)), game);
+    betSlider_->setMinMax(std::max<int64_t>(money, 0), game);
     seatStepper_->setValue(game->getDefaultNumberOfPlayers());
     ZQLobbyForms::placeRow(getContentNode(), title, 30);
     ZQLobbyForms::placeRow(getContentNode(), betLabel_, 105);
@@ -70,7 +70,7 @@ bool ZQCreateRoomView::initWithGame(ZQGame* game) {
     return true;
 }
 
-void ZQCreateRoomView::sliderDidChange(ZQHorBetSlider*, int) {
+void ZQCreateRoomView::sliderDidChange(ZQHorBetSlider*, int64_t) {
     showBet();
 }
 

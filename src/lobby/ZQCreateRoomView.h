@@ -28,7 +28,7 @@ public:
 
     void createPressed();
     void createRoomCallback(ZQJsonResponse* answer);
-    void sliderDidChange(ZQHorBetSlider* slider, int bet) override;
+    void sliderDidChange(ZQHorBetSlider* slider, int64_t bet) override;
 
     ZQHorBetSlider* getBetSlider() const { return betSlider_; }
     YWLabel* getBetLabel() const { return betLabel_; }

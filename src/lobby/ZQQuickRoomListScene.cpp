@@ -33,12 +33,12 @@ ZQQuickRoomListScene* ZQQuickRoomListScene::create(ZQGame* game) {
 
 bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
     if (!ZQRoomListLayer::initWithGame(game)) return false;
-    const std::vector<int32_t> levels = game->getPossibleMinBets();
+    const std::vector<int64_t> levels = game->getPossibleMinBets();
     const float designHeight = tileHeightFor(static_cast<int>(levels.size()));
     const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), ZQViewUtils::sizeForYSize(designHeight));
     const float rowWidth = kTilesPerRow * kTileWidth + (kTilesPerRow - 1) * kTileGap;
     const float left = (ZQViewUtils::kDesignWidth - rowWidth) / 2;
-    for (int32_t requirement : levels) {
+    for (int64_t requirement : levels) {
         ZQBetLevelTile* tile = ZQBetLevelTile::create(tileSize, requirement);
         if (!tile) continue;
         const int index = static_cast<int>(tiles_.size());
@@ -64,7 +64,7 @@ float ZQQuickRoomListScene::tileHeightFor(int count) {
     return std::min(kTileHeight, (room - (rows - 1) * kTileGap) / rows);
 }
 
-void ZQQuickRoomListScene::betLevelPressed(int32_t requirement) {
+void ZQQuickRoomListScene::betLevelPressed(int64_t requirement) {
     ZQGameManager::getInstance()->joinRoomByRequirement(
         getGame(), requirement, this, [this](ZQJsonResponse* answer) { joinRoomCallback(answer); });
 }

@@ -17,7 +17,7 @@ public:
     static ZQQuickRoomListScene* create(ZQGame* game);
     bool initWithGame(ZQGame* game);
 
-    void betLevelPressed(int32_t requirement);
+    void betLevelPressed(int64_t requirement);
     void joinRoomCallback(ZQJsonResponse* answer);
 
     const std::vector<ZQBetLevelTile*>& getBetLevelTiles() const { return tiles_; }

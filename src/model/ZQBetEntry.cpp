@@ -15,17 +15,17 @@ ZQBetEntry* ZQBetEntry::create() {
 }
 
 void ZQBetEntry::updateData(const nlohmann::json& level) {
-    if (auto v = optInt(level, "min_bet")) setMinBet(*v);
-    if (auto v = optInt(level, "max_bet")) setMaxBet(*v);
-    if (auto v = optInt(level, "step")) setStep(*v);
-    if (auto v = optIntList(level, "chip_values")) chipValues = std::move(*v);
+    if (auto v = optInt64(level, "min_bet")) setMinBet(*v);
+    if (auto v = optInt64(level, "max_bet")) setMaxBet(*v);
+    if (auto v = optInt64(level, "step")) setStep(*v);
+    if (auto v = optInt64List(level, "chip_values")) chipValues = std::move(*v);
     if (auto v = optString(level, "image_name")) setImageName(engine::Value(*v));
     if (auto v = optString(level, "image_url")) setImageUrl(engine::Value(*v));
-    if (auto v = optInt(level, "create_room_requirement_z")) setOwnerRequirement(*v);
-    if (auto v = optInt(level, "owner_sell_price")) setOwnerSellPrice(*v);
+    if (auto v = optInt64(level, "create_room_requirement_z")) setOwnerRequirement(*v);
+    if (auto v = optInt64(level, "owner_sell_price")) setOwnerSellPrice(*v);
 }
 
-int ZQBetEntry::indexOfChipValue(int32_t value) const {
+int ZQBetEntry::indexOfChipValue(int64_t value) const {
     auto it = std::find(chipValues.begin(), chipValues.end(), value);
     return it == chipValues.end() ? -1 : static_cast<int>(it - chipValues.begin());
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cinttypes>
 
 using namespace ZQModelRead;
 
@@ -20,9 +21,10 @@ bool ZQGame::init() {
 
 void ZQGame::updateData(const nlohmann::json& game) {
     if (auto v = optInt(game, "turn_time")) setSecondsForEachTurn(*v);
-    if (auto v = optInt(game, "min_players")) setMinNumberOfPlayers(*v);
-    if (auto v = optInt(game, "max_players")) setMaxNumberOfPlayers(*v);
-    if (auto v = optInt(game, "default_players")) setDefaultNumberOfPlayers(*v);
+    int32_t players = 0;
+    if (readCount(game, "min_players", players, ZQRoom::kMaxSeats)) setMinNumberOfPlayers(players);
+    if (readCount(game, "max_players", players, ZQRoom::kMaxSeats)) setMaxNumberOfPlayers(players);
+    if (readCount(game, "default_players", players, ZQRoom::kMaxSeats)) setDefaultNumberOfPlayers(players);
     if (auto v = optFloat(game, "requirement_multiplier")) setRequirementMultiplier(*v);
     if (auto v = optString(game, "room_type")) setRoomType(engine::Value(*v));
     if (auto v = optStringList(game, "properties")) setProperties(*v);
@@ -60,34 +62,34 @@ bool ZQGame::hasProperties(const std::string& property) const {
     return std::find(properties_.begin(), properties_.end(), property) != properties_.end();
 }
 
-std::vector<int32_t> ZQGame::getPossibleMinBets() const {
-    std::vector<int32_t> minBets;
+std::vector<int64_t> ZQGame::getPossibleMinBets() const {
+    std::vector<int64_t> minBets;
     for (const ZQBetEntry* entry : betEntries) minBets.push_back(entry->getMinBet());
     return minBets;
 }
 
-std::vector<int32_t> ZQGame::getPossibleBets(int32_t minBet) const {
-    std::vector<int32_t> bets;
+std::vector<int64_t> ZQGame::getPossibleBets(int64_t minBet) const {
+    std::vector<int64_t> bets;
     auto it = std::find_if(betEntries.begin(), betEntries.end(),
                            [minBet](const ZQBetEntry* entry) { return entry->getMinBet() == minBet; });
     if (it == betEntries.end()) return bets;
     const ZQBetEntry* level = *it;
     const int64_t maxBet = level->getMaxBet();
     const int64_t step = level->getStep();
-    // 64-bit, so that a maximum near the top of the 32-bit range cannot wrap the running amount.
-    for (int64_t amount = level->getMinBet(); amount <= maxBet; amount += step) {
+    for (int64_t amount = level->getMinBet(); amount <= maxBet;) {
         if (bets.size() == kMaxPossibleBets) {
-            engine::log("game: bet level %d offers more than %zu bets; the rest are dropped", minBet,
+            engine::log("game: bet level %" PRId64 " offers more than %zu bets; the rest are dropped", minBet,
                         kMaxPossibleBets);
             break;
         }
-        bets.push_back(static_cast<int32_t>(amount));
-        if (step <= 0) break;
+        bets.push_back(amount);
+        // A maximum near the top of the range must not wrap the running amount.
+        if (step <= 0 || __builtin_add_overflow(amount, step, &amount)) break;
     }
     return bets;
 }
 
-ZQBetEntry* ZQGame::getBetEntry(int32_t minBet) const {
+ZQBetEntry* ZQGame::getBetEntry(int64_t minBet) const {
     for (ZQBetEntry* entry : betEntries) {
         if (entry->getMinBet() == minBet) return entry;
     }

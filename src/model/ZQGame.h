@@ -69,13 +69,13 @@ public:
     virtual void cleanupWhenLeaveRoom();
 
     bool hasProperties(const std::string& property) const;
-    std::vector<int32_t> getPossibleMinBets() const;
+    std::vector<int64_t> getPossibleMinBets() const;
     // The bets of the level with this minimum bet: from the minimum up to the maximum in steps
     // (the minimum alone for a step of 0 or less); empty when no level has it or its minimum is
     // above its maximum. At most kMaxPossibleBets.
-    std::vector<int32_t> getPossibleBets(int32_t minBet) const;
+    std::vector<int64_t> getPossibleBets(int64_t minBet) const;
     // The first level with this minimum bet, else the first level; null when the game has none.
-    ZQBetEntry* getBetEntry(int32_t minBet) const;
+    ZQBetEntry* getBetEntry(int64_t minBet) const;
 
     // Owned by the game: the rooms of its last room list (kept by the game manager) and its bet
     // levels in server order.

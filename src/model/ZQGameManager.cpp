@@ -29,12 +29,30 @@ Model* findModel(const engine::Vector<Model*>& models, const std::string& code, 
     return nullptr;
 }
 
-// The object of that pair; for a registered code a new one of that currency, kept in the list.
+// The currencies games are played in. Game objects live as long as the manager, so a currency the
+// server names that is none of these (or a mistyped one) must not make one.
+const std::vector<std::string>& gameCurrencies() {
+    static const std::vector<std::string> currencies = {"money", "test_money"};
+    return currencies;
+}
+
+bool isGameCurrency(const std::string& currencyType) {
+    const std::vector<std::string>& currencies = gameCurrencies();
+    return std::find(currencies.begin(), currencies.end(), currencyType) != currencies.end();
+}
+
+// The object of that pair; for a registered code and a game currency a new one, kept in the list.
 template <typename Model, typename Line>
 Model* findOrCreateModel(engine::Vector<Model*>& models, const Line* line, const std::string& code,
                          const std::string& currencyType) {
     if (Model* model = findModel(models, code, currencyType)) return model;
-    Model* model = line && line->createGame ? line->createGame() : nullptr;
+    if (!line) return nullptr;
+    if (!isGameCurrency(currencyType)) {
+        engine::log("game manager: no game object of %.32s in the currency \"%.32s\"", code.c_str(),
+                    currencyType.c_str());
+        return nullptr;
+    }
+    Model* model = line->createGame ? line->createGame() : nullptr;
     if (!model) return nullptr;
     model->setCurrencyType(currencyType);
     models.pushBack(model);
@@ -83,10 +101,10 @@ ZQGameManager::~ZQGameManager() {
 
 void ZQGameManager::initInstance() {
     const ZQGameRegistry& registry = ZQGameRegistry::shared();
-    for (const char* currencyType : {"money", "test_money"}) {
+    for (const std::string& currencyType : gameCurrencies()) {
         for (const ZQGameRegistry::TableGame& line : registry.getTableGames()) getGame(line.code, currencyType);
     }
-    for (const char* currencyType : {"money", "test_money"}) {
+    for (const std::string& currencyType : gameCurrencies()) {
         for (const ZQGameRegistry::Minigame& line : registry.getMinigames()) getMinigame(line.code, currencyType);
     }
     ZQSocketClient::getInstance()->addObserver(this);
@@ -212,7 +230,7 @@ void ZQGameManager::notifyDidUpdateLogs(ZQGame* game, ZQRoom* room) {
     observers_.notify([=](ZQGameManagerObserver* o) { o->gameManagerRoomDidUpdateLogs(game, room); });
 }
 
-void ZQGameManager::notifyMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+void ZQGameManager::notifyMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                                          const std::string& reason, const json& data) {
     observers_.notify([&](ZQGameManagerObserver* o) {
         o->gameManagerRoomMoneyDidChange(game, room, playerId, change, reason, data);

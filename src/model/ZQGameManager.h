@@ -91,7 +91,7 @@ public:
     // --- Room requests ---
     void fetchRooms(ZQGame* game, const engine::Value& ordering);
     void joinRoom(ZQGame* game, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
-    void joinRoomByRequirement(ZQGame* game, int32_t requirement, engine::Ref* target,
+    void joinRoomByRequirement(ZQGame* game, int64_t requirement, engine::Ref* target,
                                const ZQRequestCallback& callback);
     void quickJoinRoom(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
     void createRoom(ZQGame* game, ZQRoom* draft, engine::Ref* target, const ZQRequestCallback& callback);
@@ -103,7 +103,7 @@ public:
     static constexpr int kMaxChatLetters = 200;
     void sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::Value& text, engine::Ref* target,
                            const ZQRequestCallback& callback);
-    void updateBet(int32_t bet, engine::Ref* target, const ZQRequestCallback& callback);
+    void updateBet(int64_t bet, engine::Ref* target, const ZQRequestCallback& callback);
     void registerOwner(ZQGame* game, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
     void unregisterOwner(ZQGame* game, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
     void registerLeave(ZQGame* game, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
@@ -132,7 +132,7 @@ public:
     void notifyLeaveRoom(ZQGame* game, ZQRoom* room);
     void notifyDidReceiveMessage(ZQGame* game, ZQRoom* room);
     void notifyDidUpdateLogs(ZQGame* game, ZQRoom* room);
-    void notifyMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+    void notifyMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                               const std::string& reason, const nlohmann::json& data);
     void notifyFinishUpdateBet(ZQGame* game, ZQRoom* room);
     void notifyJackpotChange(const std::vector<nlohmann::json>& jackpots);

@@ -30,7 +30,7 @@ public:
     virtual void gameManagerRoomDidUpdateLogs(ZQGame* /*game*/, ZQRoom* /*room*/) {}
     // The room's money on the table is already updated.
     virtual void gameManagerRoomMoneyDidChange(ZQGame* /*game*/, ZQRoom* /*room*/, int32_t /*playerId*/,
-                                               int32_t /*change*/, std::string /*reason*/,
+                                               int64_t /*change*/, std::string /*reason*/,
                                                nlohmann::json /*data*/) {}
     virtual void gameManagerDidUpdateBet(ZQGame* /*game*/, ZQRoom* /*room*/) {}
     virtual void gameManagerDidMarkReady(ZQGame* /*game*/, ZQRoom* /*room*/, bool /*ready*/) {}

@@ -34,7 +34,7 @@ int32_t playerIdOf(const json& data) {
 }
 
 // The texts are server data: filled by replacement, never used as a format.
-std::string formatOwnerOffer(int32_t requirement, int32_t players) {
+std::string formatOwnerOffer(int64_t requirement, int32_t players) {
     return "Hiện phòng mức cược " + std::to_string(requirement) + " với " + std::to_string(players) +
            " người chơi đang chưa có nhà cái. Bạn có muốn sang phòng đó làm cái?";
 }
@@ -127,8 +127,8 @@ void ZQGameManager::onNewPlayerJoin(ZQRoom* room, const json& data) {
     ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer(playerId);
     player->updateData(ZQJson::getObject(data, "player"));
     room->addPlayer(player, ZQJson::getInt(data, "index"));
-    room->setBetForPlayer(playerId, ZQJson::getInt(data, "bet"));
-    room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(data, "money_on_table"));
+    room->setBetForPlayer(playerId, ZQJson::getInt64(data, "bet"));
+    room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(data, "money_on_table"));
     room->updateWithData(roomData);
     notifyRoomStateChange(namedGame(data, room), room);
 }
@@ -155,8 +155,8 @@ void ZQGameManager::onPlayerLeave(ZQRoom* room, const json& data) {
 void ZQGameManager::onPlayerUpdateBet(ZQRoom* room, const json& data) {
     room->setTimeUntilStartWithData(ZQJson::getObject(data, "room"));
     const int32_t playerId = playerIdOf(data);
-    room->setBetForPlayer(playerId, ZQJson::getInt(data, "bet"));
-    room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(data, "money_on_table"));
+    room->setBetForPlayer(playerId, ZQJson::getInt64(data, "bet"));
+    room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(data, "money_on_table"));
     notifyRoomStateChange(namedGame(data, room), room);
 }
 
@@ -180,8 +180,8 @@ void ZQGameManager::onPlayerStatusChange(ZQRoom* room, const json& data) {
 void ZQGameManager::onOwnerPing(ZQRoom* room, const json& data) {
     for (const json& entry : ZQJson::getArray(data, "players_data")) {
         const int32_t playerId = ZQJson::getInt(entry, "id");
-        room->setBetForPlayer(playerId, ZQJson::getInt(entry, "bet"));
-        room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(entry, "money_on_table"));
+        room->setBetForPlayer(playerId, ZQJson::getInt64(entry, "bet"));
+        room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(entry, "money_on_table"));
     }
     room->updateWithData(ZQJson::getObject(data, "room"));
     notifyRoomStateChange(namedGame(data, room), room);
@@ -201,9 +201,9 @@ void ZQGameManager::onRoomMessage(ZQRoom* room, const json& data) {
 
 void ZQGameManager::onMoneyChange(ZQRoom* room, const json& data) {
     const int32_t playerId = ZQJson::getInt(data, "player_id");
-    room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt(data, "money_on_table"));
+    room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(data, "money_on_table"));
     const json extra = data.contains("data") ? data.at("data") : json();
-    notifyMoneyDidChange(room->getGame(), room, playerId, ZQJson::getInt(data, "change"),
+    notifyMoneyDidChange(room->getGame(), room, playerId, ZQJson::getInt64(data, "change"),
                          ZQJson::getString(data, "reason"), extra);
 }
 
@@ -239,7 +239,7 @@ void ZQGameManager::joinRoomCallback(ZQJsonResponse* /*response*/) {
 void ZQGameManager::onOwnerOffer(const json& data) {
     offeredOwnerRoomId_ = ZQJson::getInt(data, "room_id");
     const int32_t players = ZQJson::getInt(data, "number_of_players");
-    const int32_t requirement = ZQJson::getInt(data, "requirement");
+    const int64_t requirement = ZQJson::getInt64(data, "requirement");
     presenter_->showConfirmation(
         {"Sang phòng khác làm cái", formatOwnerOffer(requirement, players), "Không", "Đồng ý"}, this);
 }

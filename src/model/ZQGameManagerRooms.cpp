@@ -70,7 +70,7 @@ void ZQGameManager::joinRoom(ZQGame* game, ZQRoom* room, engine::Ref* target, co
     joinRequestId_ = ZQSocketClient::getInstance()->joinRoom(game, room, target, callback);
 }
 
-void ZQGameManager::joinRoomByRequirement(ZQGame* game, int32_t requirement, engine::Ref* target,
+void ZQGameManager::joinRoomByRequirement(ZQGame* game, int64_t requirement, engine::Ref* target,
                                           const ZQRequestCallback& callback) {
     joinRequestId_ = ZQSocketClient::getInstance()->joinRoomByRequirement(game, requirement, target, callback);
 }
@@ -105,7 +105,7 @@ void ZQGameManager::sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::
     ZQSocketClient::getInstance()->sendMessageToRoom(game, room, sent, target, callback);
 }
 
-void ZQGameManager::updateBet(int32_t bet, engine::Ref* target, const ZQRequestCallback& callback) {
+void ZQGameManager::updateBet(int64_t bet, engine::Ref* target, const ZQRequestCallback& callback) {
     if (!currentRoom_) return;
     ZQGame* game = getGameFromRoom(currentRoom_);
     if (!game) game = currentRoom_->getGame();
@@ -177,7 +177,10 @@ void ZQGameManager::handleRoomListAnswer(const json& response, const json& error
         return;
     }
     ZQGame* game = getGame(ZQJson::getString(response, "game_code"), ZQJson::getString(response, "currency_type"));
-    if (!game) return;
+    if (!game) {
+        notifyRoomsListRequestEnd();
+        return;
+    }
     const engine::Vector<ZQRoom*> oldRooms = game->rooms;
     game->rooms.clear();
     for (const json& roomData : ZQJson::getArray(response, "rooms")) {

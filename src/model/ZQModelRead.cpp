@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cinttypes>
 #include <cmath>
 #include <limits>
 
@@ -77,16 +78,16 @@ std::optional<std::string> optString(const json& j, const char* key) {
     return ZQJson::asString(*v);
 }
 
-std::optional<std::vector<int32_t>> optIntList(const json& j, const char* key) {
+std::optional<std::vector<int64_t>> optInt64List(const json& j, const char* key) {
     const json* v = member(j, key);
     if (!v) return std::nullopt;
     if (!v->is_array()) {
         logRejected(key, *v);
         return std::nullopt;
     }
-    std::vector<int32_t> out;
+    std::vector<int64_t> out;
     for (const json& element : *v) {
-        if (auto value = convert<int32_t>(&element, key, ZQJson::asInt, 0, 1)) out.push_back(*value);
+        if (auto value = convert<int64_t>(&element, key, ZQJson::asInt64, 0, 1)) out.push_back(*value);
     }
     return out;
 }
@@ -127,6 +128,19 @@ bool readInt64(const json& j, const char* key, int64_t& field) { return assign(j
 bool readFloat(const json& j, const char* key, float& field) { return assign(j, key, field, optFloat); }
 bool readBool(const json& j, const char* key, bool& field) { return assign(j, key, field, optBool); }
 bool readString(const json& j, const char* key, std::string& field) { return assign(j, key, field, optString); }
+
+int32_t boundedCount(int64_t count, int32_t bound, const char* key) {
+    if (count >= 0 && count <= bound) return static_cast<int32_t>(count);
+    engine::log("model: \"%s\" of %" PRId64 " held within 0..%d", key, count, bound);
+    return count < 0 ? 0 : bound;
+}
+
+bool readCount(const json& j, const char* key, int32_t& field, int32_t bound) {
+    std::optional<int64_t> count = optInt64(j, key);
+    if (!count) return false;
+    field = boundedCount(*count, bound, key);
+    return true;
+}
 
 bool readString(const json& j, const char* key, engine::Value& field) {
     if (auto value = optString(j, key)) {

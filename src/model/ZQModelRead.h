@@ -24,7 +24,7 @@ std::optional<float> optFloat(const json& j, const char* key);
 std::optional<bool> optBool(const json& j, const char* key);
 std::optional<std::string> optString(const json& j, const char* key);
 // Elements that are not integers are dropped with a log line.
-std::optional<std::vector<int32_t>> optIntList(const json& j, const char* key);
+std::optional<std::vector<int64_t>> optInt64List(const json& j, const char* key);
 std::optional<std::vector<std::string>> optStringList(const json& j, const char* key);
 
 // Assigns the member to `field` when present and of its type; true when assigned.
@@ -33,6 +33,10 @@ bool readInt64(const json& j, const char* key, int64_t& field);
 bool readFloat(const json& j, const char* key, float& field);
 bool readBool(const json& j, const char* key, bool& field);
 bool readString(const json& j, const char* key, std::string& field);
+// A count the server sends that sizes memory or a loop (seats, list lengths): an integer of any
+// size is held within [0, bound], with a log line when it was outside; true when assigned.
+bool readCount(const json& j, const char* key, int32_t& field, int32_t bound);
+int32_t boundedCount(int64_t count, int32_t bound, const char* key);
 // A text member into a variant field (the field then holds a string value).
 bool readString(const json& j, const char* key, engine::Value& field);
 

@@ -218,7 +218,7 @@ public:
     void sendFeedback(int32_t stars, const engine::Value& feedback, engine::Ref* target,
                       const ZQRequestCallback& callback);
     // The bet level last chosen when creating a room, kept in the settings store.
-    void setLastSetRequirement(int32_t requirement);
+    void setLastSetRequirement(int64_t requirement);
     // Puts the shared big-win ticker at the top of the layer once the main pictures are loaded.
     void addNotificationRunView(engine::Layer* layer);
     ZQNotificationRunView* getNotificationRunView() const { return notificationRunView_; }

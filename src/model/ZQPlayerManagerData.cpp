@@ -145,7 +145,7 @@ void ZQPlayerManager::sendFeedback(int32_t stars, const engine::Value& feedback,
     ZQSocketClient::getInstance()->sendFeedback(stars, feedback, target, callback);
 }
 
-void ZQPlayerManager::setLastSetRequirement(int32_t requirement) {
+void ZQPlayerManager::setLastSetRequirement(int64_t requirement) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setDoubleForKey(kLastSetRequirement, requirement);
     store->flush();

@@ -6,6 +6,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
+#include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,41 +21,35 @@ using nlohmann::json;
 
 namespace {
 
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    }
-    return sum;
-}
-
 // amount >= requirement × multiplier, decided exactly. The multiplier is split into an integer
 // mantissa and a power of two, so the product is an integer shifted left or right and the test
 // needs no rounding at all.
-bool holdsRequirement(int64_t amount, int32_t requirement, float multiplier) {
+bool holdsRequirement(int64_t amount, int64_t requirement, float multiplier) {
     if (std::isnan(multiplier)) return false;
     if (std::isinf(multiplier)) {
         if (requirement == 0) return amount >= 0;
         return (multiplier > 0) == (requirement < 0);
     }
+    using Wide = __int128;
     int exponent = 0;
     const float fraction = std::frexp(multiplier, &exponent);
     // 24 significant bits make the mantissa an integer.
     const int64_t mantissa = static_cast<int64_t>(std::ldexp(fraction, 24));
     exponent -= 24;
-    const int64_t product = static_cast<int64_t>(requirement) * mantissa;  // below 2^55 in size
+    const Wide product = static_cast<Wide>(requirement) * mantissa;  // below 2^87 in size
     if (product == 0) return amount >= 0;
     if (exponent >= 0) {
-        if (exponent >= 62 || std::llabs(product) > (std::numeric_limits<int64_t>::max() >> exponent)) {
+        const Wide size = product < 0 ? -product : product;
+        if (exponent >= 64 || size > (static_cast<Wide>(std::numeric_limits<int64_t>::max()) >> exponent)) {
             return product < 0;
         }
-        return amount >= product * (int64_t{1} << exponent);
+        return amount >= product * (static_cast<Wide>(1) << exponent);
     }
     const int shift = -exponent;
-    if (shift >= 62) return amount >= (product > 0 ? 1 : 0);
+    if (shift >= 100) return amount >= (product > 0 ? 1 : 0);
     // The smallest integer not below product / 2^shift.
-    const int64_t divisor = int64_t{1} << shift;
-    int64_t quotient = product / divisor;
+    const Wide divisor = static_cast<Wide>(1) << shift;
+    Wide quotient = product / divisor;
     if (product % divisor != 0 && product > 0) ++quotient;
     return amount >= quotient;
 }
@@ -75,9 +70,9 @@ ZQRoom* ZQRoom::createListed(ZQGame* game) {
 
 void ZQRoom::updateWithData(const json& room) {
     readString(room, "name", name_);
-    readInt(room, "max_number_of_players", maxNumberOfPlayers_);
-    readInt(room, "number_of_players", numberOfPlayers_);
-    readInt(room, "requirement", requirement_);
+    readCount(room, "max_number_of_players", maxNumberOfPlayers_, kMaxSeats);
+    readCount(room, "number_of_players", numberOfPlayers_, kMaxSeats);
+    readInt64(room, "requirement", requirement_);
     setTimeUntilStartWithData(room);
     readInt(room, "id", id_);
     readBool(room, "is_vip", isVip_);
@@ -276,6 +271,6 @@ bool ZQRoom::getIsRegisterLeave(int32_t playerId) {
 
 bool ZQRoom::isPlayerMeetRequirement(const ZQPlayer* player, int64_t extra) const {
     if (!player || !game_) return false;
-    const int64_t amount = saturatingAdd(player->getMoney(game_->getCurrencyType()), extra);
+    const int64_t amount = ZQUtils::addSaturated(player->getMoney(game_->getCurrencyType()), extra);
     return holdsRequirement(amount, requirement_, game_->getRequirementMultiplier());
 }

@@ -25,6 +25,9 @@ using ZQPlayerSide = int32_t;
 // manager's shared records; the room points at them without owning them.
 class ZQRoom : public engine::Ref {
 public:
+    // More seats than any table of any game has; a larger count from the server is held at it.
+    static constexpr int32_t kMaxSeats = 100;
+
     // The room the player sits in or is joining: its running round reaches its game.
     static ZQRoom* create(ZQGame* game);
     // A room shown in a list (a room list, a friend's current activity). The game object is shared
@@ -42,8 +45,8 @@ public:
     virtual int32_t getMaxNumberOfPlayers() const { return maxNumberOfPlayers_; }
     virtual void setMaxNumberOfPlayers(int32_t value) { maxNumberOfPlayers_ = value; }
     // The bet level (minimum bet).
-    virtual int32_t getRequirement() const { return requirement_; }
-    virtual void setRequirement(int32_t value) { requirement_ = value; }
+    virtual int64_t getRequirement() const { return requirement_; }
+    virtual void setRequirement(int64_t value) { requirement_ = value; }
     virtual int32_t getOwnerId() const { return ownerId_; }
     virtual void setOwnerId(int32_t value) { ownerId_ = value; }
     virtual bool getIsVip() const { return isVip_; }
@@ -126,7 +129,7 @@ private:
     engine::Value name_;
     int32_t numberOfPlayers_ = 0;
     int32_t maxNumberOfPlayers_ = 0;
-    int32_t requirement_ = 0;
+    int64_t requirement_ = 0;
     int32_t ownerId_ = 0;
     bool isVip_ = false;
     bool hasPassword_ = false;

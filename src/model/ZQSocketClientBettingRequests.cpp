@@ -7,7 +7,7 @@
 using engine::Ref;
 using engine::Value;
 
-Value ZQSocketClient::rouletteAddBet(ZQGame* game, ZQRoom* room, const std::string& numbersCode, int32_t bet,
+Value ZQSocketClient::rouletteAddBet(ZQGame* game, ZQRoom* room, const std::string& numbersCode, int64_t bet,
                                      const std::string& addType, Ref* target, const ZQRequestCallback& callback) {
     return sendRequest(
         "roulette_add_bet",
@@ -48,7 +48,7 @@ Value ZQSocketClient::rouletteDoubleReuseOldBet(ZQGame* game, ZQRoom* room, Ref*
     return sendRequest("roulette_double_reuse", ZQRequestParams::room(game, room), target, callback);
 }
 
-Value ZQSocketClient::xocdiaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int32_t bet, Ref* target,
+Value ZQSocketClient::xocdiaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int64_t bet, Ref* target,
                                    const ZQRequestCallback& callback) {
     return sendRequest("xocdia_add_bet", ZQRequestParams::room(game, room, {{"bet_code", betCode}, {"bet", bet}}),
                        target, callback);
@@ -79,7 +79,7 @@ Value ZQSocketClient::xocdiaGetMorePlayersList(ZQGame* game, ZQRoom* room, Ref* 
     return sendRequest("xocdia_get_more_players_list", ZQRequestParams::room(game, room), target, callback);
 }
 
-Value ZQSocketClient::bauCuaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int32_t bet, Ref* target,
+Value ZQSocketClient::bauCuaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int64_t bet, Ref* target,
                                    const ZQRequestCallback& callback) {
     return sendRequest("baucua_add_bet", ZQRequestParams::room(game, room, {{"bet_code", betCode}, {"bet", bet}}),
                        target, callback);

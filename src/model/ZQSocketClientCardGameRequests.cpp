@@ -95,13 +95,13 @@ Value ZQSocketClient::baicaoUpCards(ZQGame* game, ZQRoom* room, const std::vecto
                        callback);
 }
 
-Value ZQSocketClient::bacayBet(ZQGame* game, ZQRoom* room, int32_t bet, Ref* target,
+Value ZQSocketClient::bacayBet(ZQGame* game, ZQRoom* room, int64_t bet, Ref* target,
                                const ZQRequestCallback& callback) {
     return sendRequest("bacay_bet", ZQRequestParams::room(game, room, {{"bet", bet}}), target, callback);
 }
 
 // A player id of 0 offers the side bet to every player at the table.
-Value ZQSocketClient::bacayHitEdge(ZQGame* game, ZQRoom* room, int32_t toPlayerId, int32_t amount, Ref* target,
+Value ZQSocketClient::bacayHitEdge(ZQGame* game, ZQRoom* room, int32_t toPlayerId, int64_t amount, Ref* target,
                                    const ZQRequestCallback& callback) {
     return sendRequest("bacay_hit_edge",
                        ZQRequestParams::room(game, room, {{"to_player_id", toPlayerId}, {"amount", amount}}), target,

@@ -33,7 +33,7 @@ Value ZQSocketClient::joinRoom(ZQGame* game, ZQRoom* room, Ref* target, const ZQ
                        target, callback);
 }
 
-Value ZQSocketClient::joinRoomByRequirement(ZQGame* game, int32_t requirement, Ref* target,
+Value ZQSocketClient::joinRoomByRequirement(ZQGame* game, int64_t requirement, Ref* target,
                                             const ZQRequestCallback& callback) {
     return sendRequest("join_room_by_requirement", ZQRequestParams::game(game, {{"requirement", requirement}}), target,
                        callback);
@@ -72,7 +72,7 @@ Value ZQSocketClient::sendMessageToRoom(ZQGame* game, ZQRoom* room, const Value&
                        callback);
 }
 
-Value ZQSocketClient::updateBet(ZQGame* game, ZQRoom* room, int32_t bet, Ref* target,
+Value ZQSocketClient::updateBet(ZQGame* game, ZQRoom* room, int64_t bet, Ref* target,
                                 const ZQRequestCallback& callback) {
     return sendRequest("update_bet", ZQRequestParams::room(game, room, {{"bet", bet}}), target, callback);
 }

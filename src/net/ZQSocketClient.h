@@ -148,7 +148,7 @@ public:
     engine::Value getJackpotData(engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value getCurrentOnlinePlayersNumber();
     engine::Value joinRoom(ZQGame* game, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
-    engine::Value joinRoomByRequirement(ZQGame* game, int32_t requirement, engine::Ref* target,
+    engine::Value joinRoomByRequirement(ZQGame* game, int64_t requirement, engine::Ref* target,
                                         const ZQRequestCallback& callback);
     engine::Value quickJoinRoom(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value createRoom(ZQGame* game, ZQRoom* draft, engine::Ref* target, const ZQRequestCallback& callback);
@@ -158,7 +158,7 @@ public:
     engine::Value invitePlayerToRoomPopUp(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value sendMessageToRoom(ZQGame* game, ZQRoom* room, const engine::Value& message, engine::Ref* target,
                                     const ZQRequestCallback& callback);
-    engine::Value updateBet(ZQGame* game, ZQRoom* room, int32_t bet, engine::Ref* target,
+    engine::Value updateBet(ZQGame* game, ZQRoom* room, int64_t bet, engine::Ref* target,
                             const ZQRequestCallback& callback);
     engine::Value registerToBeOwner(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                     const ZQRequestCallback& callback);
@@ -202,7 +202,7 @@ public:
     engine::Value purchaseMoneyIAP(const std::string& productCode, const std::string& receipt,
                                    const std::string& osType, engine::Ref* target,
                                    const ZQRequestCallback& callback);
-    engine::Value purchaseTestMoney(int32_t amount, engine::Ref* target, const ZQRequestCallback& callback);
+    engine::Value purchaseTestMoney(int64_t amount, engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value getCardTypes(engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value requestPayment(const std::string& cardCode, engine::Ref* target,
                                  const ZQRequestCallback& callback);
@@ -256,9 +256,9 @@ public:
                                engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value baicaoUpCards(ZQGame* game, ZQRoom* room, const std::vector<int32_t>& cardIndexes,
                                 engine::Ref* target, const ZQRequestCallback& callback);
-    engine::Value bacayBet(ZQGame* game, ZQRoom* room, int32_t bet, engine::Ref* target,
+    engine::Value bacayBet(ZQGame* game, ZQRoom* room, int64_t bet, engine::Ref* target,
                            const ZQRequestCallback& callback);
-    engine::Value bacayHitEdge(ZQGame* game, ZQRoom* room, int32_t toPlayerId, int32_t amount, engine::Ref* target,
+    engine::Value bacayHitEdge(ZQGame* game, ZQRoom* room, int32_t toPlayerId, int64_t amount, engine::Ref* target,
                                const ZQRequestCallback& callback);
     engine::Value bacayGiveChicken(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                    const ZQRequestCallback& callback);
@@ -273,7 +273,7 @@ public:
                                      const ZQRequestCallback& callback);
 
     // Betting tables
-    engine::Value rouletteAddBet(ZQGame* game, ZQRoom* room, const std::string& numbersCode, int32_t bet,
+    engine::Value rouletteAddBet(ZQGame* game, ZQRoom* room, const std::string& numbersCode, int64_t bet,
                                  const std::string& addType, engine::Ref* target,
                                  const ZQRequestCallback& callback);
     engine::Value rouletteMoveBet(ZQGame* game, ZQRoom* room, const std::string& oldNumbersCode,
@@ -289,7 +289,7 @@ public:
                                       const ZQRequestCallback& callback);
     engine::Value rouletteDoubleReuseOldBet(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                             const ZQRequestCallback& callback);
-    engine::Value xocdiaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int32_t bet,
+    engine::Value xocdiaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int64_t bet,
                                engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value xocdiaReuseOldBet(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                     const ZQRequestCallback& callback);
@@ -301,7 +301,7 @@ public:
                                engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value xocdiaGetMorePlayersList(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                            const ZQRequestCallback& callback);
-    engine::Value bauCuaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int32_t bet,
+    engine::Value bauCuaAddBet(ZQGame* game, ZQRoom* room, const std::string& betCode, int64_t bet,
                                engine::Ref* target, const ZQRequestCallback& callback);
     engine::Value bauCuaReuseOldBet(ZQGame* game, ZQRoom* room, engine::Ref* target,
                                     const ZQRequestCallback& callback);

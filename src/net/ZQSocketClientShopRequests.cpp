@@ -30,7 +30,7 @@ Value ZQSocketClient::purchaseMoneyIAP(const std::string& productCode, const std
         target, callback);
 }
 
-Value ZQSocketClient::purchaseTestMoney(int32_t amount, Ref* target, const ZQRequestCallback& callback) {
+Value ZQSocketClient::purchaseTestMoney(int64_t amount, Ref* target, const ZQRequestCallback& callback) {
     return sendRequest("purchase_test_money", {{"chip", amount}}, target, callback);
 }
 

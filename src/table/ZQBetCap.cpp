@@ -22,11 +22,11 @@ float multiplierOf(const ZQGame* game) {
 
 }  // namespace
 
-bool ZQBetCap::isAllowed(int bet, int moneyLimit, const ZQGame* game) {
+bool ZQBetCap::isAllowed(int64_t bet, int64_t moneyLimit, const ZQGame* game) {
     return static_cast<float>(bet) * multiplierOf(game) <= static_cast<float>(moneyLimit);
 }
 
-void ZQBetCap::showRefusal(int bet, const ZQGame* game) {
+void ZQBetCap::showRefusal(int64_t bet, const ZQGame* game) {
     const float multiplier = multiplierOf(game);
     const auto needed = static_cast<int64_t>(static_cast<float>(bet) * multiplier);
     char title[256];
@@ -49,13 +49,13 @@ int ZQBetCap::nearestStop(const std::vector<float>& stops, float position) {
     return nearest;
 }
 
-bool ZQBetCap::chooseBet(const std::vector<float>& stops, const std::vector<int>& bets, float position,
-                         int nextPossibleBet, int moneyLimit, const ZQGame* game, int* chosen) {
+bool ZQBetCap::chooseBet(const std::vector<float>& stops, const std::vector<int64_t>& bets, float position,
+                         int64_t nextPossibleBet, int64_t moneyLimit, const ZQGame* game, int64_t* chosen) {
     const int stop = nearestStop(stops, position);
     if (stop < 0 || stop >= static_cast<int>(bets.size())) {
         return false;
     }
-    int candidate = bets[static_cast<std::size_t>(stop)];
+    int64_t candidate = bets[static_cast<std::size_t>(stop)];
     if (!isAllowed(candidate, moneyLimit, game)) {
         candidate = nextPossibleBet;
     }

@@ -26,12 +26,12 @@ float v(float value) {
 
 }  // namespace
 
-ZQBetSlider* ZQBetSlider::create(const std::vector<int>& bets, const std::string& currencyType) {
+ZQBetSlider* ZQBetSlider::create(const std::vector<int64_t>& bets, const std::string& currencyType) {
     return engine::createWith<ZQBetSlider>(
         [&](ZQBetSlider* slider) { return slider->initWithBets(bets, currencyType); });
 }
 
-bool ZQBetSlider::initWithBets(const std::vector<int>& bets, const std::string& currencyType) {
+bool ZQBetSlider::initWithBets(const std::vector<int64_t>& bets, const std::string& currencyType) {
     if (bets.empty() || !YWNode::init()) {
         return false;
     }
@@ -77,17 +77,17 @@ bool ZQBetSlider::initWithBets(const std::vector<int>& bets, const std::string& 
     return true;
 }
 
-void ZQBetSlider::setMaxMin(int moneyLimit, ZQGame* game) {
+void ZQBetSlider::setMaxMin(int64_t moneyLimit, ZQGame* game) {
     moneyLimit_ = moneyLimit;
     game_ = game;
 }
 
-void ZQBetSlider::setBet(int bet) {
+void ZQBetSlider::setBet(int64_t bet) {
     selectedBet_ = bet;
     updateView();
 }
 
-int ZQBetSlider::getNextPossibleBet() const {
+int64_t ZQBetSlider::getNextPossibleBet() const {
     const auto found = std::find(bets_.begin(), bets_.end(), selectedBet_);
     if (found == bets_.end()) {
         return bets_.back();
@@ -111,7 +111,7 @@ void ZQBetSlider::updateView() {
 
 void ZQBetSlider::knobMoved(engine::Touch* touch) {
     const float position = std::min(convertToNodeSpace(touch->getLocation()).y, getContentSize().height);
-    int candidate = 0;
+    int64_t candidate = 0;
     if (!ZQBetCap::chooseBet(stopPositions_, bets_, position, getNextPossibleBet(), moneyLimit_, game_, &candidate)) {
         return;
     }

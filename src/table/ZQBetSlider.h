@@ -19,27 +19,27 @@ class ZQGame;
 class ZQBetSlider : public YWNode {
 public:
     // `bets` holds at least one bet, normally ascending.
-    static ZQBetSlider* create(const std::vector<int>& bets, const std::string& currencyType);
+    static ZQBetSlider* create(const std::vector<int64_t>& bets, const std::string& currencyType);
 
     virtual ZQBetSliderDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQBetSliderDelegate* delegate) { delegate_ = delegate; }
 
     // The money limit and the game of the requirement cap.
-    void setMaxMin(int moneyLimit, ZQGame* game);
-    void setBet(int bet);
-    int getBet() const { return selectedBet_; }
+    void setMaxMin(int64_t moneyLimit, ZQGame* game);
+    void setBet(int64_t bet);
+    int64_t getBet() const { return selectedBet_; }
     // The bet one stop above the selected one (itself at the top; the smallest when it is no stop).
-    int getNextPossibleBet() const;
+    int64_t getNextPossibleBet() const;
     void updateView();
 
     YWNode* getKnob() const { return knob_; }
     YWScale9Sprite* getHighlightLine() const { return highlightLine_; }
     ZQBetTipView* getTip() const { return tip_; }
     const std::vector<float>& getStopPositions() const { return stopPositions_; }
-    const std::vector<int>& getBets() const { return bets_; }
+    const std::vector<int64_t>& getBets() const { return bets_; }
 
 private:
-    bool initWithBets(const std::vector<int>& bets, const std::string& currencyType);
+    bool initWithBets(const std::vector<int64_t>& bets, const std::string& currencyType);
     void knobMoved(engine::Touch* touch);
     void moveKnobToStop(int index);
 
@@ -49,9 +49,9 @@ private:
     YWScale9Sprite* highlightLine_ = nullptr;
     ZQBetTipView* tip_ = nullptr;
     std::vector<float> stopPositions_;
-    std::vector<int> bets_;
+    std::vector<int64_t> bets_;
     std::string currencyType_;
-    int moneyLimit_ = 0;
+    int64_t moneyLimit_ = 0;
     ZQGame* game_ = nullptr;
-    int selectedBet_ = 0;
+    int64_t selectedBet_ = 0;
 };

@@ -56,7 +56,7 @@ bool ZQBetTipView::initWithCurrency(const std::string& currencyType) {
     return true;
 }
 
-void ZQBetTipView::updateView(int bet) {
+void ZQBetTipView::updateView(int64_t bet) {
     amountLbl_->setString(ZQUtils::formatWithComma(bet));
     amountLbl_->sizeToFit();
     ZQUtils::setWidth(amountLbl_, std::max(ZQUtils::getWidth(amountLbl_), v(60)));

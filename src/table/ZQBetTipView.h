@@ -13,7 +13,7 @@ class ZQBetTipView : public YWNode {
 public:
     static ZQBetTipView* create(const std::string& currencyType);
 
-    void updateView(int bet);
+    void updateView(int64_t bet);
     YWLabel* getAmountLbl() const { return amountLbl_; }
     YWSprite* getCurrencyIcon() const { return currencyIcon_; }
     YWScale9Sprite* getBody() const { return body_; }

@@ -22,13 +22,13 @@ float v(float value) {
 
 }  // namespace
 
-ZQChangeBetView* ZQChangeBetView::create(const std::vector<int>& possibleBets, int bet,
+ZQChangeBetView* ZQChangeBetView::create(const std::vector<int64_t>& possibleBets, int64_t bet,
                                          const std::string& currencyType) {
     return engine::createWith<ZQChangeBetView>(
         [&](ZQChangeBetView* view) { return view->initWithBets(possibleBets, bet, currencyType); });
 }
 
-bool ZQChangeBetView::initWithBets(const std::vector<int>& possibleBets, int bet, const std::string& currencyType) {
+bool ZQChangeBetView::initWithBets(const std::vector<int64_t>& possibleBets, int64_t bet, const std::string& currencyType) {
     if (!YWNode::init()) {
         return false;
     }
@@ -81,7 +81,7 @@ bool ZQChangeBetView::initWithBets(const std::vector<int>& possibleBets, int bet
     return true;
 }
 
-void ZQChangeBetView::setMaxMin(int moneyLimit, ZQGame* game) {
+void ZQChangeBetView::setMaxMin(int64_t moneyLimit, ZQGame* game) {
     slider_->setMaxMin(moneyLimit, game);
 }
 

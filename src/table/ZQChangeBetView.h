@@ -18,25 +18,25 @@ class ZQGame;
 // removes it when told of the choice or the cancel.
 class ZQChangeBetView : public YWNode, public ZQBetSliderDelegate {
 public:
-    static ZQChangeBetView* create(const std::vector<int>& possibleBets, int bet, const std::string& currencyType);
+    static ZQChangeBetView* create(const std::vector<int64_t>& possibleBets, int64_t bet, const std::string& currencyType);
 
     virtual ZQChangeBetViewDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQChangeBetViewDelegate* delegate) { delegate_ = delegate; }
     // The chooser reads the slider only when the confirm button is tapped.
-    void sliderDidChange(ZQBetSlider* /*slider*/, int /*bet*/) override {}
+    void sliderDidChange(ZQBetSlider* /*slider*/, int64_t /*bet*/) override {}
 
     // Passed on to the slider's requirement cap.
-    void setMaxMin(int moneyLimit, ZQGame* game);
+    void setMaxMin(int64_t moneyLimit, ZQGame* game);
     // The starting bet; the slider's bet is what the confirm button reports.
-    int getBet() const { return bet_; }
-    void setBet(int bet) { bet_ = bet; }
+    int64_t getBet() const { return bet_; }
+    void setBet(int64_t bet) { bet_ = bet; }
 
     ZQBtn* getConfirmBtn() const { return confirmBtn_; }
     ZQBetSlider* getSlider() const { return slider_; }
     YWNode* getPanel() const { return panel_; }
 
 private:
-    bool initWithBets(const std::vector<int>& possibleBets, int bet, const std::string& currencyType);
+    bool initWithBets(const std::vector<int64_t>& possibleBets, int64_t bet, const std::string& currencyType);
     void confirm();
     void cancel();
 
@@ -44,8 +44,8 @@ private:
     ZQBtn* confirmBtn_ = nullptr;
     YWSprite* background_ = nullptr;
     ZQBetSlider* slider_ = nullptr;
-    std::vector<int> possibleBets_;
+    std::vector<int64_t> possibleBets_;
     std::string currencyType_;
-    int bet_ = 0;
+    int64_t bet_ = 0;
     YWNode* panel_ = nullptr;
 };

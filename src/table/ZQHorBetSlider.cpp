@@ -13,13 +13,13 @@
 #include <algorithm>
 
 ZQHorBetSlider* ZQHorBetSlider::create(const engine::Size& size, const std::string& barFile,
-                                       const std::string& knobFile, const std::vector<int>& bets) {
+                                       const std::string& knobFile, const std::vector<int64_t>& bets) {
     return engine::createWith<ZQHorBetSlider>(
         [&](ZQHorBetSlider* slider) { return slider->initWithBets(size, barFile, knobFile, bets); });
 }
 
 bool ZQHorBetSlider::initWithBets(const engine::Size& size, const std::string& barFile, const std::string& knobFile,
-                                  const std::vector<int>& bets) {
+                                  const std::vector<int64_t>& bets) {
     if (bets.empty() || !YWNode::init()) {
         return false;
     }
@@ -49,17 +49,17 @@ bool ZQHorBetSlider::initWithBets(const engine::Size& size, const std::string& b
     return true;
 }
 
-void ZQHorBetSlider::setMinMax(int moneyLimit, ZQGame* game) {
+void ZQHorBetSlider::setMinMax(int64_t moneyLimit, ZQGame* game) {
     moneyLimit_ = moneyLimit;
     game_ = game;
 }
 
-void ZQHorBetSlider::setBet(int bet) {
+void ZQHorBetSlider::setBet(int64_t bet) {
     selectedBet_ = bet;
     updateView();
 }
 
-int ZQHorBetSlider::getNextPossibleBet() const {
+int64_t ZQHorBetSlider::getNextPossibleBet() const {
     const auto found = std::find(bets_.begin(), bets_.end(), selectedBet_);
     if (found == bets_.end() || found + 1 == bets_.end()) {
         return selectedBet_;
@@ -75,7 +75,7 @@ void ZQHorBetSlider::updateView() {
 
 void ZQHorBetSlider::knobMoved(engine::Touch* touch) {
     const float position = std::min(convertToNodeSpace(touch->getLocation()).x, getContentSize().width);
-    int candidate = 0;
+    int64_t candidate = 0;
     if (!ZQBetCap::chooseBet(stopPositions_, bets_, position, getNextPossibleBet(), moneyLimit_, game_, &candidate)) {
         return;
     }

@@ -17,19 +17,19 @@ class ZQHorBetSliderDelegate;
 class ZQHorBetSlider : public YWNode {
 public:
     static ZQHorBetSlider* create(const engine::Size& size, const std::string& barFile, const std::string& knobFile,
-                                  const std::vector<int>& bets);
+                                  const std::vector<int64_t>& bets);
 
     virtual ZQHorBetSliderDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQHorBetSliderDelegate* delegate) { delegate_ = delegate; }
     virtual float getMarginRatioToLength() const { return marginRatio_; }
     virtual void setMarginRatioToLength(float ratio) { marginRatio_ = ratio; }
 
-    void setMinMax(int moneyLimit, ZQGame* game);
+    void setMinMax(int64_t moneyLimit, ZQGame* game);
     // A bet of the list; another bet leaves the knob at the nearest stop.
-    void setBet(int bet);
-    int getBet() const { return selectedBet_; }
+    void setBet(int64_t bet);
+    int64_t getBet() const { return selectedBet_; }
     // The bet one stop to the right (itself at the right end).
-    int getNextPossibleBet() const;
+    int64_t getNextPossibleBet() const;
     void updateView();
 
     YWSprite* getKnob() const { return knob_; }
@@ -37,16 +37,16 @@ public:
 
 private:
     bool initWithBets(const engine::Size& size, const std::string& barFile, const std::string& knobFile,
-                      const std::vector<int>& bets);
+                      const std::vector<int64_t>& bets);
     void knobMoved(engine::Touch* touch);
 
     ZQHorBetSliderDelegate* delegate_ = nullptr;
     float marginRatio_ = 0;
     YWSprite* bar_ = nullptr;
     YWSprite* knob_ = nullptr;
-    std::vector<int> bets_;
+    std::vector<int64_t> bets_;
     std::vector<float> stopPositions_;
     ZQGame* game_ = nullptr;
-    int moneyLimit_ = 0;
-    int selectedBet_ = 0;
+    int64_t moneyLimit_ = 0;
+    int64_t selectedBet_ = 0;
 };

@@ -5,5 +5,5 @@ class ZQHorBetSlider;
 class ZQHorBetSliderDelegate {
 public:
     virtual ~ZQHorBetSliderDelegate() = default;
-    virtual void sliderDidChange(ZQHorBetSlider* /*slider*/, int /*bet*/) {}
+    virtual void sliderDidChange(ZQHorBetSlider* /*slider*/, int64_t /*bet*/) {}
 };

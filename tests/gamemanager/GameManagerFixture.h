@@ -107,7 +107,7 @@ public:
     void gameManagerRoomDidUpdateLogs(ZQGame* game, ZQRoom* room) override {
         if (hearsLogs) write("logs", game, room);
     }
-    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                                        std::string reason, json data) override {
         write("money", game, room,
               " player " + std::to_string(playerId) + " change " + std::to_string(change) + " " + reason + " " +

@@ -51,12 +51,12 @@ TEST_F(GameManagerTest, GetGameFindsKnownPairsAndCreatesOnlyForTableGameCodes) {
     EXPECT_EQ(solo->getIconImageFileName().asString(), "icon/game/tlsolo_icon.png");
     EXPECT_EQ(manager->getGames().size(), 22u);
 
-    ZQGame* vip = manager->getGame("tienlen", "vip_point");
-    ASSERT_NE(vip, nullptr);
-    EXPECT_NE(vip, manager->getGame("tienlen", "money"));
-    EXPECT_EQ(vip->getCurrencyType(), "vip_point");
-    EXPECT_EQ(manager->getGames().size(), 23u);
-    EXPECT_EQ(manager->getGame("tienlen", "vip_point"), vip);
+    // Only the currencies games are played in make game objects; they live as long as the manager.
+    for (const char* currency : {"vip_point", "gold", "", "Money"}) {
+        EXPECT_EQ(manager->getGame("tienlen", currency), nullptr) << currency;
+        EXPECT_EQ(manager->getMinigame("sicbo", currency), nullptr) << currency;
+    }
+    EXPECT_TRUE(logged("no game object of tienlen in the currency \"vip_point\""));
 
     EXPECT_EQ(manager->getGame("sicbo", "money"), nullptr);
     ASSERT_NE(manager->getMinigame("sicbo", "money"), nullptr);
@@ -64,12 +64,12 @@ TEST_F(GameManagerTest, GetGameFindsKnownPairsAndCreatesOnlyForTableGameCodes) {
     EXPECT_EQ(manager->getGame("sicbo_wheel", "money"), nullptr);
     EXPECT_EQ(manager->getMinigame("sicbo_wheel", "money"), nullptr);
     EXPECT_EQ(manager->getMinigame("tienlen", "money"), nullptr);
-    EXPECT_EQ(manager->getGames().size(), 23u);
+    EXPECT_EQ(manager->getGames().size(), 22u);
     EXPECT_EQ(manager->getMinigames().size(), 8u);
 
     peer.clearOutgoing();
     manager->fetchGames();
-    EXPECT_EQ(peer.getSentRequests("get_game").size(), 31u);
+    EXPECT_EQ(peer.getSentRequests("get_game").size(), 30u);
 }
 
 TEST_F(GameManagerTest, EachGameObjectCarriesItsIdentity) {

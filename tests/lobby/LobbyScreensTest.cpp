@@ -208,7 +208,7 @@ TEST_F(LobbyScreensTest, TheCreateRoomPanelSendsTheChosenLevelSeatsAndPassword) 
     engine::RefPtr<ZQCreateRoomView> panel =
         testsupport::findFirst<ZQCreateRoomView>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(panel.get(), nullptr);
-    ASSERT_EQ(game->getPossibleMinBets(), (std::vector<int32_t>{1000, 5000}));
+    ASSERT_EQ(game->getPossibleMinBets(), (std::vector<int64_t>{1000, 5000}));
 
     EXPECT_EQ(panel->getSeatStepper()->getValue(), 4);
     EXPECT_EQ(panel->getBetSlider()->getBet(), 1000);

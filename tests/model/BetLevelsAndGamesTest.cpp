@@ -4,6 +4,7 @@
 #include "model/ZQGame.h"
 #include "model/ZQJackpot.h"
 #include "model/ZQMinigame.h"
+#include "model/ZQRoom.h"
 
 #include <cstdint>
 #include <limits>
@@ -18,7 +19,7 @@ void expectLevelAsApplied(const ZQBetEntry* level) {
     EXPECT_EQ(level->getMinBet(), 100);
     EXPECT_EQ(level->getMaxBet(), 500);
     EXPECT_EQ(level->getStep(), 100);
-    EXPECT_EQ(level->chipValues, (std::vector<int32_t>{10, 50, 10}));
+    EXPECT_EQ(level->chipValues, (std::vector<int64_t>{10, 50, 10}));
     EXPECT_EQ(level->getImageName().asString(), "tile_1");
     EXPECT_EQ(level->getImageUrl().asString(), "http://x/tile.png");
     EXPECT_EQ(level->getOwnerRequirement(), 7);
@@ -104,13 +105,23 @@ TEST_F(GameTest, AppliesTheDescriptionAndRebuildsTheLevelsEachTime) {
     EXPECT_EQ(game->getCurrencyType(), "test_money");
     EXPECT_TRUE(game->hasProperties("raise_bet"));
     EXPECT_FALSE(game->hasProperties("can_kick"));
-    EXPECT_EQ(game->getPossibleMinBets(), (std::vector<int32_t>{100, 1000}));
+    EXPECT_EQ(game->getPossibleMinBets(), (std::vector<int64_t>{100, 1000}));
     EXPECT_EQ(game->specificUpdates, 1);
 
     game->updateData(json::parse(R"({"properties": [], "bet_data": []})"));
     EXPECT_TRUE(game->betEntries.empty());
     EXPECT_FALSE(game->hasProperties("raise_bet"));
     EXPECT_EQ(game->getSecondsForEachTurn(), 15);
+}
+
+// The seat counts size the create-room panel's choices: a hostile one is held within what a table has.
+TEST_F(GameTest, SeatCountsAreHeldWithinTheSeatsOfATable) {
+    game->updateData(json::parse(R"({"min_players": -3, "max_players": 20000000, "default_players": 1e12})"));
+    EXPECT_EQ(game->getMinNumberOfPlayers(), 0);
+    EXPECT_EQ(game->getMaxNumberOfPlayers(), ZQRoom::kMaxSeats);
+    EXPECT_EQ(game->getDefaultNumberOfPlayers(), ZQRoom::kMaxSeats);
+    game->updateData(json::parse(R"({"max_players": "many"})"));
+    EXPECT_EQ(game->getMaxNumberOfPlayers(), ZQRoom::kMaxSeats);
 }
 
 TEST_F(GameTest, AGameWithoutTurnTimeOrBetDataKeepsItsSecondsAndHasNoLevels) {
@@ -131,15 +142,15 @@ TEST_F(GameTest, WrongTypedMembersOfTheDescriptionKeepTheirValues) {
     EXPECT_EQ(game->getRoomType().asString(), "normal");
     EXPECT_TRUE(game->hasProperties("raise_bet"));
     EXPECT_EQ(game->getCurrencyType(), "money");
-    EXPECT_EQ(game->getPossibleMinBets(), (std::vector<int32_t>{5}));
+    EXPECT_EQ(game->getPossibleMinBets(), (std::vector<int64_t>{5}));
 }
 
 TEST_F(GameTest, PossibleBetsRunFromTheMinimumToTheMaximumInSteps) {
-    const int32_t top = std::numeric_limits<int32_t>::max();
+    const int64_t top = std::numeric_limits<int64_t>::max();
     struct Case {
         json level;
-        int32_t asked;
-        std::vector<int32_t> bets;
+        int64_t asked;
+        std::vector<int64_t> bets;
     } cases[] = {
         {{{"min_bet", 100}, {"max_bet", 500}, {"step", 100}}, 100, {100, 200, 300, 400, 500}},
         {{{"min_bet", 100}, {"max_bet", 450}, {"step", 100}}, 100, {100, 200, 300, 400}},
@@ -147,7 +158,10 @@ TEST_F(GameTest, PossibleBetsRunFromTheMinimumToTheMaximumInSteps) {
         {{{"min_bet", 100}, {"max_bet", 500}, {"step", -5}}, 100, {100}},
         {{{"min_bet", 600}, {"max_bet", 500}, {"step", 100}}, 600, {}},
         {{{"min_bet", 100}, {"max_bet", 500}, {"step", 100}}, 200, {}},
-        // Near the top of the 32-bit range the running amount must not wrap round.
+        // Levels beyond the 32-bit range, and near the top of the 64-bit range, where the running
+        // amount must not wrap round.
+        {{{"min_bet", 3000000000}, {"max_bet", 5000000000}, {"step", 1000000000}}, 3000000000,
+         {3000000000, 4000000000, 5000000000}},
         {{{"min_bet", top - 10}, {"max_bet", top}, {"step", 8}}, top - 10, {top - 10, top - 2}},
     };
     for (const Case& c : cases) {
@@ -159,9 +173,9 @@ TEST_F(GameTest, PossibleBetsRunFromTheMinimumToTheMaximumInSteps) {
 
 TEST_F(GameTest, AHugeLevelFromTheServerGivesABoundedList) {
     applyLevels(json::array({{{"min_bet", 1}, {"max_bet", 2000000000}, {"step", 1}}}));
-    std::vector<int32_t> bets = game->getPossibleBets(1);
+    std::vector<int64_t> bets = game->getPossibleBets(1);
     ASSERT_EQ(bets.size(), ZQGame::kMaxPossibleBets);
-    EXPECT_EQ(bets.back(), static_cast<int32_t>(ZQGame::kMaxPossibleBets));
+    EXPECT_EQ(bets.back(), static_cast<int64_t>(ZQGame::kMaxPossibleBets));
 }
 
 TEST_F(GameTest, BetEntryLookupFallsBackToTheFirstLevel) {

@@ -199,7 +199,7 @@ TEST_F(RoomTest, RequirementIsComparedExactlyEvenForLargeBalances) {
     struct Case {
         int64_t balance;
         int64_t extra;
-        int32_t requirement;
+        int64_t requirement;
         float multiplier;
         bool meets;
     } cases[] = {
@@ -213,6 +213,12 @@ TEST_F(RoomTest, RequirementIsComparedExactlyEvenForLargeBalances) {
         {150, 0, 100, 1.5f, true},
         {149, 0, 100, 1.5f, false},
         {std::numeric_limits<int64_t>::max(), 5, 1, 1.0f, true},
+        // Requirements past the 32-bit range, up to where requirement × multiplier passes any balance.
+        {int64_t{4500000000}, 0, 3000000000, 1.5f, true},
+        {int64_t{4500000000} - 1, 0, 3000000000, 1.5f, false},
+        {std::numeric_limits<int64_t>::max(), 0, std::numeric_limits<int64_t>::max() / 2, 10.0f, false},
+        {std::numeric_limits<int64_t>::max(), 0, std::numeric_limits<int64_t>::max(), 0.5f, true},
+        {0, 0, std::numeric_limits<int64_t>::min(), 10.0f, true},
         {0, 0, 100, 0.0f, true},
         {-1, 0, 100, 0.0f, false},
     };

@@ -30,20 +30,20 @@ using engine::Vec2;
 namespace {
 
 struct RecordingSlider : ZQBetSliderDelegate, ZQHorBetSliderDelegate {
-    void sliderDidChange(ZQBetSlider*, int bet) override { bets.push_back(bet); }
-    void sliderDidChange(ZQHorBetSlider*, int bet) override { bets.push_back(bet); }
-    std::vector<int> bets;
+    void sliderDidChange(ZQBetSlider*, int64_t bet) override { bets.push_back(bet); }
+    void sliderDidChange(ZQHorBetSlider*, int64_t bet) override { bets.push_back(bet); }
+    std::vector<int64_t> bets;
 };
 
 struct RecordingChooser : ZQChangeBetViewDelegate {
-    void didChangeBet(ZQChangeBetView*, int bet) override { calls.push_back("bet " + std::to_string(bet)); }
+    void didChangeBet(ZQChangeBetView*, int64_t bet) override { calls.push_back("bet " + std::to_string(bet)); }
     void didCancel(ZQChangeBetView*) override { calls.push_back("cancel"); }
     std::vector<std::string> calls;
 };
 
 class BetSliderTest : public SeatFixture {
 protected:
-    ZQBetSlider* slider(const std::vector<int>& bets) {
+    ZQBetSlider* slider(const std::vector<int64_t>& bets) {
         ZQBetSlider* view = ZQBetSlider::create(bets, "money");
         view->setPosition(origin_);
         view->setDelegate(&delegate_);
@@ -75,7 +75,7 @@ protected:
 TEST_F(BetSliderTest, StopsRunFromTheTopDownEvenlySpaced) {
     ZQBetSlider* view = slider({100, 200, 300, 400, 500});
     EXPECT_EQ(view->getStopPositions(), (std::vector<float>{404, 309, 214, 119, 24}));
-    EXPECT_EQ(view->getBets(), (std::vector<int>{500, 400, 300, 200, 100}));
+    EXPECT_EQ(view->getBets(), (std::vector<int64_t>{500, 400, 300, 200, 100}));
     EXPECT_EQ(view->getBet(), 500);
     EXPECT_FLOAT_EQ(knobY(view), 404);
     EXPECT_FLOAT_EQ(view->getHighlightLine()->getContentSize().height, 404);
@@ -99,7 +99,7 @@ TEST_F(BetSliderTest, DraggingPicksTheNearestStopWithinTheSlider) {
     dragKnobTo(view, {261.5f});
     EXPECT_EQ(view->getBet(), 400);
     dragKnobTo(view, {261.5f});
-    EXPECT_EQ(delegate_.bets, (std::vector<int>{100, 500, 400, 400}));
+    EXPECT_EQ(delegate_.bets, (std::vector<int64_t>{100, 500, 400, 400}));
 
     // A touch that begins on the bar outside the knob moves nothing.
     const int id = testsupport::touchDown(origin_ + Vec2(28, 30));
@@ -129,7 +129,7 @@ TEST_F(BetSliderTest, TheRequirementCapStepsUpOneStopAtATime) {
     dragKnobTo(view, {404, 404});
     EXPECT_EQ(view->getBet(), 3000);
     EXPECT_EQ(view->getTip()->getAmountLbl()->getString(), "3.000");
-    EXPECT_EQ(delegate_.bets, (std::vector<int>{2000, 3000}));
+    EXPECT_EQ(delegate_.bets, (std::vector<int64_t>{2000, 3000}));
     testsupport::nextFrame();
     EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), "MỨC CƯỢC TIẾP THEO: 5K"), nullptr);
     EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), "(x1.0 TIỀN CƯỢC)"), nullptr);
@@ -165,7 +165,7 @@ TEST_F(BetSliderTest, HorizontalSliderRunsLeftToRight) {
     EXPECT_EQ(view->getBet(), 40);
     EXPECT_EQ(view->getNextPossibleBet(), 40);
     EXPECT_FLOAT_EQ(view->getKnob()->getPositionX(), 280);
-    EXPECT_EQ(delegate_.bets, (std::vector<int>{20, 40}));
+    EXPECT_EQ(delegate_.bets, (std::vector<int64_t>{20, 40}));
 }
 
 TEST_F(BetSliderTest, TipShowsTheCurrencyAndGrowsToTheLeft) {

@@ -19,6 +19,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cinttypes>
+
 ZQBaCayGame* ZQBaCayGame::create() {
     auto* game = new ZQBaCayGame();
     return engine::autoreleasedIf(game, game->init());
@@ -93,7 +95,7 @@ void ZQBaCayGame::updateSession(const nlohmann::json& session) {
     if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
     if (ZQJson::isArrayMember(session, "pairs")) applyPairs(ZQJson::getArray(session, "pairs"));
     logPairs();
-    chickenPot = ZQJson::getInt(session, "gc", chickenPot);
+    chickenPot = ZQJson::getInt64(session, "gc", chickenPot);
     if (ZQJson::isArrayMember(session, "results")) applyResults(ZQJson::getArray(session, "results"));
 }
 
@@ -113,7 +115,7 @@ void ZQBaCayGame::applyPairs(const nlohmann::json& items) {
 void ZQBaCayGame::logPairs() const {
     for (ZQBaCayHitEdgePair* pair : hitEdgePairs) {
         const engine::Value& name = ZQPlayerManager::getInstance()->getPlayer(pair->getFromPlayerId())->getUsername();
-        engine::log("pair %s %d %d %d", name.getType() == engine::Value::Type::STRING ? name.asString().c_str() : "",
+        engine::log("pair %s %d %" PRId64 " %d", name.getType() == engine::Value::Type::STRING ? name.asString().c_str() : "",
                     pair->getToPlayerId(), pair->getBet(), pair->getAccepted() ? 1 : 0);
     }
 }
@@ -147,12 +149,12 @@ void ZQBaCayGame::upCards(const std::vector<int32_t>& indexes, ZQRoom* room, eng
     upCardsRequestId_ = ZQSocketClient::getInstance()->bacayUpCards(this, room, indexes, target, callback);
 }
 
-void ZQBaCayGame::bet(int32_t amount, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
+void ZQBaCayGame::bet(int64_t amount, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback) {
     if (!room) return;
     ZQSocketClient::getInstance()->bacayBet(this, room, amount, target, callback);
 }
 
-void ZQBaCayGame::hitEdge(int32_t toPlayerId, int32_t amount, ZQRoom* room, engine::Ref* target,
+void ZQBaCayGame::hitEdge(int32_t toPlayerId, int64_t amount, ZQRoom* room, engine::Ref* target,
                           const ZQRequestCallback& callback) {
     if (!room) return;
     ZQSocketClient::getInstance()->bacayHitEdge(this, room, toPlayerId, amount, target, callback);

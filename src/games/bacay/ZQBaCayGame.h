@@ -53,9 +53,9 @@ public:
 
     void upCards(const std::vector<int32_t>& indexes, ZQRoom* room, engine::Ref* target,
                  const ZQRequestCallback& callback);
-    void bet(int32_t amount, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
+    void bet(int64_t amount, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
     // A target player id of 0 offers the side bet to every player.
-    void hitEdge(int32_t toPlayerId, int32_t amount, ZQRoom* room, engine::Ref* target,
+    void hitEdge(int32_t toPlayerId, int64_t amount, ZQRoom* room, engine::Ref* target,
                  const ZQRequestCallback& callback);
     void giveChicken(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
     void cohit(int32_t toPlayerId, ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);
@@ -73,7 +73,7 @@ public:
     double resultPhaseTime = 0;
     double ownerSellPhaseTime = 0;
     double ownerBuyPhaseTime = 0;
-    int32_t chickenPot = 0;
+    int64_t chickenPot = 0;
     // One record per player of the last "players_data", in order of first appearance.
     engine::Vector<ZQBaCayPlayer*> players;
     // The side bets of the round in the server's order.

@@ -12,7 +12,7 @@ ZQBaCayHitEdgePair* ZQBaCayHitEdgePair::create() {
 
 void ZQBaCayHitEdgePair::updateData(const nlohmann::json& item) {
     accepted_ = ZQJson::getFlag(item, "accepted", accepted_);
-    bet_ = ZQJson::getInt(item, "bet", bet_);
+    bet_ = ZQJson::getInt64(item, "bet", bet_);
     fromPlayerId_ = ZQJson::getInt(item, "from", fromPlayerId_);
     toPlayerId_ = ZQJson::getInt(item, "to", toPlayerId_);
     winnerId_ = ZQJson::getInt(item, "winner_id", winnerId_);

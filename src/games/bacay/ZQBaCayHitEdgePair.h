@@ -16,7 +16,7 @@ public:
     void updateData(const nlohmann::json& item);
 
     bool getAccepted() const { return accepted_; }
-    int32_t getBet() const { return bet_; }
+    int64_t getBet() const { return bet_; }
     int32_t getFromPlayerId() const { return fromPlayerId_; }
     int32_t getToPlayerId() const { return toPlayerId_; }
     int32_t getWinnerId() const { return winnerId_; }
@@ -25,7 +25,7 @@ private:
     ZQBaCayHitEdgePair() = default;
 
     bool accepted_ = false;
-    int32_t bet_ = 0;
+    int64_t bet_ = 0;
     int32_t fromPlayerId_ = 0;
     int32_t toPlayerId_ = 0;
     int32_t winnerId_ = 0;

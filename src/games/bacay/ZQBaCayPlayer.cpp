@@ -68,7 +68,7 @@ std::string ZQBaCayPlayer::gameCode() const {
 void ZQBaCayPlayer::updateWithData(const nlohmann::json& item) {
     playerId_ = ZQJson::getInt(item, "id", playerId_);
     applyCards(ZQJson::getArray(item, "cards"));
-    bet_ = ZQJson::getInt(item, "bet");
+    bet_ = ZQJson::getInt64(item, "bet");
     moneyOnTable_ = ZQJson::getInt64(item, "mot");
     giveChicken_ = ZQJson::getFlag(item, "gc");
     ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();

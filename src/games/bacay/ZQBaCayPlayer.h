@@ -46,8 +46,8 @@ public:
 
     bool getHasFinishTurn() const { return hasFinishTurn_; }
     void setHasFinishTurn(bool value) { hasFinishTurn_ = value; }
-    int32_t getBet() const { return bet_; }
-    void setBet(int32_t value) { bet_ = value; }
+    int64_t getBet() const { return bet_; }
+    void setBet(int64_t value) { bet_ = value; }
     bool getGiveChicken() const { return giveChicken_; }
     void setGiveChicken(bool value) { giveChicken_ = value; }
     bool getCanBuyOwner() const { return canBuyOwner_; }
@@ -76,7 +76,7 @@ private:
     engine::Vector<ZQCard*> cards_;
     std::map<int, bool> upCardsIndex_;
     int32_t announcedUpCount_ = 0;
-    int32_t bet_ = 0;
+    int64_t bet_ = 0;
     bool giveChicken_ = false;
     bool isCoHit_ = false;
     bool canSellOwner_ = false;

@@ -76,7 +76,7 @@ ZQXDChipView* ZQBCBetView::createChipView(const engine::Size& size, ZQRouletteCh
     return ZQBCChipView::create(size, color, getGame());
 }
 
-void ZQBCBetView::sendBet(int32_t amount) {
+void ZQBCBetView::sendBet(int64_t amount) {
     // The socket client keeps the cell, its target, until the answer.
     ZQSocketClient::getInstance()->bauCuaAddBet(getGame(), getRoom(), getBetCode(), amount, this,
                                                 [this](ZQJsonResponse* response) { responseCallback(response, nullptr); });

@@ -25,5 +25,5 @@ private:
     int64_t totalAtBetCode() const override;
     bool rollWinsBetCode() const override;
     ZQXDChipView* createChipView(const engine::Size& size, ZQRouletteChipColor color) const override;
-    void sendBet(int32_t amount) override;
+    void sendBet(int64_t amount) override;
 };

@@ -17,7 +17,7 @@ public:
     void updateWithData(const nlohmann::json& betData);
     void clearData();
 
-    std::map<std::string, int32_t> totals;
+    std::map<std::string, int64_t> totals;
 
 protected:
     ZQBauCuaBetState() = default;

@@ -122,7 +122,7 @@ void ZQChipTableBetView::updateTotal() {
     ZQUtils::setPaddingTop(this, totalLbl_, 0);
 }
 
-int64_t ZQChipTableBetView::amountAtBetCode(const std::map<std::string, int32_t>& amounts) const {
+int64_t ZQChipTableBetView::amountAtBetCode(const std::map<std::string, int64_t>& amounts) const {
     auto found = amounts.find(betCode_);
     return found == amounts.end() ? 0 : found->second;
 }
@@ -187,13 +187,13 @@ engine::Vec2 ZQChipTableBetView::getRandomCenter() const {
     return engine::Vec2(area.width / 2 + dx, area.height / 2 + dy);
 }
 
-std::set<int32_t> ZQChipTableBetView::getBetAmounts() const {
-    std::set<int32_t> amounts;
+std::set<int64_t> ZQChipTableBetView::getBetAmounts() const {
+    std::set<int64_t> amounts;
     for (const ZQXDChipView* chip : chipViews_) amounts.insert(chip->getBet());
     return amounts;
 }
 
-std::vector<ZQXDChipView*> ZQChipTableBetView::getChipViewsWithBetAmountFromPlayer(int32_t amount,
+std::vector<ZQXDChipView*> ZQChipTableBetView::getChipViewsWithBetAmountFromPlayer(int64_t amount,
                                                                                    int32_t playerId) const {
     std::vector<ZQXDChipView*> found;
     for (ZQXDChipView* chip : chipViews_) {
@@ -216,7 +216,7 @@ void ZQChipTableBetView::updateChipDataForPlayer(ZQXocdiaPlayer* player) {
     const engine::Vec2 origin = originOf(playerId);
 
     std::vector<ZQXDChipView*> leaving;
-    for (int32_t amount : getBetAmounts()) {
+    for (int64_t amount : getBetAmounts()) {
         std::vector<ZQXDChipView*> views = getChipViewsWithBetAmountFromPlayer(amount, playerId);
         const size_t kept = static_cast<size_t>(data->getQuantityOfChipAtBetCodeWithAmount(betCode_, amount));
         for (size_t i = 0; i + kept < views.size(); ++i) leaving.push_back(views[i]);

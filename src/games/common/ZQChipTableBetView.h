@@ -53,8 +53,8 @@ public:
     static ZQRouletteChipColor colorFromIndex(int index);
     // A random point of the chip area, gathered towards its middle.
     engine::Vec2 getRandomCenter() const;
-    std::set<int32_t> getBetAmounts() const;
-    std::vector<ZQXDChipView*> getChipViewsWithBetAmountFromPlayer(int32_t amount, int32_t playerId) const;
+    std::set<int64_t> getBetAmounts() const;
+    std::vector<ZQXDChipView*> getChipViewsWithBetAmountFromPlayer(int64_t amount, int32_t playerId) const;
     void clearChipMap();
     void runAnimationMoveChipIn(ZQXDChipView* chip, const engine::Vec2& point);
     void runAnimationMoveChipOut(ZQXDChipView* chip, const engine::Vec2& point);
@@ -73,7 +73,7 @@ public:
     bool getIsHighlighted() const { return highlighted_; }
 
     // The amount a tap bets: the scene writes it after every redraw and whenever a chip is chosen.
-    int32_t betAmount = 0;
+    int64_t betAmount = 0;
 
 protected:
     ZQChipTableBetView() = default;
@@ -91,11 +91,11 @@ protected:
     bool isCurrentPlayerOwner() const;
 
     // What the cell's code holds in a map of bet code to amount; 0 when it is not there.
-    int64_t amountAtBetCode(const std::map<std::string, int32_t>& amounts) const;
+    int64_t amountAtBetCode(const std::map<std::string, int64_t>& amounts) const;
     virtual int64_t totalAtBetCode() const = 0;
     virtual bool rollWinsBetCode() const = 0;
     virtual ZQXDChipView* createChipView(const engine::Size& size, ZQRouletteChipColor color) const = 0;
-    virtual void sendBet(int32_t amount) = 0;
+    virtual void sendBet(int64_t amount) = 0;
     // The steps of the banker's sale and the players' purchase; none on a table without a banker.
     virtual void updateSaleState() {}
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
+#include "model/ZQModelRead.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
 #include "screen/ZQMessageManager.h"
@@ -53,14 +54,14 @@ ZQXocdiaPlayer* ZQChipTableGame::getPlayer(int32_t id) const {
     return nullptr;
 }
 
-std::vector<int32_t> ZQChipTableGame::getChipValuesForMinBet(int32_t minBet) const {
+std::vector<int64_t> ZQChipTableGame::getChipValuesForMinBet(int64_t minBet) const {
     ZQBetEntry* level = getBetEntry(minBet);
-    return level ? level->chipValues : std::vector<int32_t>();
+    return level ? level->chipValues : std::vector<int64_t>();
 }
 
 void ZQChipTableGame::updateDataSpecificForGame(const nlohmann::json& game) {
     for (const nlohmann::json& element : ZQJson::getArray(game, "bet_data")) {
-        const int32_t minBet = ZQJson::getInt(element, "min_bet");
+        const int64_t minBet = ZQJson::getInt64(element, "min_bet");
         ZQBetEntry* level = nullptr;
         for (ZQBetEntry* entry : betEntries) {
             if (entry->getMinBet() == minBet) {
@@ -69,10 +70,14 @@ void ZQChipTableGame::updateDataSpecificForGame(const nlohmann::json& game) {
             }
         }
         if (!level) continue;
-        level->setDefaultNumberOfPlayers(ZQJson::getInt(element, "default_max_number_of_players"));
+        const int64_t defaultPlayers = ZQJson::getInt64(element, "default_max_number_of_players");
+        level->setDefaultNumberOfPlayers(
+            ZQModelRead::boundedCount(defaultPlayers, ZQRoom::kMaxSeats, "default_max_number_of_players"));
         level->maxNumberOfPlayersList.clear();
         for (const nlohmann::json& count : ZQJson::getArray(element, "max_number_of_players_list")) {
-            if (count.is_number()) level->maxNumberOfPlayersList.push_back(ZQJson::asInt(count));
+            if (!count.is_number()) continue;
+            level->maxNumberOfPlayersList.push_back(
+                ZQModelRead::boundedCount(ZQJson::asInt64(count), ZQRoom::kMaxSeats, "max_number_of_players_list"));
         }
     }
 }

@@ -33,7 +33,7 @@ public:
 
     // The listed record with that id; the record with id 0 is not listed.
     ZQXocdiaPlayer* getPlayer(int32_t id) const;
-    std::vector<int32_t> getChipValuesForMinBet(int32_t minBet) const;
+    std::vector<int64_t> getChipValuesForMinBet(int64_t minBet) const;
     double getSecondsToDisplay() const { return secondsToDisplay; }
 
     // Read by the table.

@@ -121,7 +121,7 @@ void ZQChipTableGameScene::addTotalBetView(engine::Node* besideOf, float gap) {
     addChild(totalBetView_);
 }
 
-void ZQChipTableGameScene::addBottomBar(const std::vector<int32_t>& chipValues, float chipY) {
+void ZQChipTableGameScene::addBottomBar(const std::vector<int64_t>& chipValues, float chipY) {
     const engine::Size scene = getContentSize();
     dimSprite_ = ZQWidgetPictures::spriteOf("icon/black_semi_highlight.png", scene);
     if (dimSprite_) {
@@ -152,12 +152,12 @@ void ZQChipTableGameScene::addBottomBar(const std::vector<int32_t>& chipValues, 
     addChipBar(chipValues, chipY);
 }
 
-void ZQChipTableGameScene::addChipBar(const std::vector<int32_t>& chipValues, float chipY) {
+void ZQChipTableGameScene::addChipBar(const std::vector<int64_t>& chipValues, float chipY) {
     const size_t count = chipValues.size();
     if (count == 0) return;
     const float width = unit(74) * count + unit(7) * (count - 1);
     float x = (getContentSize().width - width) / 2;
-    for (int32_t value : chipValues) {
+    for (int64_t value : chipValues) {
         ZQRouletteBigChipView* chip =
             ZQRouletteBigChipView::create(engine::Size(unit(74), unit(76)), value, getGame(), getRoom());
         if (!chip) continue;
@@ -169,7 +169,7 @@ void ZQChipTableGameScene::addChipBar(const std::vector<int32_t>& chipValues, fl
                                [this, chip](engine::Touch*, engine::Event*) { return chipPressed(chip); });
         x += unit(81);
     }
-    selectedChipAmount_ = static_cast<int32_t>(chipValues.front());
+    selectedChipAmount_ = chipValues.front();
     if (!chipBtns_.empty()) centreOutlineOn(chipBtns_.front());
 }
 
@@ -211,7 +211,7 @@ void ZQChipTableGameScene::leaveTable() {
 // --- Taps ---
 
 bool ZQChipTableGameScene::chipPressed(ZQRouletteBigChipView* chip) {
-    selectedChipAmount_ = static_cast<int32_t>(chip->getAmount());
+    selectedChipAmount_ = chip->getAmount();
     centreOutlineOn(chip);
     for (ZQChipTableBetView* cell : betCells_) cell->betAmount = selectedChipAmount_;
     return true;

@@ -65,7 +65,7 @@ public:
     YWSprite* getDimSprite() const { return dimSprite_; }
     ZQXDTimeView* getTimeView() const { return timeView_; }
     ZQChipTableDiscView* getDiscView() const { return discView_; }
-    int32_t getSelectedChipAmount() const { return selectedChipAmount_; }
+    int64_t getSelectedChipAmount() const { return selectedChipAmount_; }
 
 protected:
     static constexpr const char* kWaitText = "XIN CHỜ VÁN MỚI";
@@ -83,7 +83,7 @@ protected:
     void addBetCell(ZQChipTableBetView* cell);
     void addTotalBetView(engine::Node* besideOf, float gap);
     // The dim picture, the tip, the bottom bar with the chip outline and the chip bar at that height.
-    void addBottomBar(const std::vector<int32_t>& chipValues, float chipY);
+    void addBottomBar(const std::vector<int64_t>& chipValues, float chipY);
     ZQBtn* addBetButton(const std::string& text, const std::string& picture);
     void addToOtherSeats(ZQPlayerView* seat) { otherSeats_.pushBack(seat); }
 
@@ -121,12 +121,12 @@ protected:
     YWNode* bottomBar_ = nullptr;
     YWNode* chipOutline_ = nullptr;
     ZQBtn* reuseBtn_ = nullptr;
-    int32_t selectedChipAmount_ = 0;
+    int64_t selectedChipAmount_ = 0;
 
 private:
     void updateOtherSeats(ZQPlayer* me, ZQChipTableBetView::SeatPoints& points);
     void updateTip(const std::string& tip);
-    void addChipBar(const std::vector<int32_t>& chipValues, float chipY);
+    void addChipBar(const std::vector<int64_t>& chipValues, float chipY);
     void centreOutlineOn(engine::Node* chip);
 
     engine::Vector<ZQPlayerView*> otherSeats_;

@@ -15,8 +15,8 @@ class ZQXDChipView : public YWNode {
 public:
     static ZQXDChipView* create(const engine::Size& size, ZQRouletteChipColor color, ZQChipTableGame* game);
 
-    virtual int32_t getBet() const { return bet_; }
-    virtual void setBet(int32_t bet) { bet_ = bet; }
+    virtual int64_t getBet() const { return bet_; }
+    virtual void setBet(int64_t bet) { bet_ = bet; }
     virtual int32_t getPlayerId() const { return playerId_; }
     virtual void setPlayerId(int32_t playerId) { playerId_ = playerId; }
     virtual ZQRouletteChipColor getChipColor() const { return chipColor_; }
@@ -34,7 +34,7 @@ protected:
     bool initWithColor(const engine::Size& size, ZQRouletteChipColor color, ZQChipTableGame* game);
 
 private:
-    int32_t bet_ = 0;
+    int64_t bet_ = 0;
     int32_t playerId_ = 0;
     ZQRouletteChipColor chipColor_ = ZQRouletteChipColor::Red;
     YWSprite* picture_ = nullptr;

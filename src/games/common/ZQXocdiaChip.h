@@ -15,7 +15,7 @@ public:
 
     // 0 for the players whom the session does not list one by one.
     int32_t playerId = 0;
-    int32_t amount = 0;
+    int64_t amount = 0;
     std::string betCode;
     bool isShown = false;
     engine::Vec2 position;

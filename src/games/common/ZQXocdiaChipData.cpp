@@ -14,10 +14,9 @@
 
 namespace {
 
-// A sign and leading digits; no digits read 0. Values beyond 32 bits are held at the limit.
+// A sign and leading digits; no digits read 0. Values beyond 64 bits are held at the limit.
 int64_t readDecimal(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return std::clamp<long long>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 template <typename Predicate>
@@ -59,11 +58,11 @@ void ZQXocdiaChipData::updateData(const nlohmann::json& data) {
 }
 
 void ZQXocdiaChipData::applyCode(const std::string& code, const std::string& pairs) {
-    std::set<int32_t> listedAmounts;
+    std::set<int64_t> listedAmounts;
     for (const std::string& part : ZQUtils::splitString(pairs, ';')) {
         const std::vector<std::string> pieces = ZQUtils::splitString(part, ':');
         if (pieces.size() != 2) continue;
-        const auto amount = static_cast<int32_t>(readDecimal(pieces[0]));
+        const int64_t amount = readDecimal(pieces[0]);
         listedAmounts.insert(amount);
         setQuantity(code, amount, readDecimal(pieces[1]));
     }
@@ -72,7 +71,7 @@ void ZQXocdiaChipData::applyCode(const std::string& code, const std::string& pai
     });
 }
 
-void ZQXocdiaChipData::setQuantity(const std::string& code, int32_t amount, int64_t count) {
+void ZQXocdiaChipData::setQuantity(const std::string& code, int64_t amount, int64_t count) {
     int64_t have = getQuantityOfChipAtBetCodeWithAmount(code, amount);
     const int64_t room = kMaxChips - static_cast<int64_t>(chips.size());
     count = std::min<int64_t>({count, static_cast<int64_t>(kMaxChipsPerAmount), have + room});
@@ -91,7 +90,7 @@ void ZQXocdiaChipData::setQuantity(const std::string& code, int32_t amount, int6
     }
 }
 
-int ZQXocdiaChipData::getQuantityOfChipAtBetCodeWithAmount(const std::string& betCode, int32_t amount) const {
+int ZQXocdiaChipData::getQuantityOfChipAtBetCodeWithAmount(const std::string& betCode, int64_t amount) const {
     return static_cast<int>(std::count_if(chips.begin(), chips.end(), [&](const ZQXocdiaChip* chip) {
         return chip->betCode == betCode && chip->amount == amount;
     }));
@@ -100,14 +99,14 @@ int ZQXocdiaChipData::getQuantityOfChipAtBetCodeWithAmount(const std::string& be
 int64_t ZQXocdiaChipData::getTotalBetAtBetCode(const std::string& betCode) const {
     int64_t total = 0;
     for (const ZQXocdiaChip* chip : chips) {
-        if (chip->betCode == betCode) total += chip->amount;
+        if (chip->betCode == betCode) total = ZQUtils::addSaturated(total, chip->amount);
     }
     return total;
 }
 
 int64_t ZQXocdiaChipData::getTotalBet() const {
     int64_t total = 0;
-    for (const ZQXocdiaChip* chip : chips) total += chip->amount;
+    for (const ZQXocdiaChip* chip : chips) total = ZQUtils::addSaturated(total, chip->amount);
     return total;
 }
 
@@ -119,7 +118,7 @@ engine::Vector<ZQXocdiaChip*> ZQXocdiaChipData::getChipsAtBetCode(const std::str
     return found;
 }
 
-ZQXocdiaChip* ZQXocdiaChipData::getRandomChipAtBetCodeWithAmount(const std::string& betCode, int32_t amount) const {
+ZQXocdiaChip* ZQXocdiaChipData::getRandomChipAtBetCodeWithAmount(const std::string& betCode, int64_t amount) const {
     for (ZQXocdiaChip* chip : chips) {
         if (chip->betCode == betCode && chip->amount == amount) return chip;
     }

@@ -24,12 +24,12 @@ public:
     ~ZQXocdiaChipData() override;
 
     void updateData(const nlohmann::json& chips);
-    int getQuantityOfChipAtBetCodeWithAmount(const std::string& betCode, int32_t amount) const;
+    int getQuantityOfChipAtBetCodeWithAmount(const std::string& betCode, int64_t amount) const;
     int64_t getTotalBetAtBetCode(const std::string& betCode) const;
     int64_t getTotalBet() const;
     engine::Vector<ZQXocdiaChip*> getChipsAtBetCode(const std::string& betCode) const;
     // The oldest chip of that code and amount, or null.
-    ZQXocdiaChip* getRandomChipAtBetCodeWithAmount(const std::string& betCode, int32_t amount) const;
+    ZQXocdiaChip* getRandomChipAtBetCodeWithAmount(const std::string& betCode, int64_t amount) const;
     // Also forgets the last object applied, so the same chips sent again after a clearing come back.
     void clearChips();
 
@@ -45,5 +45,5 @@ protected:
 
 private:
     void applyCode(const std::string& code, const std::string& pairs);
-    void setQuantity(const std::string& code, int32_t amount, int64_t count);
+    void setQuantity(const std::string& code, int64_t amount, int64_t count);
 };

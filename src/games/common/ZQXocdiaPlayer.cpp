@@ -31,9 +31,9 @@ void ZQXocdiaPlayer::setPlayerId(int32_t id) {
 }
 
 void ZQXocdiaPlayer::updateResult(const nlohmann::json& entry) {
-    setChange(ZQJson::getInt(entry, "change"));
+    setChange(ZQJson::getInt64(entry, "change"));
     setResult(engine::Value(ZQJson::getString(entry, "result")));
-    setTotalGain(ZQJson::getInt(entry, "total_gain"));
+    setTotalGain(ZQJson::getInt64(entry, "total_gain"));
     setHasResult(true);
 }
 

@@ -20,10 +20,10 @@ public:
     virtual void setIsReady(bool value) { isReady_ = value; }
     virtual const engine::Value& getResult() const { return result_; }
     virtual void setResult(const engine::Value& value) { result_ = value; }
-    virtual int32_t getChange() const { return change_; }
-    virtual void setChange(int32_t value) { change_ = value; }
-    virtual int32_t getTotalGain() const { return totalGain_; }
-    virtual void setTotalGain(int32_t value) { totalGain_ = value; }
+    virtual int64_t getChange() const { return change_; }
+    virtual void setChange(int64_t value) { change_ = value; }
+    virtual int64_t getTotalGain() const { return totalGain_; }
+    virtual void setTotalGain(int64_t value) { totalGain_ = value; }
     virtual const engine::Value& getGainResult() const { return gainResult_; }
     virtual void setGainResult(const engine::Value& value) { gainResult_ = value; }
     virtual bool getHasResult() const { return hasResult_; }
@@ -50,8 +50,8 @@ private:
     double turnTime_ = 0;
     bool isReady_ = false;
     engine::Value result_{""};
-    int32_t change_ = 0;
-    int32_t totalGain_ = 0;
+    int64_t change_ = 0;
+    int64_t totalGain_ = 0;
     engine::Value gainResult_{""};
     bool hasResult_ = false;
 

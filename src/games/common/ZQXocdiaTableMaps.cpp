@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-void readAmountMap(const nlohmann::json& object, std::map<std::string, int32_t>& map) {
+void readAmountMap(const nlohmann::json& object, std::map<std::string, int64_t>& map) {
     map.clear();
     if (!object.is_object()) return;
-    for (auto it = object.begin(); it != object.end(); ++it) map[it.key()] = ZQJson::asInt(it.value());
+    for (auto it = object.begin(); it != object.end(); ++it) map[it.key()] = ZQJson::asInt64(it.value());
 }

@@ -8,4 +8,4 @@
 
 // Replaces the map by the members of a JSON object of bet code to amount; a member that is no
 // number reads 0, and anything but an object leaves the map empty.
-void readAmountMap(const nlohmann::json& object, std::map<std::string, int32_t>& map);
+void readAmountMap(const nlohmann::json& object, std::map<std::string, int64_t>& map);

@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kAmountFont = "fonts/MyriadPro-BoldCond.otf";
 constexpr const char* kPlainBlueValuePicture = "icon/game/chip_text_purple.png";
 
-int32_t clampedToInt32(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 const char* ZQRouletteChipView::pictureForColor(ZQRouletteChipColor color, bool forCurrentPlayer) {
@@ -76,9 +71,9 @@ bool ZQRouletteChipView::init(const engine::Size& size, ZQRouletteChipColor colo
 }
 
 int ZQRouletteChipView::matchedValueIndex(int64_t bet, int64_t minBet) const {
-    ZQBetEntry* level = game_ ? game_->getBetEntry(clampedToInt32(minBet)) : nullptr;
+    ZQBetEntry* level = game_ ? game_->getBetEntry(minBet) : nullptr;
     if (!level) return -1;
-    const std::vector<int32_t>& values = level->chipValues;
+    const std::vector<int64_t>& values = level->chipValues;
     for (size_t i = 0; i < values.size(); ++i) {
         const bool last = i + 1 == values.size();
         if (values[i] <= bet && (last || values[i + 1] > bet)) return static_cast<int>(i);

@@ -52,9 +52,9 @@ ZQRoulettePlayer* ZQRouletteGame::getPlayer(int32_t id) const {
     return nullptr;
 }
 
-std::vector<int32_t> ZQRouletteGame::getChipValuesForMinBet(int32_t minBet) const {
+std::vector<int64_t> ZQRouletteGame::getChipValuesForMinBet(int64_t minBet) const {
     ZQBetEntry* level = getBetEntry(minBet);
-    return level ? level->chipValues : std::vector<int32_t>();
+    return level ? level->chipValues : std::vector<int64_t>();
 }
 
 void ZQRouletteGame::updateDataSpecificForGame(const nlohmann::json&) {}
@@ -145,9 +145,9 @@ engine::Value ZQRouletteGame::addBet(const std::set<std::string>& numbers, int64
                                      const std::string& addType, engine::Ref* target,
                                      const ZQRequestCallback& callback) {
     ZQRoom* room = ZQGameManager::getInstance()->getCurrentRoom();
-    if (!room || amount <= 0 || amount > std::numeric_limits<int32_t>::max()) return engine::Value();
+    if (!room || amount <= 0) return engine::Value();
     return ZQSocketClient::getInstance()->rouletteAddBet(this, room, ZQRouletteLogic::getHighlightNumbersCode(numbers),
-                                                         static_cast<int32_t>(amount), addType, target, callback);
+                                                         amount, addType, target, callback);
 }
 
 engine::Value ZQRouletteGame::reuseOldBet(engine::Ref* target, const ZQRequestCallback& callback) {

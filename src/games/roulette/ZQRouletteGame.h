@@ -39,7 +39,7 @@ public:
     void socketClientDidReceiveRequest(nlohmann::json message) override;
 
     ZQRoulettePlayer* getPlayer(int32_t id) const;
-    std::vector<int32_t> getChipValuesForMinBet(int32_t minBet) const;
+    std::vector<int64_t> getChipValuesForMinBet(int64_t minBet) const;
 
     // Sent for the current room; nothing is sent, and a null id returned, without one (or for an
     // amount the request cannot carry).

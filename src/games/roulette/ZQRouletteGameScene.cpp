@@ -294,10 +294,10 @@ bool ZQRouletteGameScene::addHistory() {
 }
 
 bool ZQRouletteGameScene::addChipBar() {
-    const std::vector<int32_t> values = game_->getChipValuesForMinBet(getRoom()->getRequirement());
+    const std::vector<int64_t> values = game_->getChipValuesForMinBet(getRoom()->getRequirement());
     const float count = static_cast<float>(values.size());
     float left = (getContentSize().width - (s(70) * count + s(7) * (count - 1))) / 2;
-    for (int32_t value : values) {
+    for (int64_t value : values) {
         ZQRouletteBigChipView* chip = ZQRouletteBigChipView::create(Size(s(70), s(70)), value, game_, getRoom());
         if (!chip) return false;
         chip->setName("chip " + std::to_string(value));

@@ -127,7 +127,7 @@ void ZQRouletteGameScene::cleanupViewAfterGame() {
     if (!self || !getRoom()->getPlayer(self->getIdObject())) leaveRoom();
 }
 
-void ZQRouletteGameScene::gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom*, int32_t playerId, int32_t change,
+void ZQRouletteGameScene::gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom*, int32_t playerId, int64_t change,
                                                         std::string reason, nlohmann::json) {
     if (game != getGame()) return;
     if (ZQPlayerView* seat = playerViewShowing(playerId)) seat->runChangeMoneyAnimation(change, reason, this);

@@ -13,7 +13,7 @@ ZQPokerSlotFreeSpin* ZQPokerSlotFreeSpin::create() {
 ZQPokerSlotFreeSpin::~ZQPokerSlotFreeSpin() = default;
 
 void ZQPokerSlotFreeSpin::updateData(const nlohmann::json& data) {
-    bet_ = ZQJson::getInt(data, "bet", bet_);
-    amount_ = ZQJson::getInt(data, "amount", amount_);
+    bet_ = ZQJson::getInt64(data, "bet", bet_);
+    amount_ = ZQJson::getInt64(data, "amount", amount_);
     multiple_ = ZQJson::getInt(data, "multiple", multiple_);
 }

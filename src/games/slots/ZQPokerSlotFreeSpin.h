@@ -12,10 +12,10 @@ public:
     static ZQPokerSlotFreeSpin* create();
     ~ZQPokerSlotFreeSpin() override;
 
-    virtual int32_t getBet() const { return bet_; }
-    virtual void setBet(int32_t bet) { bet_ = bet; }
-    virtual int32_t getAmount() const { return amount_; }
-    virtual void setAmount(int32_t amount) { amount_ = amount; }
+    virtual int64_t getBet() const { return bet_; }
+    virtual void setBet(int64_t bet) { bet_ = bet; }
+    virtual int64_t getAmount() const { return amount_; }
+    virtual void setAmount(int64_t amount) { amount_ = amount; }
     virtual int32_t getMultiple() const { return multiple_; }
     virtual void setMultiple(int32_t multiple) { multiple_ = multiple; }
 
@@ -26,7 +26,7 @@ protected:
     ZQPokerSlotFreeSpin() = default;
 
 private:
-    int32_t bet_ = 0;
-    int32_t amount_ = 0;
+    int64_t bet_ = 0;
+    int64_t amount_ = 0;
     int32_t multiple_ = 0;
 };

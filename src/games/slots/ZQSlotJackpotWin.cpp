@@ -14,5 +14,5 @@ ZQSlotJackpotWin::~ZQSlotJackpotWin() = default;
 
 void ZQSlotJackpotWin::updateData(const nlohmann::json& data) {
     jackpotCode_ = ZQJson::getString(data, "jackpot_code", jackpotCode_);
-    value_ = ZQJson::getInt(data, "value", value_);
+    value_ = ZQJson::getInt64(data, "value", value_);
 }

@@ -15,8 +15,8 @@ public:
 
     virtual const std::string& getJackpotCode() const { return jackpotCode_; }
     virtual void setJackpotCode(const std::string& code) { jackpotCode_ = code; }
-    virtual int32_t getValue() const { return value_; }
-    virtual void setValue(int32_t value) { value_ = value; }
+    virtual int64_t getValue() const { return value_; }
+    virtual void setValue(int64_t value) { value_ = value; }
 
     // "jackpot_code", "value"; a missing member keeps its value.
     void updateData(const nlohmann::json& data);
@@ -26,5 +26,5 @@ protected:
 
 private:
     std::string jackpotCode_;
-    int32_t value_ = 0;
+    int64_t value_ = 0;
 };

@@ -37,19 +37,6 @@ int32_t clampToInt32(int64_t value) {
 // values at the 64-bit limits.
 int64_t leadingInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
-// Amounts on a busy table may add up past any range; they stop at the limit rather than wrapping.
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
-}
-
-int64_t saturatingProduct(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
 ZQTaixiuPlayer* findById(const engine::Vector<ZQTaixiuPlayer*>& list, int32_t playerId) {
     for (ZQTaixiuPlayer* player : list) {
         if (player->getPlayerId() == playerId) return player;
@@ -189,10 +176,10 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         const std::string& type = fields[3];
         if (isOwn) {
             int64_t& own = tai ? ownBetTai_ : ownBetXiu_;
-            own = saturatingAdd(own, saturatingProduct(amount, count));
+            own = ZQUtils::addSaturated(own, ZQUtils::multiplySaturated(amount, count));
         }
         int32_t& counter = tai ? betCountTai_ : betCountXiu_;
-        counter = clampToInt32(saturatingAdd(counter, saturatingAdd(count, 1)));
+        counter = clampToInt32(ZQUtils::addSaturated(counter, ZQUtils::addSaturated(count, 1)));
         engine::Vector<ZQTaixiuPlayer*>& list =
             type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
         ZQTaixiuPlayer* bettor = findById(list, bettorId);
@@ -200,7 +187,7 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         bettor->setPlayerType(type);
         bettor->setPlayerName(fields[4]);
         bettor->setChange(leadingInt64(fields[5]));
-        bettor->setTotalGain(saturatingAdd(bettor->getTotalGain(), amount));
+        bettor->setTotalGain(ZQUtils::addSaturated(bettor->getTotalGain(), amount));
     }
 }
 

@@ -167,7 +167,7 @@ ZQXDChipView* ZQXDBetView::createChipView(const engine::Size& size, ZQRouletteCh
     return ZQXDChipView::create(size, color, getGame());
 }
 
-void ZQXDBetView::sendBet(int32_t amount) {
+void ZQXDBetView::sendBet(int64_t amount) {
     // The socket client keeps the cell, its target, until the answer.
     ZQSocketClient::getInstance()->xocdiaAddBet(getGame(), getRoom(), getBetCode(), amount, this,
                                                 [this](ZQJsonResponse* response) { responseCallback(response, nullptr); });
@@ -178,7 +178,7 @@ void ZQXDBetView::sendBet(int32_t amount) {
 void ZQXDBetView::updateSaleState() {
     const std::string current = phase();
     if (current != "owner_phase" && current != "buy_phase") return;
-    const std::map<std::string, int32_t>& sold = getGame()->getBetState()->sellBetCodes;
+    const std::map<std::string, int64_t>& sold = getGame()->getBetState()->sellBetCodes;
     const bool isSold = sold.count(getBetCode()) > 0;
     const int64_t amount = amountAtBetCode(sold);
     if (current == "owner_phase") {

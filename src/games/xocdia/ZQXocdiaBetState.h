@@ -19,9 +19,9 @@ public:
     void clearData();
 
     // Bet code to what all players together have bet on it.
-    std::map<std::string, int32_t> totals;
+    std::map<std::string, int64_t> totals;
     // Bet code to the amount the banker sells of it.
-    std::map<std::string, int32_t> sellBetCodes;
+    std::map<std::string, int64_t> sellBetCodes;
 
 protected:
     ZQXocdiaBetState() = default;

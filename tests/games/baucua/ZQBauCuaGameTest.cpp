@@ -80,7 +80,7 @@ TEST_F(BauCuaGameTest, AChangePushFillsTheRoundAndReadsNoXocdiaMembers) {
     EXPECT_EQ(game->binaryRoll, "0_0_4");
     EXPECT_EQ(game->phase, "bet_phase");
     EXPECT_DOUBLE_EQ(game->getSecondsToDisplay(), 9.5);
-    EXPECT_EQ(game->getBetState()->totals, (std::map<std::string, int32_t>{{"bau", 700}}));
+    EXPECT_EQ(game->getBetState()->totals, (std::map<std::string, int64_t>{{"bau", 700}}));
     ZQXocdiaPlayer* seven = game->getPlayer(7);
     ASSERT_NE(seven, nullptr);
     EXPECT_NE(dynamic_cast<ZQBauCuaPlayer*>(seven), nullptr);

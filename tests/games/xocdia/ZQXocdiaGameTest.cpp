@@ -104,8 +104,8 @@ TEST_F(XocdiaGameTest, AChangePushFillsTheRoundForItsOwnCurrencyOnly) {
     EXPECT_EQ(game->lastRolls, (std::vector<std::string>{"1h3t", "2h2t"}));
     EXPECT_EQ(game->phase, "bet_phase");
     EXPECT_DOUBLE_EQ(game->getSecondsToDisplay(), 12);
-    EXPECT_EQ(game->getBetState()->totals, (std::map<std::string, int32_t>{{"e", 1500}, {"o", 200}}));
-    EXPECT_EQ(game->getBetState()->sellBetCodes, (std::map<std::string, int32_t>{{"o", 200}}));
+    EXPECT_EQ(game->getBetState()->totals, (std::map<std::string, int64_t>{{"e", 1500}, {"o", 200}}));
+    EXPECT_EQ(game->getBetState()->sellBetCodes, (std::map<std::string, int64_t>{{"o", 200}}));
     EXPECT_EQ(game->aggregatePlayer->getChipData()->getTotalBet(), 200);
     ZQXocdiaPlayer* seven = game->getPlayer(7);
     ASSERT_NE(seven, nullptr);
@@ -285,8 +285,8 @@ TEST_F(XocdiaGameTest, ChipValuesFollowTheBetLevelOrTheFirst) {
                        {{{"min_bet", 100}, {"chip_values", {100, 500}}, {"default_max_number_of_players", 6},
                          {"max_number_of_players_list", {4, 6}}},
                         {{"min_bet", 1000}, {"chip_values", {1000, 5000}}}}}});
-    EXPECT_EQ(game->getChipValuesForMinBet(1000), (std::vector<int32_t>{1000, 5000}));
-    EXPECT_EQ(game->getChipValuesForMinBet(7), (std::vector<int32_t>{100, 500}));
+    EXPECT_EQ(game->getChipValuesForMinBet(1000), (std::vector<int64_t>{1000, 5000}));
+    EXPECT_EQ(game->getChipValuesForMinBet(7), (std::vector<int64_t>{100, 500}));
     EXPECT_EQ(game->getBetEntry(100)->getDefaultNumberOfPlayers(), 6);
     EXPECT_EQ(game->getBetEntry(100)->maxNumberOfPlayersList, (std::vector<int32_t>{4, 6}));
 }
