@@ -62,7 +62,7 @@ public:
     void didFinishSpinning(ZQPokerSlotReelsView* reelsView) override;
     void didPressClose(ZQPokerSlotBigWinView* bigWinView) override;
 
-    ZQSlotGame* getGame() const { return game_.get(); }
+    ZQSlotGame* getGame() const override { return game_.get(); }
     const ZQSlotSkin& getSkin() const { return *skin_; }
     bool getIsSpinning() const { return isSpinning_; }
     ZQPokerSlotTopView* getTopView() const { return topView_; }
