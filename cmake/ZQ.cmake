@@ -121,7 +121,8 @@ function(zq_add_test NAME)
   endif()
 endfunction()
 
-# zq_add_fuzzer(NAME SOURCES ... LIBS ...): a libFuzzer target, built only with ZQ_FUZZ under clang.
+# zq_add_fuzzer(NAME SOURCES ... LIBS ...): a libFuzzer target, built only with ZQ_FUZZ under clang
+# (where every source, its own and the libraries', is compiled with the fuzzer's coverage).
 function(zq_add_fuzzer NAME)
   if(NOT ZQ_FUZZ)
     return()
@@ -129,7 +130,6 @@ function(zq_add_fuzzer NAME)
   cmake_parse_arguments(FUZZ "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${FUZZ_SOURCES})
   target_include_directories(${NAME} PRIVATE ${ZQ_ROOT}/src ${ZQ_ROOT} ${ZQ_ROOT}/tests)
-  target_compile_options(${NAME} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${NAME} PRIVATE ${FUZZ_LIBS} Threads::Threads)
   target_link_options(${NAME} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY ZQ_FUZZERS ${NAME})

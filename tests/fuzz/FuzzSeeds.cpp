@@ -1,0 +1,198 @@
+// Writes the seed inputs of the fuzz targets that are made rather than kept as files:
+//   OUT/client  the recorded traffic of every scenario (each answer and push in the client target's
+//               form "game\npush method\ndata" / "game\nanswer request\nresponse"), and the JSON corpus
+//               and the hostile texts as pushes and answers;
+//   OUT/bridge  the same messages as the texts the platform delivers;
+//   OUT/json    the hostile texts alone: nesting past the bound, numbers past every width, long texts;
+//   OUT/plist   hostile property lists;
+//   OUT/image   small pictures of each kind the decoders read (PNG with and without alpha, JPEG);
+//   OUT/settings  a settings file as the client writes it.
+// Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
+#include "engine/platform/ImageCodec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+std::vector<std::string> hostileJson() {
+    std::vector<std::string> texts;
+    for (int levels : {513, 4000}) {
+        texts.push_back(repeated("[", levels) + repeated("]", levels));
+        texts.push_back(repeated("{\"a\":", levels) + "1" + repeated("}", levels));
+        texts.push_back("{\"data\":" + repeated("[", levels) + "}");
+    }
+    for (const char* number : {"3000000000", "-2147483649", "9223372036854775807", "9223372036854775808",
+                               "-9223372036854775809", "18446744073709551616", "1e400", "-1e400", "1e-400",
+                               "123456789012345678901234567890", "0.000000000000000000000001", "-0"}) {
+        const std::string n = number;
+        texts.push_back("{\"money\":" + n + ",\"bet\":" + n + ",\"change\":" + n + ",\"money_on_table\":" + n +
+                        ",\"max_number_of_players\":" + n + ",\"number_of_players\":" + n + ",\"id\":" + n +
+                        ",\"room_id\":" + n + ",\"player_id\":" + n + ",\"seconds\":" + n + "}");
+    }
+    texts.push_back("{\"message\":\"" + std::string(20000, 'x') + "\",\"username\":\"" + repeated("\\u1ec7", 3000) + "\"}");
+    texts.push_back("[" + repeated("\"" + std::string(100, 'y') + "\",", 150) + "0]");
+    return texts;
+}
+
+std::vector<std::string> hostilePlists() {
+    const std::string head = "<?xml version=\"1.0\"?><plist version=\"1.0\">";
+    return {head + repeated("<array>", 4000) + repeated("</array>", 4000) + "</plist>",
+            head + repeated("<dict><key>k</key>", 600) + "<string>v</string>" + repeated("</dict>", 600) + "</plist>",
+            head + "<dict><key>n</key><integer>99999999999999999999999</integer><key>r</key><real>1e400</real>"
+                   "<key>s</key><string>&#x110000;&#xFFFFFFFFFF;&amp;&bogus;</string></dict></plist>"};
+}
+
+engine::ImageCodec::Pixels picture(int width, int height) {
+    engine::ImageCodec::Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.hasAlpha = true;
+    for (int i = 0; i < width * height * 4; ++i) pixels.rgba.push_back(static_cast<unsigned char>(i * 37));
+    return pixels;
+}
+
+std::vector<std::string> pictures() {
+    std::vector<std::string> files;
+    std::vector<unsigned char> bytes;
+    for (bool alpha : {true, false}) {
+        if (engine::ImageCodec::encodePng(picture(7, 5), alpha, bytes)) files.emplace_back(bytes.begin(), bytes.end());
+    }
+    for (int side : {1, 16}) {
+        if (engine::ImageCodec::encodeJpeg(picture(side, side / 2 + 1), 80, bytes)) files.emplace_back(bytes.begin(), bytes.end());
+    }
+    return files;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SeedWriter {
+public:
+    explicit SeedWriter(fs::path folder) : folder_(std::move(folder)) { fs::create_directories(folder_); }
+    void write(const std::string& text) {
+        std::ofstream(folder_ / ("seed-" + std::to_string(count_++)), std::ios::binary) << text;
+    }
+
+private:
+    fs::path folder_;
+    int count_ = 0;
+};
+
+// Every game code a value names, in the order met.
+void collectGames(const json& value, std::vector<std::string>& games) {
+    if (value.is_object()) {
+        auto code = value.find("game_code");
+        if (code != value.end() && code->is_string() &&
+            std::find(games.begin(), games.end(), code->get<std::string>()) == games.end()) {
+            games.push_back(code->get<std::string>());
+        }
+    }
+    if (value.is_structured()) {
+        for (const json& child : value) collectGames(child, games);
+    }
+}
+
+struct Traffic {
+    std::vector<std::pair<std::string, std::string>> pushes;   // method, data text
+    std::vector<std::pair<std::string, std::string>> answers;  // request name, response text
+};
+
+void collectPushes(const json& value, Traffic& traffic) {
+    if (value.is_object() && value.contains("method") && value["method"].is_string() && value.contains("data")) {
+        traffic.pushes.emplace_back(value["method"].get<std::string>(), value["data"].dump());
+    }
+    if (value.is_structured()) {
+        for (const json& child : value) collectPushes(child, traffic);
+    }
+}
+
+void collectAnswers(const json& requests, Traffic& traffic) {
+    if (!requests.is_object()) return;
+    for (auto it = requests.begin(); it != requests.end(); ++it) {
+        const json replies = it.value().is_array() ? it.value() : json::array({it.value()});
+        for (const json& reply : replies) {
+            if (reply.is_object() && reply.contains("response")) traffic.answers.emplace_back(it.key(), reply["response"].dump());
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const fs::path out = argv[3];
+    SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
+    SeedWriter images(out / "image"), settings(out / "settings");
+    for (const std::string& file : pictures()) images.write(file);
+    settings.write(json{{"player_id", 7}, {"token", "t"}, {"sound", true}, {"volume", 0.5}, {"money", 3000000000},
+                        {"username", "Lan"}, {"list", {1, 2}}}.dump());
+    for (const std::string& text : hostilePlists()) plists.write(text);
+
+    std::vector<std::string> games;
+    for (const auto& entry : fs::directory_iterator(argv[1])) {
+        if (entry.path().extension() != ".json") continue;
+        const json scenario = json::parse(readFile(entry.path()), nullptr, false);
+        if (scenario.is_discarded()) continue;
+        std::vector<std::string> named;
+        collectGames(scenario, named);
+        for (const std::string& game : named) {
+            if (std::find(games.begin(), games.end(), game) == games.end()) games.push_back(game);
+        }
+        const std::string game = named.empty() ? "" : named.front();
+        Traffic traffic;
+        collectPushes(scenario, traffic);
+        collectAnswers(scenario.value("requests", json::object()), traffic);
+        for (const auto& [method, data] : traffic.pushes) {
+            client.write(game + "\npush " + method + "\n" + data);
+            bridge.write(json{{"method", method}, {"data", json::parse(data)}}.dump());
+        }
+        for (const auto& [request, response] : traffic.answers) {
+            client.write(game + "\nanswer " + request + "\n" + response);
+            bridge.write(response);
+        }
+    }
+    if (games.empty()) games.push_back("");
+    // Each game's table meets its round pushes and the hostile texts; the corpus goes round the games.
+    size_t turn = 0;
+    for (const std::string& game : games) {
+        for (const char* which : {"start", "change", "finish"}) {
+            client.write(game + "\npush " + game + "_money_" + which + "_game_session\n{}");
+        }
+    }
+    for (const std::string& text : hostileJson()) {
+        hostile.write(text);
+        const std::string& game = games[turn++ % games.size()];
+        client.write(game + "\npush player_update_bet\n" + text);
+        client.write(game + "\nanswer get_room_list\n" + text);
+    }
+    std::error_code unreadable;
+    for (const auto& entry : fs::directory_iterator(argv[2], unreadable)) {
+        if (entry.path().extension() != ".json") continue;
+        client.write(games[turn++ % games.size()] + "\npush room_is_playing\n" + readFile(entry.path()));
+    }
+    return 0;
+}
