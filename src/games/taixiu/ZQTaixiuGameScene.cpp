@@ -390,7 +390,7 @@ void ZQTaixiuGameScene::gameManagerDidLeaveRoom(ZQGame*, ZQRoom*) { leaveParent(
 
 void ZQTaixiuGameScene::gameManagerDidUpdateBet(ZQGame*, ZQRoom*) {}
 
-void ZQTaixiuGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int32_t change,
+void ZQTaixiuGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int64_t change,
                                                       std::string reason, nlohmann::json) {
     if (!taixiuGame_ || taixiuGame_->getPhase() != kStartPhase || !seatView_) return;
     ZQPlayer* seated = seatView_->getPlayer();

@@ -61,7 +61,7 @@ public:
     void gameManagerDidLeaveRoom(ZQGame* game, ZQRoom* room) override;
     void gameManagerDidUpdateBet(ZQGame* game, ZQRoom* room) override;
     void gameManagerDidMarkReady(ZQGame* game, ZQRoom* room, bool ready) override;
-    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                                        std::string reason, nlohmann::json data) override;
     void playerManagerPlayerDidChange(ZQPlayer* player) override;
     void switchViewDidChange(ZQSwitchView* switchView, bool isOn) override;
