@@ -503,6 +503,19 @@ void ZQPlayerView::moveChipByIndex() {
 
 // --- Looks ---
 
+void ZQPlayerView::addAvatarTag(engine::Node* tag) {
+    if (!tag || !avatarView) {
+        return;
+    }
+    engine::RefPtr<engine::Node> keep(tag);
+    tag->removeFromParent();
+    // The avatar is placed by its lower-left corner like every widget-kit node; its centre is the
+    // point the tag hangs from.
+    ZQUtils::setPosition(tag, ZQUtils::getXCenter(avatarView),
+                         ZQUtils::getYCenter(avatarView) + ZQViewUtils::sizeForMinScale(14));
+    addChild(tag);
+}
+
 void ZQPlayerView::makeTransparentView() {
     if (!avatarView || !infoView_) {
         return;

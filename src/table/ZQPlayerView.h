@@ -110,6 +110,9 @@ public:
 
     // --- Looks ---
     void setOwnerBtn();
+    // A game's small tag ("Bỏ Lượt", "Xong") on the seat: its lower-left corner at the avatar's
+    // centre, 14 design units (smaller ratio) above it, drawn over the seat's parts.
+    void addAvatarTag(engine::Node* tag);
     void makeTransparentView();
     void resetViewToStartingState();
     void updateViewForStandBy();

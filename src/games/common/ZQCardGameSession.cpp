@@ -23,9 +23,9 @@ SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message) {
     return SessionPush::None;
 }
 
-bool readPlayerId(const nlohmann::json& item, int32_t& playerId) {
+bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key) {
     constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
-    const int64_t id = ZQJson::getInt64(item, "id", kNone);
+    const int64_t id = ZQJson::getInt64(item, key, kNone);
     if (id < std::numeric_limits<int32_t>::min() || id > std::numeric_limits<int32_t>::max()) return false;
     playerId = static_cast<int32_t>(id);
     return true;

@@ -21,8 +21,9 @@ enum class SessionPush { None, Start, Change, Finish };
 // message is; None while the game manager has no current room, and for every other method.
 SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message);
 
-// The integer "id" of an item; false when it is missing, of another type or out of range.
-bool readPlayerId(const nlohmann::json& item, int32_t& playerId);
+// The integer "id" (or the named member) of an item; false when it is missing, of another type or
+// out of range.
+bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key = "id");
 
 // Empties the list and appends the shared card of each card string in order; entries that are not
 // strings or name no card are left out, as is everything when the value is not an array.

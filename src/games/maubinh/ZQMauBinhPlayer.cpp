@@ -1,9 +1,12 @@
 #include "games/maubinh/ZQMauBinhPlayer.h"
 
+#include "engine/base/Log.h"
 #include "games/common/ZQCardGameSession.h"
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "kit/YWLabel.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "util/ZQJson.h"
@@ -141,9 +144,12 @@ void ZQMauBinhPlayer::removeFinishedLabel() {
     if (finishedLbl_) finishedLbl_->removeFromParent();
 }
 
-// The seat's parts (seat view, avatar) come with the card seat; until then the hooks only take the
-// tag off whatever seat showed it.
-void ZQMauBinhPlayer::updateView(ZQPlayerCardsView*) { removeFinishedLabel(); }
+void ZQMauBinhPlayer::updateView(ZQPlayerCardsView* seat) {
+    removeFinishedLabel();
+    if (!hasFinishTurn_ || hasResult_ || !seat || !seat->seatView) return;
+    engine::log("still add done");
+    seat->seatView->addAvatarTag(finishedLbl_);
+}
 
 void ZQMauBinhPlayer::displayResult(ZQPlayerCardsView*) { removeFinishedLabel(); }
 

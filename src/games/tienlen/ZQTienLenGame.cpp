@@ -83,18 +83,26 @@ ZQTienLenPlayer* ZQTienLenGame::getCurrentPlayerRecord() const {
 
 void ZQTienLenGame::updateSession(const nlohmann::json& session) {
     if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));
-    if (ZQJson::has(session, "player_ids_in_round")) {
+    // A list of another type would mark every player as skipped: the marks held stay instead.
+    if (ZQJson::isArrayMember(session, "player_ids_in_round")) {
         applyPlayerIdsInRound(ZQJson::getArray(session, "player_ids_in_round"));
     }
     applyCurrentPlayerTurn(session);
-    ownerOfCardsOnTable = ZQJson::has(session, "owner_id_of_cards_on_table")
-                              ? getPlayer(ZQJson::getInt(session, "owner_id_of_cards_on_table"))
-                              : nullptr;
+    // An owner id of another type names nobody: the owner held stays, and no move is written.
+    int32_t ownerId = 0;
+    const bool ownerGiven = ZQJson::has(session, "owner_id_of_cards_on_table");
+    const bool ownerRead =
+        ownerGiven && ZQCardGameSession::readPlayerId(session, ownerId, "owner_id_of_cards_on_table");
+    if (!ownerGiven) {
+        ownerOfCardsOnTable = nullptr;
+    } else if (ownerRead) {
+        ownerOfCardsOnTable = getPlayer(ownerId);
+    }
     applyMoves(session);
     slashType_ = engine::Value(ZQTienLenLogic::getSlashCardsType(asCardList(cardsOnTable)));
     slashTargetType_ = engine::Value(ZQTienLenLogic::getSlashCardsTargetType(asCardList(previousCardsOnTable)));
     if (ZQJson::isArrayMember(session, "cards")) applyHand(ZQJson::getArray(session, "cards"));
-    if (ZQJson::has(session, "owner_id_of_cards_on_table")) logMove(session);
+    if (ownerRead) logMove(ownerId);
     if (ZQJson::has(session, "results")) applyResults(ZQJson::getArray(session, "results"));
 }
 
@@ -158,9 +166,8 @@ void ZQTienLenGame::applyHand(const nlohmann::json& cards) {
     if (ZQTienLenPlayer* me = getCurrentPlayerRecord()) ZQCardGameSession::fillCards(*me->getCards(), cards);
 }
 
-void ZQTienLenGame::logMove(const nlohmann::json& session) {
+void ZQTienLenGame::logMove(int32_t ownerId) {
     ZQGameManager* manager = ZQGameManager::getInstance();
-    const int32_t ownerId = ZQJson::getInt(session, "owner_id_of_cards_on_table");
     if (previousPlayerTurn_ && previousPlayerTurn_->getPlayerId() != ownerId) {
         if (ZQPlayer* skipper = manager->getPlayerInCurrentRoom(previousPlayerTurn_->getPlayerId())) {
             ZQCardGameSession::writeRoomLog(skipper->getUsername().asString() + " bỏ lượt");

@@ -79,7 +79,7 @@ private:
     void applyCurrentPlayerTurn(const nlohmann::json& session);
     void applyMoves(const nlohmann::json& session);
     void applyHand(const nlohmann::json& cards);
-    void logMove(const nlohmann::json& session);
+    void logMove(int32_t ownerId);
     void applyResults(const nlohmann::json& results);
     void unlinkRecord(const ZQTienLenPlayer* record);
 

@@ -5,6 +5,11 @@
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenLogic.h"
 #include "kit/YWLabel.h"
+#include "table/ZQHandCardsView.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
+#include "table/ZQRetainInSlot.h"
+#include "util/ZQUtils.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
@@ -71,6 +76,7 @@ bool ZQTienLenPlayer::init(ZQTienLenGame* game) {
 }
 
 ZQTienLenPlayer::~ZQTienLenPlayer() {
+    removeResultCardsView();
     if (skipLabel_) {
         skipLabel_->removeFromParent();
         skipLabel_->release();
@@ -174,10 +180,62 @@ void ZQTienLenPlayer::removeSkipLabel() {
     if (skipLabel_) skipLabel_->removeFromParent();
 }
 
-// The seat's parts (seat view, avatar, hand) come with the card seat; until then the hooks only
-// take the badge off whatever seat showed it.
-void ZQTienLenPlayer::updateView(ZQPlayerCardsView*) { removeSkipLabel(); }
+void ZQTienLenPlayer::updateView(ZQPlayerCardsView* seat) {
+    removeSkipLabel();
+    ZQPlayerView* view = seat ? seat->seatView : nullptr;
+    if (!view) return;
+    if (hasSkipThisTurn_ && !hasResult_) {
+        view->addAvatarTag(skipLabel_);
+        view->makeTransparentView();
+    } else {
+        view->resetViewToStartingState();
+    }
+}
 
-void ZQTienLenPlayer::displayResult(ZQPlayerCardsView*) { removeSkipLabel(); }
+ZQHandCardsView* ZQTienLenPlayer::getResultCardsView(ZQPlayerCardsView* seat) {
+    removeResultCardsView();
+    ZQHandCardsView* hand = seat ? seat->hand : nullptr;
+    if (!hand) return nullptr;
+    ZQHandCardsView* view =
+        ZQHandCardsView::create(hand->getSide(), hand->getOneCardSize(), hand->getMaxCardsNum(), hand->getIsCompact());
+    if (!view) return nullptr;
+    view->setPosition(hand->getPosition());
+    seat->addChild(view);
+    switch (seat->getSide()) {
+        case ZQPlayerViewSideLeft:
+            view->setAlignment(ZQHandCardsViewAlignmentLeft);
+            ZQUtils::setX(view, 0);
+            break;
+        case ZQPlayerViewSideTop:
+        case ZQPlayerViewSideRight:
+            view->setAlignment(ZQHandCardsViewAlignmentRight);
+            ZQUtils::setPaddingRight(seat, view, 0);
+            break;
+        case ZQPlayerViewSideBottom:
+            break;
+    }
+    ZQRetainInSlot(resultCardsView_, view);
+    return view;
+}
 
-void ZQTienLenPlayer::cleanupViewAfterGame(ZQPlayerCardsView*) { removeSkipLabel(); }
+void ZQTienLenPlayer::removeResultCardsView() {
+    if (!resultCardsView_) return;
+    resultCardsView_->removeFromParent();
+    ZQRetainInSlot(resultCardsView_, static_cast<ZQHandCardsView*>(nullptr));
+}
+
+void ZQTienLenPlayer::displayResult(ZQPlayerCardsView* seat) {
+    ZQHandCardsView* view = getResultCardsView(seat);
+    if (view) {
+        view->setCards(cards_);
+        view->setVisible(!cards_.empty());
+        view->faceUpAllCards();
+    }
+    if (seat && seat->hand) seat->hand->setVisible(false);
+    removeSkipLabel();
+}
+
+void ZQTienLenPlayer::cleanupViewAfterGame(ZQPlayerCardsView*) {
+    removeResultCardsView();
+    removeSkipLabel();
+}

@@ -13,6 +13,7 @@
 #include <string>
 
 class YWLabel;
+class ZQHandCardsView;
 class ZQTienLenGame;
 
 // One player's part in a Tiến Lên game: the hand (or the result cards), the selected cards, the
@@ -56,6 +57,12 @@ public:
     void setSelectedCards(const engine::Vector<ZQCard*>& cards);
     void resetGameData();
 
+    // A new hand for the result cards on the seat, in place of its own hand (the one made before
+    // goes): at the hand's place, aligned to the seat's outer edge on the left, top and right seats.
+    ZQHandCardsView* getResultCardsView(ZQPlayerCardsView* seat);
+    void removeResultCardsView();
+    ZQHandCardsView* getCurrentResultCardsView() const { return resultCardsView_; }
+
     YWLabel* getSkipLabel() const { return skipLabel_; }
 
 private:
@@ -80,4 +87,5 @@ private:
     engine::Vector<ZQCard*> selectedCards_;
     std::map<int, bool> upCardsIndex_;
     YWLabel* skipLabel_ = nullptr;
+    ZQHandCardsView* resultCardsView_ = nullptr;
 };

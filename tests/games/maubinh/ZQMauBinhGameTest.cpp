@@ -6,6 +6,10 @@
 #include "kit/YWLabel.h"
 #include "model/ZQCard.h"
 #include "model/ZQLog.h"
+#include "kit/YWCircleSprite.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
+#include "util/ZQUtils.h"
 
 namespace {
 
@@ -240,4 +244,24 @@ TEST_F(MauBinhGameTest, FinishedFlagFollowsThePlayersData) {
     EXPECT_FALSE(x->getHasFinishTurn());
     ASSERT_NE(x->getFinishedLabel(), nullptr);
     EXPECT_EQ(x->getFinishedLabel()->getString(), "Xong");
+}
+
+TEST_F(MauBinhGameTest, ThePlayersWhoFinishedCarryXongOnTheirSeatUntilTheResult) {
+    game->updateSession({{"players_data", {{{"id", kX}, {"finish_organizing_cards", true}}}}});
+    ZQMauBinhPlayer* record = game->getPlayer(kX);
+    ZQPlayerCardsView* seat = ZQPlayerCardsView::create(engine::Size(126, 167), ZQPlayerViewSideRight, 0, game);
+    engine::RefPtr<ZQPlayerCardsView> keep(seat);
+    YWLabel* tag = record->getFinishedLabel();
+    record->updateView(seat);
+    record->updateView(seat);
+    ASSERT_EQ(tag->getParent(), seat->seatView);
+    EXPECT_EQ(tag->getString(), "Xong");
+    EXPECT_FLOAT_EQ(tag->getPositionX(), ZQUtils::getXCenter(seat->seatView->avatarView));
+    EXPECT_FLOAT_EQ(tag->getPositionY(), ZQUtils::getYCenter(seat->seatView->avatarView) + 14);
+    record->displayResult(seat);
+    EXPECT_EQ(tag->getParent(), nullptr);
+    record->updateView(seat);
+    record->setHasResult(true);
+    record->updateView(seat);
+    EXPECT_EQ(tag->getParent(), nullptr);
 }

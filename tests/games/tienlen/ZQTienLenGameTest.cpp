@@ -142,6 +142,28 @@ TEST_F(TienLenGameTest, TurnPassesAndSkippersAreMarked) {
     EXPECT_DOUBLE_EQ(game->getPlayer(kZ)->getTurnTime(), 3);
 }
 
+TEST_F(TienLenGameTest, WrongTypedSkipListOrOwnerKeepsWhatIsHeld) {
+    game->updateSession({{"players_data", playersData({kX, kY, kZ})}, {"current_player_id_turn", kX}});
+    game->updateSession({{"current_player_id_turn", kY}, {"owner_id_of_cards_on_table", kX},
+                         {"all_moves_of_current_turn", {{"h 2"}}}, {"player_ids_in_round", {kX, kY}}});
+    ASSERT_TRUE(game->getPlayer(kZ)->getHasSkipThisTurn());
+    const size_t lines = logLines().size();
+    const json wrong[] = {"8", json::object(), true};
+    for (const json& value : wrong) {
+        SCOPED_TRACE(value.dump());
+        game->updateSession({{"current_player_id_turn", kY}, {"owner_id_of_cards_on_table", value},
+                             {"all_moves_of_current_turn", {{"h 2"}}}, {"player_ids_in_round", value}});
+        EXPECT_FALSE(game->getPlayer(kX)->getHasSkipThisTurn());
+        EXPECT_FALSE(game->getPlayer(kY)->getHasSkipThisTurn());
+        EXPECT_TRUE(game->getPlayer(kZ)->getHasSkipThisTurn());
+        EXPECT_EQ(game->ownerOfCardsOnTable, game->getPlayer(kX));
+        EXPECT_EQ(logLines().size(), lines) << "no move and no false skip is written";
+    }
+    // Absent, the owner is nobody.
+    game->updateSession({{"current_player_id_turn", kY}});
+    EXPECT_EQ(game->ownerOfCardsOnTable, nullptr);
+}
+
 TEST_F(TienLenGameTest, MovesFillTheTableCutsAndTheLog) {
     game->updateSession({{"players_data", playersData({kX, kY})}, {"current_player_id_turn", kX}});
     game->updateSession({{"current_player_id_turn", kY}, {"owner_id_of_cards_on_table", kX},

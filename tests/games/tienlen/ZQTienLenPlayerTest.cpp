@@ -2,9 +2,17 @@
 
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
+#include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "model/ZQCardManager.h"
 #include "model/ZQLog.h"
+#include "table/ZQCardSprite.h"
+#include "table/ZQHandCardsView.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
+#include "util/ZQUtils.h"
+
+#include "support/NodeQueries.h"
 
 namespace {
 
@@ -141,4 +149,86 @@ TEST_F(TienLenPlayerTest, SelectedCardsAreReplaced) {
     EXPECT_EQ(record->getSelectedCards()->size(), 2u);
     record->setSelectedCards(engine::Vector<ZQCard*>());
     EXPECT_TRUE(record->getSelectedCards()->empty());
+}
+
+// The record's marks on a real seat of each side.
+class TienLenPlayerSeatTest : public TienLenPlayerTest {
+protected:
+    ZQPlayerCardsView* seat(ZQPlayerViewSide side) {
+        ZQPlayerCardsView* made = side == ZQPlayerViewSideBottom
+                                      ? ZQPlayerCardsView::createForCurrentPlayer(engine::Size(126, 167), side, 13, game)
+                                      : ZQPlayerCardsView::create(engine::Size(126, 167), side, 13, game);
+        made->setPosition(400, 200);
+        seats_.pushBack(made);
+        return made;
+    }
+    engine::Vector<ZQPlayerCardsView*> seats_;
+};
+
+TEST_F(TienLenPlayerSeatTest, ASkipperCarriesTheBadgeOnTheAvatarUntilAResult) {
+    ZQTienLenPlayer* record = recordAmong(2);
+    ZQPlayerCardsView* seatView = seat(ZQPlayerViewSideTop);
+    ZQPlayerView* view = seatView->seatView;
+    record->setHasSkipThisTurn(true);
+    record->updateView(seatView);
+    YWLabel* badge = record->getSkipLabel();
+    EXPECT_EQ(badge->getParent(), view);
+    EXPECT_FLOAT_EQ(badge->getPositionX(), ZQUtils::getXCenter(view->avatarView));
+    EXPECT_FLOAT_EQ(badge->getPositionY(), ZQUtils::getYCenter(view->avatarView) + 14);
+    EXPECT_EQ(view->avatarView->getOpacity(), 153);
+    record->updateView(seatView);
+    int badges = 0;
+    for (YWLabel* label : testsupport::findAll<YWLabel>(view)) badges += label->getString() == "Bỏ Lượt" ? 1 : 0;
+    EXPECT_EQ(badges, 1) << "put on once";
+
+    record->setHasResult(true);
+    record->updateView(seatView);
+    EXPECT_EQ(badge->getParent(), nullptr);
+    EXPECT_EQ(view->avatarView->getOpacity(), 255);
+}
+
+TEST_F(TienLenPlayerSeatTest, ResultCardsLieAtTheHandsPlaceAgainstTheSeatsOuterEdge) {
+    ZQTienLenPlayer* record = recordAmong(2);
+    record->updateWithResult({{"id", 8}, {"rank", 1}, {"cards", {"s 3", "h 9", "d k"}}});
+    struct Case {
+        ZQPlayerViewSide side;
+        ZQHandCardsViewAlignment alignment;
+    };
+    const Case cases[] = {{ZQPlayerViewSideLeft, ZQHandCardsViewAlignmentLeft},
+                          {ZQPlayerViewSideTop, ZQHandCardsViewAlignmentRight},
+                          {ZQPlayerViewSideRight, ZQHandCardsViewAlignmentRight},
+                          {ZQPlayerViewSideBottom, ZQHandCardsViewAlignmentCenter}};
+    for (const Case& c : cases) {
+        ZQPlayerCardsView* seatView = seat(c.side);
+        record->displayResult(seatView);
+        ZQHandCardsView* shown = record->getCurrentResultCardsView();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getParent(), seatView) << c.side;
+        EXPECT_EQ(shown->getAlignment(), c.alignment) << c.side;
+        EXPECT_EQ(shown->getCards().size(), 3u);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->getCardSprites().at(0)->getIsUp());
+        EXPECT_FALSE(seatView->hand->isVisible());
+        EXPECT_FLOAT_EQ(shown->getPositionY(), seatView->hand->getPositionY());
+        if (c.side == ZQPlayerViewSideLeft) {
+            EXPECT_FLOAT_EQ(shown->getPositionX(), 0);
+        }
+        if (c.alignment == ZQHandCardsViewAlignmentRight) {
+            EXPECT_FLOAT_EQ(ZQUtils::getMaxX(shown), seatView->getContentSize().width);
+        }
+        if (c.side == ZQPlayerViewSideBottom) {
+            EXPECT_FLOAT_EQ(shown->getPositionX(), seatView->hand->getPositionX());
+        }
+    }
+    // One result view at a time: the one before left its seat.
+    EXPECT_EQ(testsupport::findAll<ZQHandCardsView>(seats_.at(0)).size(), 1u);
+    record->cleanupViewAfterGame(seats_.at(3));
+    EXPECT_EQ(record->getCurrentResultCardsView(), nullptr);
+    EXPECT_EQ(testsupport::findAll<ZQHandCardsView>(seats_.at(3)).size(), 1u);
+
+    record->updateWithResult({{"id", 8}, {"rank", 0}});
+    ZQPlayerCardsView* empty = seat(ZQPlayerViewSideRight);
+    record->displayResult(empty);
+    EXPECT_FALSE(record->getCurrentResultCardsView()->isVisible());
+    EXPECT_FALSE(empty->hand->isVisible());
 }
