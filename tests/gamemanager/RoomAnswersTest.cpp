@@ -7,8 +7,10 @@
 
 namespace {
 
+// The signed-in player (7) sits in it: a card table without the player's seat leaves at once.
 json roomAnswer(const char* code, int32_t id, const char* currency = "money") {
-    return {{"game_code", code}, {"currency_type", currency}, {"id", id}, {"requirement", 1000}};
+    return {{"game_code", code},    {"currency_type", currency},     {"id", id},
+            {"requirement", 1000}, {"max_number_of_players", 4}, {"players", {{"0", {{"id", 7}}}}}};
 }
 
 std::vector<int32_t> idsOf(const engine::Vector<ZQRoom*>& rooms) {
@@ -21,6 +23,10 @@ engine::Director* director() { return engine::Director::getInstance(); }
 
 class RoomAnswersTest : public GameManagerTest {
 protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        signIn(7);
+    }
     ZQGame* tienlen() { return manager->getGame("tienlen", "money"); }
     ZQGame* taixiu() { return manager->getGame("taixiu", "money"); }
 
@@ -131,7 +137,7 @@ TEST_F(RoomAnswersTest, ATaixiuJoinAddsTheOverlayToWhatThePlayerSees) {
         ZQScene* lobby = runLobby();
         if (c.currentRoom) {
             engine::RefPtr<ZQRoom> room = ZQRoom::create(tienlen());
-            room->setId(5);
+            room->updateWithData(roomAnswer("tienlen", 5));
             manager->setCurrentRoom(room.get());
             if (c.tableOnScreen) {
                 director()->pushScene(manager->getGameScene(tienlen(), room.get()));
@@ -168,6 +174,7 @@ TEST_F(RoomAnswersTest, RestoringATableAndATaixiuRoomInOneFramePushesTheTableOnc
     manager->showRoomListScene(tienlen());
     step();
     engine::RefPtr<ZQRoom> room = ZQRoom::create(tienlen());
+    room->updateWithData(roomAnswer("tienlen", 6));
     manager->setCurrentRoom(room.get());
     manager->showGameSceneForCurrentRoom();
     engine::RefPtr<ZQRoom> taixiuRoom = ZQRoom::create(taixiu());

@@ -194,7 +194,9 @@ TEST_F(RoomPushesTest, AJackpotChangeHandsEveryObserverTheSameObject) {
 
 TEST_F(RoomPushesTest, JoiningAsOwnerMakesANewCurrentRoomAndOpensItsTable) {
     runLobby();
-    push("join_room_as_owner", {{"game_code", "tienlen_solo"}, {"currency_type", "money"}, {"id", 61}});
+    // The owner sits at the new table (a table without the player's seat leaves at once).
+    push("join_room_as_owner", {{"game_code", "tienlen_solo"}, {"currency_type", "money"}, {"id", 61},
+                                {"max_number_of_players", 2}, {"players", {{"0", {{"id", kMe}}}}}});
     ASSERT_NE(manager->getCurrentRoom(), nullptr);
     EXPECT_NE(manager->getCurrentRoom(), table.get());
     EXPECT_EQ(manager->getCurrentRoom()->getId(), 61);

@@ -2,10 +2,14 @@
 
 #include "util/ZQViewUtils.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/EventDispatcher.h"
 
 #include "support/FrameStepping.h"
+
+#include <filesystem>
+#include <fstream>
 
 void TableSceneFixture::SetUp() {
     GameManagerTest::SetUp();
@@ -99,4 +103,16 @@ void TableSceneFixture::dragOnScreen(const engine::Vec2& from, const engine::Vec
         dispatcher->dispatchTouchMoved(id, from + (to - from) * (static_cast<float>(step) / steps));
     }
     dispatcher->dispatchTouchEnded(id, to);
+}
+
+void TableSceneFixture::installParticleDefinition(const std::string& file) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::filesystem::path folder = std::filesystem::path(files->getWritablePath()) / "test-assets";
+    const std::filesystem::path path = folder / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                           "<key>maxParticles</key><integer>10</integer>"
+                           "<key>startParticleSize</key><real>10</real>"
+                           "</dict></plist>\n";
+    files->addSearchPath(folder.string() + "/");
 }

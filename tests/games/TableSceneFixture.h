@@ -37,6 +37,8 @@ protected:
     json lastParams(const std::string& request);
     int sentCount(const std::string& request);
     void settle(double seconds);
+    // Writes a small particle definition under that name where the engine finds files.
+    static void installParticleDefinition(const std::string& file);
     // Whether any message to the platform's crash log holds the text.
     bool crashLogHolds(const std::string& text);
 

@@ -165,7 +165,9 @@ TEST_F(LobbyScreensTest, ATileOpensTheRoomListWhichJoinsARoomAndTheTableAppears)
     EXPECT_EQ(join.value("room_id", 0), 15);
     EXPECT_EQ(join.value("game_code", ""), "tienlen");
 
-    answerLast("join_room", {{"game_code", "tienlen"}, {"currency_type", "money"}, {"id", 15}, {"requirement", 5000}});
+    // The server seats the player who joins; a table without the player's seat leaves at once.
+    answerLast("join_room", {{"game_code", "tienlen"}, {"currency_type", "money"}, {"id", 15}, {"requirement", 5000},
+                             {"max_number_of_players", 4}, {"players", {{"0", {{"id", 7}}}}}});
     run(0.05);
     auto* table = runningLayer<ZQGameScene>();
     ASSERT_NE(table, nullptr);
@@ -229,7 +231,8 @@ TEST_F(LobbyScreensTest, TheCreateRoomPanelSendsTheChosenLevelSeatsAndPassword) 
     EXPECT_EQ(create.value("password", ""), "1234");
     EXPECT_TRUE(panel->getCreateBtn()->getIsLoading());
 
-    answerLast("create_room", {{"game_code", "tienlen"}, {"currency_type", "money"}, {"id", 40}});
+    answerLast("create_room", {{"game_code", "tienlen"}, {"currency_type", "money"}, {"id", 40},
+                               {"max_number_of_players", 3}, {"players", {{"0", {{"id", 7}}}}}});
     run(0.05);
     EXPECT_EQ(panel->getParent(), nullptr);
     auto* table = runningLayer<ZQGameScene>();

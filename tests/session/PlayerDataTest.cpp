@@ -10,8 +10,10 @@
 
 namespace {
 
+// The player (7) sits in it: a table without the player's seat leaves at once.
 json tienlenRoom(int id, const char* currency = "money") {
-    return {{"id", id}, {"game_code", "tienlen"}, {"currency_type", currency}, {"requirement", 1000}};
+    return {{"id", id},         {"game_code", "tienlen"},       {"currency_type", currency},
+            {"requirement", 1000}, {"max_number_of_players", 4}, {"players", {{"0", {{"id", 7}}}}}};
 }
 
 json timeRange(const char* start, const char* end) {

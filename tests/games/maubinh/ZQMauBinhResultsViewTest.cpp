@@ -1,0 +1,163 @@
+#include "games/maubinh/MauBinhTableFixture.h"
+
+#include "games/maubinh/ZQMauBinhCardsDataView.h"
+#include "games/maubinh/ZQMauBinhPlayer.h"
+#include "games/maubinh/ZQMauBinhResultsView.h"
+#include "kit/YWLabel.h"
+#include "table/ZQCardSprite.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
+#include "table/ZQReadyBetView.h"
+#include "table/ZQResultView.h"
+
+namespace {
+
+class MauBinhResultsViewTest : public MauBinhTableFixture {
+protected:
+    // The round's results applied to the model only (the table hears nothing of them).
+    ZQMauBinhResultsView* resultsOf(const json& results) {
+        game->updateSession({{"players_data", playersData({kMe, kA, kB, kC})}, {"results", results}});
+        std::vector<ZQPlayerView*> seats;
+        for (ZQPlayerCardsView* seat : {table->getLeftSeat(), table->getTopSeat(), table->getRightSeat(),
+                                        table->getBottomSeat()}) {
+            seats.push_back(seat->seatView);
+        }
+        ZQMauBinhResultsView* view = ZQMauBinhResultsView::create(engine::Director::getInstance()->getVisibleSize(),
+                                                                  game, room.get(), seats);
+        table->getOverlayNode()->addChild(view);
+        return view;
+    }
+    // The banner text at each moment until the display ends (checked every second).
+    std::vector<std::string> bannerEverySecond(ZQMauBinhResultsView* view, float seconds) {
+        std::vector<std::string> texts;
+        for (float t = 0; t < seconds; t += 1) {
+            texts.push_back(view->getTipLbl()->getString());
+            settle(1);
+        }
+        return texts;
+    }
+    static std::string resultWordOf(ZQPlayerCardsView* seat) {
+        return seat->seatView->resultView->getResult().asString();
+    }
+    json plainResults(const json& aces = json::object()) {
+        json first = result(kMe, 3, 3000, {1, 1, 1});
+        first.update(aces);
+        return {first, result(kA, -1, -1000, {-1, 0, -1}), result(kB, -2, -2000, {-1, -1, 0}),
+                result(kC, 0, 0, {1, 0, 0})};
+    }
+};
+
+std::vector<std::string> repeated(std::initializer_list<std::pair<const char*, int>> runs) {
+    std::vector<std::string> texts;
+    for (const auto& run : runs) texts.insert(texts.end(), static_cast<size_t>(run.second), run.first);
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(MauBinhResultsViewTest, RowsFollowEachOtherEveryFourSecondsAndTheAcesWhenAnyoneHasThem) {
+    ASSERT_NE(openTable(), nullptr);
+    ZQMauBinhResultsView* plain = resultsOf(plainResults());
+    EXPECT_FLOAT_EQ(plain->runAnimation(), 16);
+    EXPECT_EQ(bannerEverySecond(plain, 16),
+              repeated({{"SO CHI 1", 4}, {"SO CHI 2", 4}, {"SO CHI 3", 4}, {"KẾT QUẢ TỔNG", 4}}));
+    plain->cleanupResultAnimation();
+    plain->removeFromParent();
+
+    ZQMauBinhResultsView* aces = resultsOf(plainResults({{"ace_multiplier", 2.0}, {"ace_change", 2000}}));
+    EXPECT_TRUE(aces->getHasAces());
+    EXPECT_FLOAT_EQ(aces->runAnimation(), 20);
+    EXPECT_EQ(bannerEverySecond(aces, 20), repeated({{"SO CHI 1", 4}, {"SO CHI 2", 4}, {"SO CHI 3", 4},
+                                                     {"ĐẾM ÁT", 4}, {"KẾT QUẢ TỔNG", 4}}));
+}
+
+TEST_F(MauBinhResultsViewTest, AWhiteWinShowsTheAcesAndTheTotalOnly) {
+    ASSERT_NE(openTable(), nullptr);
+    const json white = {{"white_win_type", "6_pair"}};
+    ZQMauBinhResultsView* plain = resultsOf({result(kMe, 6, 6000, {}, white), result(kA, -6, -6000, {})});
+    EXPECT_FLOAT_EQ(plain->runAcesAnimationForWhiteWin(), 4);
+    EXPECT_EQ(plain->getTipLbl()->getString(), "KẾT QUẢ TỔNG");
+    plain->cleanupResultAnimation();
+    plain->removeFromParent();
+
+    json withAces = white;
+    withAces.update({{"ace_multiplier", 1.0}, {"ace_change", 1000}});
+    ZQMauBinhResultsView* aces = resultsOf({result(kMe, 6, 6000, {}, withAces), result(kA, -6, -6000, {})});
+    EXPECT_FLOAT_EQ(aces->runAcesAnimationForWhiteWin(), 8);
+    EXPECT_EQ(bannerEverySecond(aces, 8), repeated({{"ĐẾM ÁT", 4}, {"KẾT QUẢ TỔNG", 4}}));
+}
+
+TEST_F(MauBinhResultsViewTest, SeatsShowEachRowsOutcomeAndTheTotalWithItsMoney) {
+    ASSERT_NE(openTable(), nullptr);
+    json results = plainResults();
+    results[2]["white_win_type"] = "6_pair";
+    ZQMauBinhResultsView* view = resultsOf(results);
+    view->runAnimation();
+    ZQPlayerCardsView* me = table->getBottomSeat();
+    ZQPlayerCardsView* a = table->getRightSeat();
+    ZQPlayerCardsView* b = table->getTopSeat();
+    ZQPlayerCardsView* c = table->getLeftSeat();
+    EXPECT_EQ(view->getRowChange("bottom", kMe), 1000);
+    struct Step {
+        const char* me;
+        const char* a;
+        const char* b;
+        const char* c;
+    };
+    const Step rows[] = {{"win", "lose", "win", "win"}, {"win", "draw", "win", "draw"}, {"win", "lose", "win", "draw"}};
+    for (const Step& row : rows) {
+        EXPECT_EQ(resultWordOf(me), row.me);
+        EXPECT_EQ(resultWordOf(a), row.a);
+        EXPECT_EQ(resultWordOf(b), row.b) << "a white win wins every row";
+        EXPECT_EQ(resultWordOf(c), row.c);
+        EXPECT_FALSE(me->seatView->readyBetView->isVisible());
+        settle(4);
+    }
+    // The total: the word follows the total multiplier, the money floats with its chi count.
+    EXPECT_EQ(resultWordOf(me), "win");
+    EXPECT_EQ(resultWordOf(b), "lose");
+    EXPECT_EQ(resultWordOf(c), "draw");
+    EXPECT_EQ(me->seatView->getChangeMoneyLbl()->getString(), "+3.000");
+    EXPECT_EQ(me->seatView->getChangeMoneyMessageLbl()->getString(), "Thắng 3 chi");
+    EXPECT_EQ(b->seatView->getChangeMoneyMessageLbl()->getString(), "Thua 2 chi");
+    EXPECT_EQ(c->seatView->getChangeMoneyLbl()->getString(), "") << "a total of 0 floats no money";
+}
+
+TEST_F(MauBinhResultsViewTest, EverySeatGetsItsRowsAndAHandWithoutRowsIsDealtOutAtTheAces) {
+    ASSERT_NE(openTable(), nullptr);
+    json results = plainResults({{"ace_multiplier", 1.0}, {"ace_change", 500}});
+    results[1].erase("organized_cards_data");
+    results[1]["cards"] = {"h k", "s 2", "d 9", "c 3", "h 4", "s 5", "d 6", "c 7", "h 8", "s j", "d q", "c 10", "h a"};
+    ZQMauBinhResultsView* view = resultsOf(results);
+    for (int side = 0; side < 4; ++side) {
+        ASSERT_NE(view->getCardsDataView(side), nullptr) << side;
+    }
+    ZQMauBinhCardsDataView* mine = view->getCardsDataView(3);
+    EXPECT_EQ(mine->getParent(), table->getBottomSeat());
+    EXPECT_EQ(mine->getPlayerId(), kMe);
+    ZQMauBinhCardsDataView* before = view->getCardsDataView(2);
+    EXPECT_TRUE(before->getCardSprites("top").empty());
+    view->showAceResult();
+    ZQMauBinhCardsDataView* dealt = view->getCardsDataView(2);
+    EXPECT_NE(dealt, before);
+    EXPECT_EQ(before->getParent(), nullptr);
+    ASSERT_EQ(dealt->getCardSprites("top").size(), 3u);
+    EXPECT_EQ(dealt->getCardSprites("top").at(0)->getCard()->getCardString(), "s 2");
+    EXPECT_EQ(dealt->getCardSprites("bottom").at(4)->getCard()->getCardString(), "h a");
+    EXPECT_EQ(dealt->getCardSprites("middle").size(), 5u);
+
+    view->cleanupResultAnimation();
+    for (int side = 0; side < 4; ++side) EXPECT_EQ(view->getCardsDataView(side), nullptr);
+    EXPECT_EQ(dealt->getParent(), nullptr);
+}
+
+TEST_F(MauBinhResultsViewTest, WrongTypedFiguresCountAsZero) {
+    ASSERT_NE(openTable(), nullptr);
+    json results = plainResults({{"ace_multiplier", "two"}, {"ace_change", json::object()}});
+    results[1]["compare_data"] = {{"top", {{"7", {{"multiplier", "x"}, {"change", nullptr}}}}}};
+    ZQMauBinhResultsView* view = resultsOf(results);
+    EXPECT_FALSE(view->getHasAces());
+    EXPECT_FLOAT_EQ(view->getRowMultiplier("top", kA), 0);
+    EXPECT_EQ(view->getRowChange("top", kA), 0);
+    EXPECT_FLOAT_EQ(view->runAnimation(), 16);
+}
