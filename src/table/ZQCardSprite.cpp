@@ -62,10 +62,13 @@ void ZQCardSprite::updateView() {
     if (!picture_) {
         return;
     }
+    // Named after what it shows, so that a scripted run can find a card ("card s 3", "card back").
     if (card_ && isUp_) {
+        setName("card " + card_->getCardString());
         picture_->setImageUrlWithPath("icon/game/" + card_->getSuit() + "_" + card_->getValue() + ".png");
         picture_->setOpacity(card_->getIsChosen() ? 125 : 255);
     } else {
+        setName("card back");
         picture_->setImageUrlWithPath(kBackPath);
     }
     picture_->setContentSize(getContentSize());

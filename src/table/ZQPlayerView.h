@@ -172,7 +172,7 @@ private:
     void moveChipBySide();
     void moveChipByIndex();
     void placeCallOut(YWLabel* label, engine::Node* parent);
-    engine::Action* changeMoneySequence() const;
+    engine::Action* changeMoneySequence(float rise) const;
     float scaled(float value) const;
 
     ZQPlayer* player_ = nullptr;

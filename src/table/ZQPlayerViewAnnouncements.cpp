@@ -18,8 +18,11 @@
 #include "widgets/ZQMoneyLabel.h"
 
 #include "engine/scene/Actions.h"
+#include "engine/scene/Director.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 using engine::Size;
 using engine::Vec2;
@@ -71,11 +74,15 @@ void ZQPlayerView::runChangeMoneyAnimation(int64_t change, const std::string& me
     }
 
     placeCallOut(changeMoneyLbl_, parent);
+    // A seat near the top of the screen floats its amount only as far as the screen's edge.
+    const float top = changeMoneyLbl_->convertToWorldSpace(Vec2(0, changeMoneyLbl_->getContentSize().height)).y;
+    const float room = engine::Director::getInstance()->getWinSize().height - top;
+    const float rise = std::max(0.0f, std::min(avatarSize_.height, room));
     changeMoneyLbl_->setOpacity(0);
-    changeMoneyLbl_->runAction(changeMoneySequence());
+    changeMoneyLbl_->runAction(changeMoneySequence(rise));
     if (withReason) {
         placeCallOut(changeMoneyMessageLbl_, parent);
-        changeMoneyMessageLbl_->runAction(changeMoneySequence());
+        changeMoneyMessageLbl_->runAction(changeMoneySequence(rise));
     }
 }
 
@@ -89,10 +96,10 @@ void ZQPlayerView::placeCallOut(YWLabel* label, engine::Node* parent) {
     parent->addChild(label);
 }
 
-engine::Action* ZQPlayerView::changeMoneySequence() const {
+engine::Action* ZQPlayerView::changeMoneySequence(float rise) const {
     return engine::Sequence::createWithActions({
         engine::Spawn::createWithActions({
-            engine::MoveBy::create(0.2f, Vec2(0, avatarSize_.height)),
+            engine::MoveBy::create(0.2f, Vec2(0, rise)),
             engine::FadeIn::create(0.2f),
         }),
         engine::DelayTime::create(2.0f),

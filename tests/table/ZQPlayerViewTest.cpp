@@ -11,6 +11,7 @@
 #include "table/ZQTurnTimeDisplayView.h"
 
 #include "engine/platform/Texture2D.h"
+#include "engine/scene/Director.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
@@ -244,6 +245,20 @@ TEST_F(PlayerViewTest, MoneyChangeCallOuts) {
 
     view->runChangeMoneyAnimation(0, "win", nullptr);
     EXPECT_EQ(view->getChangeMoneyLbl()->getString(), "+999");
+}
+
+TEST_F(PlayerViewTest, AMoneyChangeOfASeatAtTheTopFloatsNoFurtherThanTheScreensEdge) {
+    ZQPlayerView* view = seat();
+    view->setData(other_.get(), game_.get(), room_.get(), false, 0);
+    const float screenTop = engine::Director::getInstance()->getWinSize().height;
+    view->setPositionY(screenTop - view->getContentSize().height);
+    view->runChangeMoneyAnimation(1500, "win", nullptr);
+    YWLabel* label = view->getChangeMoneyLbl();
+    const float startY = label->getPositionY();
+    testsupport::advance(0.3);
+    const float top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height)).y;
+    EXPECT_LE(top, screenTop + 0.01f);
+    EXPECT_GT(label->getPositionY(), startY) << "it still rises as far as there is room";
 }
 
 TEST_F(PlayerViewTest, MoneyChangeInAnAncestorKeepsTheScreenPlace) {

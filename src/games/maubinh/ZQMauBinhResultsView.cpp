@@ -138,10 +138,12 @@ void ZQMauBinhResultsView::placeBesideAvatar(ZQMauBinhCardsDataView* view, ZQPla
     const float centreX = ZQUtils::getXCenter(avatar) + ZQUtils::getX(seat);
     const float centreY = ZQUtils::getYCenter(avatar) + ZQUtils::getY(seat);
     const float rightEdge = centreX + ZQUtils::getWidth(avatar) / 2;
+    // The top and right seats hold their rows left of the avatar, clear of it and of the name below.
+    const float leftOfAvatar = centreX - ZQUtils::getWidth(avatar) / 2 - big(10) - ZQUtils::getWidth(view);
     switch (side) {
         case kTop:
             ZQUtils::setYCenter(view, centreY + ZQUtils::getHeight(avatar) / 4);
-            ZQUtils::setX(view, centreX - big(235));
+            ZQUtils::setX(view, leftOfAvatar);
             break;
         case kLeft:
             ZQUtils::setY(view, centreY);
@@ -149,7 +151,7 @@ void ZQMauBinhResultsView::placeBesideAvatar(ZQMauBinhCardsDataView* view, ZQPla
             break;
         case kRight:
             ZQUtils::setYCenter(view, centreY);
-            ZQUtils::setX(view, centreX - big(235));
+            ZQUtils::setX(view, leftOfAvatar);
             break;
         default:
             ZQUtils::setYCenter(view, centreY);
