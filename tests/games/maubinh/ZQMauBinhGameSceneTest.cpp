@@ -108,13 +108,13 @@ TEST_F(MauBinhGameSceneTest, ADealOpensThePanelAndXongSubmitsTheArrangement) {
 TEST_F(MauBinhGameSceneTest, TheResultsRunRowByRowThenTheTableClearsItself) {
     ASSERT_NE(openTable(), nullptr);
     deal({kMe, kA, kB, kC});
-    ZQModalView* modal = ZQModalView::create(engine::Director::getInstance()->getVisibleSize());
+    engine::RefPtr<ZQModalView> modal = ZQModalView::create(engine::Director::getInstance()->getVisibleSize());
     modal->display();
     finish(fourResults());
     EXPECT_EQ(modal->getParent(), nullptr);
     EXPECT_TRUE(table->getIsShowingResults());
-    ZQMauBinhResultsView* results = table->getResultsView();
-    ASSERT_NE(results, nullptr);
+    engine::RefPtr<ZQMauBinhResultsView> results = table->getResultsView();
+    ASSERT_NE(results.get(), nullptr);
     EXPECT_EQ(results->getParent(), table->getOverlayNode());
     EXPECT_EQ(results->getTipLbl()->getString(), "SO CHI 1");
     EXPECT_FALSE(hasXong(table->getRightSeat()));
@@ -126,7 +126,7 @@ TEST_F(MauBinhGameSceneTest, TheResultsRunRowByRowThenTheTableClearsItself) {
     table->gameManagerRoomStateChange(game, room.get());
     // A ready mark redraws, but the running display stays the only one.
     table->gameManagerDidMarkReady(game, room.get(), true);
-    EXPECT_EQ(table->getResultsView(), results);
+    EXPECT_EQ(table->getResultsView(), results.get());
     EXPECT_EQ(testsupport::findAll<ZQMauBinhResultsView>(table).size(), 1u);
 
     settle(12.5);
@@ -145,8 +145,8 @@ TEST_F(MauBinhGameSceneTest, ANewSessionDuringTheResultsEndsThemAndKeepsTheNewRo
     ASSERT_NE(openTable(), nullptr);
     deal({kMe, kA, kB, kC});
     finish(fourResults());
-    ZQMauBinhResultsView* results = table->getResultsView();
-    ASSERT_NE(results, nullptr);
+    engine::RefPtr<ZQMauBinhResultsView> results = table->getResultsView();
+    ASSERT_NE(results.get(), nullptr);
     settle(2);
     const size_t lines = roomLog().size();
     // The next round starts (a start push does not send the table to the results again).
