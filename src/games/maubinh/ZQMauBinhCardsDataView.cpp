@@ -27,7 +27,9 @@ const engine::Color4B& white() {
     return colour;
 }
 
-float x(float value) { return ZQViewUtils::sizeForXSize(value); }
+// Cards and banners scale with the seats they lie beside (the smaller ratio): on a wide screen the
+// horizontal ratio would make the rows taller than their view and push them over the next seat.
+float m(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 ZQCardList listOf(const engine::Vector<ZQCard*>& cards) { return ZQCardList(cards.begin(), cards.end()); }
 
@@ -56,7 +58,7 @@ bool ZQMauBinhCardsDataView::initView(const engine::Size& size, int32_t playerId
     if (!YWNode::init()) return false;
     playerId_ = playerId;
     setContentSize(size);
-    cardSize_ = engine::Size(x(70), x(94));
+    cardSize_ = engine::Size(m(70), m(94));
     rows_.resize(3);
     rows_[0].part = ZQMauBinhLogic::TopPart;
     rows_[1].part = ZQMauBinhLogic::MiddlePart;
@@ -173,7 +175,7 @@ void ZQMauBinhCardsDataView::buildWhiteWinLbl() {
     whiteWinLbl_ = YWLabel::createWithTTF("THẮNG TRẮNG", kBoldFont, ZQViewUtils::fontSizeForSize(30));
     if (!whiteWinLbl_) return;
     whiteWinLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
-    whiteWinLbl_->setContentSize(engine::Size(x(283), x(63)));
+    whiteWinLbl_->setContentSize(engine::Size(m(283), m(63)));
     whiteWinLbl_->setBackgroundImage(kBannerPicture);
     whiteWinLbl_->setCenterAlignment();
     whiteWinLbl_->setVisible(false);

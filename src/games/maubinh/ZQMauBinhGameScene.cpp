@@ -295,7 +295,8 @@ void ZQMauBinhGameScene::arrangeForMe(ZQMauBinhPlayer* record, bool standBy, dou
 
 void ZQMauBinhGameScene::showRowView(ZQMauBinhPlayer* record) {
     if (rowView_) return;
-    rowView_ = ZQMauBinhCardsDataView::create(engine::Size(x(230), y(214)), record->getPlayerId(), true,
+    const engine::Size size(ZQViewUtils::sizeForMinScale(230), ZQViewUtils::sizeForMinScale(214));
+    rowView_ = ZQMauBinhCardsDataView::create(size, record->getPlayerId(), true,
                                               *record->getCardsData());
     if (!rowView_) return;
     rowView_->setName("own rows");

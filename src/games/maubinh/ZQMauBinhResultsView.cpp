@@ -28,12 +28,10 @@ constexpr int kTop = 1;
 constexpr int kRight = 2;
 constexpr int kOwn = 3;
 
-float w(float value) { return ZQViewUtils::sizeForXSize(value); }
-float h(float value) { return ZQViewUtils::sizeForYSize(value); }
 float big(float value) { return ZQViewUtils::sizeForMaxScale(value); }
 float small(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
-engine::Size cardsDataSize() { return engine::Size(w(230), h(214)); }
+engine::Size cardsDataSize() { return engine::Size(small(230), small(214)); }
 
 const char* const kRowsInOrder[] = {ZQMauBinhLogic::BottomPart, ZQMauBinhLogic::MiddlePart, ZQMauBinhLogic::TopPart};
 
@@ -130,32 +128,32 @@ ZQMauBinhCardsDataView* ZQMauBinhResultsView::addCardsDataView(ZQMauBinhPlayer* 
     return view;
 }
 
-// The avatar is placed by its lower-left corner; these places hang from its centre and edges as
-// the seat's layout draws them.
+// The avatar is placed by its lower-left corner (x, y): the places hang from that corner, its
+// centre and its edges. The top and right seats hold their rows left of the avatar, clear of it and
+// of the name below it; the others right of it.
 void ZQMauBinhResultsView::placeBesideAvatar(ZQMauBinhCardsDataView* view, ZQPlayerView* seat, int side) const {
     engine::Node* avatar = seat->avatarView;
     if (!avatar) return;
-    const float centreX = ZQUtils::getXCenter(avatar) + ZQUtils::getX(seat);
-    const float centreY = ZQUtils::getYCenter(avatar) + ZQUtils::getY(seat);
-    const float rightEdge = centreX + ZQUtils::getWidth(avatar) / 2;
-    // The top and right seats hold their rows left of the avatar, clear of it and of the name below.
-    const float leftOfAvatar = centreX - ZQUtils::getWidth(avatar) / 2 - big(10) - ZQUtils::getWidth(view);
+    const float avatarX = ZQUtils::getX(avatar) + ZQUtils::getX(seat);
+    const float avatarY = ZQUtils::getY(avatar) + ZQUtils::getY(seat);
+    const float leftOfAvatar = avatarX - big(10) - ZQUtils::getWidth(view);
+    const float rightOfAvatar = avatarX + ZQUtils::getWidth(avatar) + big(10);
     switch (side) {
         case kTop:
-            ZQUtils::setYCenter(view, centreY + ZQUtils::getHeight(avatar) / 4);
+            ZQUtils::setYCenter(view, avatarY + ZQUtils::getHeight(avatar) / 4);
             ZQUtils::setX(view, leftOfAvatar);
             break;
         case kLeft:
-            ZQUtils::setY(view, centreY);
-            ZQUtils::setX(view, rightEdge + big(10));
+            ZQUtils::setY(view, avatarY);
+            ZQUtils::setX(view, rightOfAvatar);
             break;
         case kRight:
-            ZQUtils::setYCenter(view, centreY);
+            ZQUtils::setYCenter(view, avatarY);
             ZQUtils::setX(view, leftOfAvatar);
             break;
         default:
-            ZQUtils::setYCenter(view, centreY);
-            ZQUtils::setX(view, rightEdge + big(10));
+            ZQUtils::setYCenter(view, avatarY + ZQUtils::getHeight(avatar) / 2);
+            ZQUtils::setX(view, rightOfAvatar);
             break;
     }
     keepOnScreen(view, seat->getParent());

@@ -35,7 +35,7 @@ class MauBinhCardsDataViewTest : public TableSceneFixture {
 protected:
     ZQMauBinhCardsDataView* view(int32_t playerId, bool isValid = true, const ZQCardRows& parts = arrangement()) {
         ZQMauBinhCardsDataView* created = ZQMauBinhCardsDataView::create(
-            engine::Size(ZQViewUtils::sizeForXSize(230), ZQViewUtils::sizeForYSize(214)), playerId, isValid, parts);
+            engine::Size(ZQViewUtils::sizeForMinScale(230), ZQViewUtils::sizeForMinScale(214)), playerId, isValid, parts);
         if (created) {
             created->setPosition(300, 200);
             lobby->addChild(created);
@@ -79,13 +79,13 @@ TEST_F(MauBinhCardsDataViewTest, RowsAreNamedByTheirHandTypeWhateverTheOrderThey
 
 TEST_F(MauBinhCardsDataViewTest, RowsOverlapByAThirdOfACardFromTheTopEdge) {
     ZQMauBinhCardsDataView* cards = view(kMe);
-    const float cardHeight = ZQViewUtils::sizeForXSize(94);
+    const float cardHeight = ZQViewUtils::sizeForMinScale(94);
     EXPECT_FLOAT_EQ(ZQUtils::getMaxY(cards->getRow("top")), cards->getContentSize().height);
     EXPECT_FLOAT_EQ(ZQUtils::getY(cards->getRow("top")) - ZQUtils::getMaxY(cards->getRow("middle")), -cardHeight / 3);
-    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("top")), ZQViewUtils::sizeForXSize(140));
-    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("bottom")), ZQViewUtils::sizeForXSize(210));
+    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("top")), ZQViewUtils::sizeForMinScale(140));
+    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("bottom")), ZQViewUtils::sizeForMinScale(210));
     EXPECT_EQ(cards->getCardSprites("bottom").size(), 5u);
-    EXPECT_FLOAT_EQ(cards->getCardSprites("bottom").at(1)->getPositionX(), ZQViewUtils::sizeForXSize(35));
+    EXPECT_FLOAT_EQ(cards->getCardSprites("bottom").at(1)->getPositionX(), ZQViewUtils::sizeForMinScale(35));
 }
 
 TEST_F(MauBinhCardsDataViewTest, OwnHandShowsTheRowInPlaceAnotherPlayersOneRowInTheMiddle) {
@@ -138,7 +138,7 @@ TEST_F(MauBinhCardsDataViewTest, TheAceStepLiftsEveryAceOnceAfterAnyOtherStep) {
         cards->displayAcesResult(2, 100, true, overlay);
         const engine::Vec2 topRow = cards->getRow("top")->getPosition();
         const engine::Vec2 bottomRow = cards->getRow("bottom")->getPosition();
-        const engine::Vec2 expected[] = {topRow, topRow + engine::Vec2(ZQViewUtils::sizeForXSize(35), 0),
+        const engine::Vec2 expected[] = {topRow, topRow + engine::Vec2(ZQViewUtils::sizeForMinScale(35), 0),
                                          bottomRow};
         int i = 0;
         for (ZQCardSprite* ace : cards->getAceCardSprites()) {

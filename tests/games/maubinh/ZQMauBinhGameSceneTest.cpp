@@ -297,10 +297,28 @@ TEST_F(MauBinhGameSceneTest, OnBothScreensTheRowsStayOnTheScreen) {
     for (const char* row : {"top", "middle", "bottom"}) EXPECT_TRUE(onScreen(table->getRowView()->getRow(row))) << row;
     EXPECT_TRUE(onScreen(table->getOrganizeAgainBtn()));
     finish(fourResults());
+    // The rows a seat shows, as one rectangle on the screen.
+    auto rowsArea = [](ZQMauBinhCardsDataView* rows) {
+        engine::Rect area;
+        for (const char* row : {"top", "middle", "bottom"}) {
+            engine::Node* node = rows->getRow(row);
+            const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+            const engine::Rect own(low, node->getContentSize());
+            area = area.size.width == 0 ? own : area.unionWithRect(own);
+        }
+        return area;
+    };
+    std::vector<engine::Rect> areas;
     for (int side = 0; side < 4; ++side) {
         ZQMauBinhCardsDataView* rows = table->getResultsView()->getCardsDataView(side);
         ASSERT_NE(rows, nullptr);
         for (const char* row : {"top", "middle", "bottom"}) EXPECT_TRUE(onScreen(rows->getRow(row))) << side << row;
+        areas.push_back(rowsArea(rows));
+    }
+    for (size_t a = 0; a < areas.size(); ++a) {
+        for (size_t b = a + 1; b < areas.size(); ++b) {
+            EXPECT_FALSE(areas[a].intersectsRect(areas[b])) << "the rows of sides " << a << " and " << b << " meet";
+        }
     }
     engine::Director::getInstance()->popScene();
     step();
