@@ -434,7 +434,7 @@ void ZQMauBinhGameScene::gameManagerDidMarkReady(ZQGame*, ZQRoom* room, bool) {
     updateView();
 }
 
-void ZQMauBinhGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int32_t change,
+void ZQMauBinhGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int64_t change,
                                                        std::string reason, nlohmann::json) {
     if (isShowingResults_) return;
     for (ZQPlayerCardsView* seat : {leftSeat_, topSeat_, rightSeat_, bottomSeat_}) {

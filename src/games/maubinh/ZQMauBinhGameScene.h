@@ -72,7 +72,7 @@ public:
     void mauBinhGameDidFinish(ZQMauBinhGame* game) override;
     void gameManagerRoomStateChange(ZQGame* game, ZQRoom* room) override;
     void gameManagerDidMarkReady(ZQGame* game, ZQRoom* room, bool ready) override;
-    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                                        std::string reason, nlohmann::json data) override;
     void gameManagerDidLeaveRoom(ZQGame*, ZQRoom*) override {}
     void gameManagerDidUpdateBet(ZQGame*, ZQRoom*) override {}

@@ -472,7 +472,7 @@ void ZQTienLenGameScene::gameManagerDidMarkReady(ZQGame*, ZQRoom* room, bool) {
     updateView();
 }
 
-void ZQTienLenGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int32_t change,
+void ZQTienLenGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int64_t change,
                                                        std::string reason, nlohmann::json data) {
     std::string text = reason;
     const bool freeze = reason == "tienlen_freeze_lose_win" || reason == "tienlen_freeze_lose_lose";

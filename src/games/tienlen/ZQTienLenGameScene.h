@@ -58,7 +58,7 @@ public:
     void gameManagerDidLeaveRoom(ZQGame*, ZQRoom*) override {}
     void gameManagerDidUpdateBet(ZQGame*, ZQRoom*) override {}
     void gameManagerDidMarkReady(ZQGame* game, ZQRoom* room, bool ready) override;
-    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                                        std::string reason, nlohmann::json data) override;
     void playerManagerPlayerDidChange(ZQPlayer* player) override;
     void tienLenGameDidStart(ZQTienLenGame* game) override;
