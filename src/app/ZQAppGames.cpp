@@ -58,4 +58,5 @@ void ZQAppGames::install() {
     registry.addMinigame(Minigame{"mntq_slot", ZQMyNhanSlotGame::create, ZQMyNhanSlotGameScene::createScene});
 
     ZQDragBtnLinks::shared().createSicboWheelScene = ZQSicboWheelGameScene::createScene;
+    ZQBaCayGameScene::installSideBetButtons();
 }

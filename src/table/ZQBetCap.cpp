@@ -23,7 +23,7 @@ float multiplierOf(const ZQGame* game) {
 }  // namespace
 
 bool ZQBetCap::isAllowed(int64_t bet, int64_t moneyLimit, const ZQGame* game) {
-    return static_cast<float>(bet) * multiplierOf(game) <= static_cast<float>(moneyLimit);
+    return static_cast<double>(bet) * multiplierOf(game) <= static_cast<double>(moneyLimit);
 }
 
 void ZQBetCap::showRefusal(int64_t bet, const ZQGame* game) {

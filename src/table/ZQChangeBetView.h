@@ -4,6 +4,7 @@
 
 #include "kit/YWNode.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "kit/YWNode.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/Value.h"
 
+#include <string>
+
 class YWLabel;
 class ZQBtn;
 class ZQTransDialogViewDelegate;
@@ -33,6 +35,9 @@ public:
     virtual void setCancelText(const engine::Value& text) { cancelText_ = text; }
     virtual const engine::Value& getOkText() const { return okText_; }
     virtual void setOkText(const engine::Value& text) { okText_ = text; }
+    // What the dialog asks, for an owner with more than one kind of dialog.
+    void setPurpose(const std::string& purpose) { purpose_ = purpose; }
+    const std::string& getPurpose() const { return purpose_; }
     virtual ZQTransDialogViewDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQTransDialogViewDelegate* delegate) { delegate_ = delegate; }
 
@@ -51,6 +56,7 @@ private:
     engine::Value message_;
     engine::Value cancelText_;
     engine::Value okText_;
+    std::string purpose_;
     ZQTransDialogViewDelegate* delegate_ = nullptr;
     ZQBtn* cancelBtn_ = nullptr;
     ZQBtn* okBtn_ = nullptr;

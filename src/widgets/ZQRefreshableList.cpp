@@ -143,6 +143,8 @@ void ZQRefreshableList::takeError(const Page& page, const json& error) {
         refreshControl_->endInfiniteLoading();
     } else {
         firstPageTicket_ = 0;
+        // The rows shown stay, further pages included, when the refresh animation ends.
+        pendingRows_ = shownRows_;
         refreshControl_->endRefreshing();
     }
 }

@@ -22,7 +22,8 @@ class YWRefreshControl;
 // keeping the rows in view in place. Every request carries a ticket and only the answer to the latest
 // one of its kind is taken: a new first page makes every outstanding answer stale, so a page asked
 // before a refresh is never appended to refreshed rows. The list refreshes each time it comes on
-// screen. Rows are JSON values owned by the list, read by the owner's cell maker.
+// screen. A failed page changes no row shown. Rows are JSON values owned by the list, read by the
+// owner's cell maker.
 class ZQRefreshableList : public YWNode,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,

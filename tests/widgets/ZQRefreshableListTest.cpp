@@ -209,12 +209,15 @@ TEST_F(ZQRefreshableListTest, ErrorsKeepTheRowsAndAFailedFurtherPageIsAskedAgain
     pullPastTheEnd(list);
     ASSERT_EQ(pages_.size(), 3u);
     EXPECT_EQ(pages_[2].offset, 30);
+    list->takeAnswer(pages_.at(2), answer(30, 15, 45), noError());
+    ASSERT_EQ(list->getShownRows().size(), 45u);
 
     list->refresh();
     list->takeAnswer(pages_.at(3), json::object(), {{"message", "err:server"}});
     testsupport::advance(1.5);
     EXPECT_FALSE(list->getRefreshControl()->getIsRefreshing()) << "the refresh ends on an error too";
-    EXPECT_EQ(list->getShownRows().size(), 30u);
+    EXPECT_EQ(list->getShownRows().size(), 45u) << "a failed refresh keeps the further page too";
+    EXPECT_EQ(shownNames(list).back(), "row44");
     EXPECT_EQ(list->getTotal(), 45);
 }
 

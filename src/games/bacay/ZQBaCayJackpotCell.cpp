@@ -1,0 +1,70 @@
+#include "games/bacay/ZQBaCayJackpotCell.h"
+
+#include "kit/YWLabel.h"
+#include "kit/YWSprite.h"
+#include "model/ZQCard.h"
+#include "util/ZQJson.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+#include "widgets/ZQWidgetPictures.h"
+
+#include "engine/scene/Creation.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace {
+
+float h(float value) { return ZQViewUtils::sizeForXSize(value); }
+float v(float value) { return ZQViewUtils::sizeForYSize(value); }
+
+}  // namespace
+
+ZQBaCayJackpotCell* ZQBaCayJackpotCell::create(const engine::Size& size) {
+    return engine::createInitialised<ZQBaCayJackpotCell>(size);
+}
+
+bool ZQBaCayJackpotCell::init(const engine::Size& size) {
+    if (!TableViewCell::init()) return false;
+    setContentSize(size);
+    for (YWLabel** label : {&timeLbl_, &playerLbl_, &roomLbl_, &cardsLbl_, &amountLbl_}) {
+        *label = YWLabel::createWithTTF("", "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(30));
+        if (!*label) return false;
+        addChild(*label);
+    }
+    if (YWSprite* separator = ZQWidgetPictures::spriteOf("icon/glow_separator.png", engine::Size(h(905), v(46)))) {
+        ZQUtils::setHCenter(this, separator);
+        ZQUtils::setY(separator, 0);
+        addChild(separator);
+    }
+    return true;
+}
+
+void ZQBaCayJackpotCell::show(YWLabel* label, const std::string& text, float x) {
+    label->setString(text);
+    label->sizeToFit();
+    ZQUtils::setPosition(label, x, v(8));
+}
+
+void ZQBaCayJackpotCell::updateView(const nlohmann::json& record) {
+    const std::string createdAt = ZQJson::getString(record, "created_at");
+    show(timeLbl_, createdAt.empty() ? "" : ZQUtils::formatTimeShowDateTime(ZQUtils::timeFromUTCDateStringFromServer(createdAt)),
+         h(48));
+    show(playerLbl_, ZQJson::getString(record, "username"), h(260));
+    show(roomLbl_, ZQUtils::formatMoney(ZQJson::getInt64(record, "requirement")), h(420));
+    show(cardsLbl_, cardsFromCardsCode(ZQJson::getString(record, "cards")), h(537));
+    show(amountLbl_, ZQUtils::formatMoney(ZQJson::getInt64(record, "money")), 0);
+    ZQUtils::setPaddingRight(this, amountLbl_, h(40));
+}
+
+std::string ZQBaCayJackpotCell::cardsFromCardsCode(const std::string& cardsCode) {
+    std::vector<std::string> names;
+    for (const std::string& piece : ZQUtils::splitString(cardsCode, ',')) {
+        ZQCard* card = piece.empty() ? nullptr : ZQCard::create(piece);
+        names.push_back(card ? card->getTranslatedValue() + " " + card->getTranslatedSuit() : piece);
+    }
+    return ZQUtils::joinString(names, ',');
+}
+
+float ZQBaCayJackpotCell::heightOfCell(const nlohmann::json&) { return v(60); }

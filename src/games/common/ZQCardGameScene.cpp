@@ -1,0 +1,145 @@
+#include "games/common/ZQCardGameScene.h"
+
+#include "kit/YWLabel.h"
+#include "kit/YWSprite.h"
+#include "model/ZQBetEntry.h"
+#include "model/ZQGame.h"
+#include "model/ZQGameManager.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
+#include "model/ZQRoom.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
+#include "table/ZQTimeUntilsStartGameLbl.h"
+#include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace {
+
+float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+
+}  // namespace
+
+ZQCardGameScene::~ZQCardGameScene() = default;
+
+bool ZQCardGameScene::initCardTable(ZQGame* game, ZQRoom* room) { return ZQGameScene::init(game, room); }
+
+// --- Building ---
+
+void ZQCardGameScene::showLevelRange() {
+    ZQBetEntry* level = getGame() && getRoom() ? getGame()->getBetEntry(getRoom()->getRequirement()) : nullptr;
+    if (!betLbl_ || !level) return;
+    betLbl_->setString(ZQUtils::formatNumberCompact(level->getMinBet()) + "/" +
+                       ZQUtils::formatNumberCompact(level->getMaxBet()));
+    betLbl_->sizeToFit();
+    if (ruleLbl_) ZQUtils::setVCenterSameWithNode(ruleLbl_, betLbl_);
+    if (moneyIcon_) ZQUtils::setNodeToTheRightOfNode(moneyIcon_, betLbl_, ZQViewUtils::sizeForXSize(5));
+}
+
+ZQPlayerCardsView* ZQCardGameScene::addSeat(ZQPlayerCardsView* seat, float offsetX, float offsetY,
+                                            const std::string& name) {
+    if (!seat) return nullptr;
+    seat->setName(name);
+    seat->setDelegate(this);
+    ZQUtils::setPositionFromCenter(this, seat, engine::Vec2(s(offsetX), s(offsetY)));
+    addChild(seat);
+    return seat;
+}
+
+void ZQCardGameScene::addWaitingLabel() {
+    waitingLbl_ = YWLabel::createWithTTF(kWaitText, "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(48));
+    if (!waitingLbl_) return;
+    waitingLbl_->setName("waiting");
+    waitingLbl_->sizeToFit();
+    waitingLbl_->setVisible(false);
+    ZQUtils::setHCenter(this, waitingLbl_);
+    ZQUtils::setY(waitingLbl_, s(5));
+    addChild(waitingLbl_);
+}
+
+void ZQCardGameScene::addCountdownLabel() {
+    countdownLbl_ = ZQTimeUntilsStartGameLbl::create(kCountdownFormat);
+    if (!countdownLbl_) return;
+    countdownLbl_->setName("countdown");
+    ZQUtils::setHCenter(this, countdownLbl_);
+    ZQUtils::setVCenter(this, countdownLbl_);
+    addChild(countdownLbl_);
+}
+
+// --- Stage ---
+
+void ZQCardGameScene::onEnter() {
+    ZQGameScene::onEnter();
+    ZQGameManager::getInstance()->addObserver(this);
+    ZQPlayerManager::getInstance()->addObserver(this);
+    updateView();
+}
+
+void ZQCardGameScene::onExit() {
+    ZQGameScene::onExit();
+    ZQGameManager::getInstance()->removeObserver(this);
+    ZQPlayerManager::getInstance()->removeObserver(this);
+}
+
+void ZQCardGameScene::leaveRoom() { popOwnScene(); }
+
+// --- Places ---
+
+int ZQCardGameScene::numberOfPlaces() const {
+    const int seats = getRoom() ? getRoom()->getMaxNumberOfPlayers() : 0;
+    int places = 0;
+    while (places < seats && seatOfPlace(places)) ++places;
+    return places;
+}
+
+ZQPlayer* ZQCardGameScene::playerOfPlace(int myIndex, int place) const {
+    ZQRoom* room = getRoom();
+    const int seats = room ? room->getMaxNumberOfPlayers() : 0;
+    if (!room || seats <= 0 || myIndex < 0) return nullptr;
+    return room->getPlayerAtIndex((myIndex + place) % seats);
+}
+
+// --- Events ---
+
+void ZQCardGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
+    if (room && room->getGameCode().asString() == "taixiu") return;
+    setRoom(room);
+    if (redrawsOnRoomStateChange()) updateView();
+}
+
+void ZQCardGameScene::gameManagerDidMarkReady(ZQGame*, ZQRoom* room, bool) {
+    setRoom(room);
+    updateView();
+}
+
+void ZQCardGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int32_t change,
+                                                    std::string reason, nlohmann::json) {
+    for (ZQPlayerCardsView* seat : seats_) {
+        if (seat->getPlayerId() == playerId) seat->seatView->runChangeMoneyAnimation(change, reason, this);
+    }
+    if (mySeat_ && mySeat_->getPlayerId() == playerId) mySeat_->seatView->runChangeMoneyAnimation(change, reason, this);
+}
+
+void ZQCardGameScene::playerManagerPlayerDidChange(ZQPlayer* player) {
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    if (!player || !me || player->getIdObject() != me->getIdObject()) return;
+    if (mySeat_ && mySeat_->getPlayerId() == me->getIdObject()) mySeat_->updateView();
+}
+
+void ZQCardGameScene::didPressInfo(ZQPlayerCardsView* seat) {
+    ZQPlayer* player = ZQGameManager::getInstance()->getPlayerInCurrentRoom(seat->getPlayerId());
+    if (player) {
+        openProfile(player);
+    } else if (invitesToEmptySeats() && seat->getPlayerId() == 0) {
+        openFriendList();
+    }
+}
+
+void ZQCardGameScene::didPressKick(ZQPlayerCardsView* seat) {
+    ZQPlayer* player = ZQGameManager::getInstance()->getPlayerInCurrentRoom(seat->getPlayerId());
+    if (player) ZQGameManager::getInstance()->kickPlayerOutOfRoom(getGame(), getRoom(), player);
+}

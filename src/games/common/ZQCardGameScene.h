@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/ZQGameManagerObserver.h"
+#include "model/ZQPlayerManagerObserver.h"
+#include "table/ZQGameScene.h"
+#include "table/ZQPlayerCardsViewDelegate.h"
+
+#include "table/ZQPlayerCardsView.h"
+
+#include "engine/base/Vector.h"
+
+#include <cstdint>
+#include <string>
+
+class YWLabel;
+class ZQTimeUntilsStartGameLbl;
+
+// What the tables of the comparing card games (Ba Cây, Xì Tố, Xì Dách) share on the table frame:
+// the signed-in player's seat and the other seats, the waiting notice and the countdown to the next
+// round, the bet line with the level's range, and the room and player events that reach the seats.
+// A table redraws itself whole (updateView) on entering the screen and on every event; it leaves
+// through the frame's guarded pop when a redraw finds no current room or no seat of its own.
+class ZQCardGameScene : public ZQGameScene,
+                        public ZQGameManagerObserver,
+                        public ZQPlayerManagerObserver,
+                        public ZQPlayerCardsViewDelegate {
+public:
+    static constexpr const char* kWaitText = "XIN CHỜ VÁN MỚI";
+    static constexpr const char* kCountdownFormat = "VÁN MỚI BẮT ĐẦU SAU %d GIÂY";
+
+    ~ZQCardGameScene() override;
+
+    void onEnter() override;
+    void onExit() override;
+    virtual void updateView() = 0;
+    // The frame registers (or cancels) leaving at the end of the round.
+    bool handleBackPressed() override { return false; }
+    void leaveRoom();
+
+    // The Tài Xỉu overlay's room, which every observer hears of, is not this table's.
+    void gameManagerRoomStateChange(ZQGame* game, ZQRoom* room) override;
+    void gameManagerDidMarkReady(ZQGame* game, ZQRoom* room, bool ready) override;
+    // The change floats over every seat that shows the player.
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+                                       std::string reason, nlohmann::json data) override;
+    void playerManagerPlayerDidChange(ZQPlayer* player) override;
+    // The profile of the seat's player; an empty seat opens the friend list where the table invites.
+    void didPressInfo(ZQPlayerCardsView* seat) override;
+    void didPressKick(ZQPlayerCardsView* seat) override;
+
+    ZQPlayerCardsView* getMySeat() const { return mySeat_; }
+    const engine::Vector<ZQPlayerCardsView*>& getSeats() const { return seats_; }
+    YWLabel* getWaitingLbl() const { return waitingLbl_; }
+    ZQTimeUntilsStartGameLbl* getCountdownLbl() const { return countdownLbl_; }
+
+protected:
+    ZQCardGameScene() = default;
+    bool initCardTable(ZQGame* game, ZQRoom* room);
+
+    // --- Building ---
+    // The frame's bet line shows the level's minimum and maximum bet.
+    void showLevelRange();
+    // A seat of the table at that offset (design units, smaller ratio) from the table's centre.
+    ZQPlayerCardsView* addSeat(ZQPlayerCardsView* seat, float offsetX, float offsetY, const std::string& name);
+    void addWaitingLabel();
+    void addCountdownLabel();
+
+    // Whether a room-state notice redraws (not while a finished round is shown).
+    virtual bool redrawsOnRoomStateChange() const { return true; }
+    virtual bool invitesToEmptySeats() const { return true; }
+    // The seat of the place i seats after the signed-in player's (i = 0 is my seat), or null when the
+    // table has no place for it.
+    virtual ZQPlayerCardsView* seatOfPlace(int place) const = 0;
+    // The seated player of that place counted from the signed-in player's seat index; the room's
+    // seats beyond the table's places are not shown.
+    int numberOfPlaces() const;
+    ZQPlayer* playerOfPlace(int myIndex, int place) const;
+
+    ZQPlayerCardsView* mySeat_ = nullptr;
+    engine::Vector<ZQPlayerCardsView*> seats_;
+    YWLabel* waitingLbl_ = nullptr;
+    ZQTimeUntilsStartGameLbl* countdownLbl_ = nullptr;
+};
