@@ -63,18 +63,23 @@ ZQBaCayPlayer* ZQBaCayGame::getPlayer(int32_t playerId) const {
     return nullptr;
 }
 
-ZQBaCayHitEdgePair* ZQBaCayGame::getHitEdgeFromCurrentPlayer(int32_t playerId) const {
+// A side bet belongs to the signed-in player only when he is one of its two ends: a pair between
+// two other players is theirs.
+ZQBaCayHitEdgePair* ZQBaCayGame::findPair(int32_t fromPlayerId, int32_t toPlayerId) const {
     for (ZQBaCayHitEdgePair* pair : hitEdgePairs) {
-        if (pair->getToPlayerId() == playerId) return pair;
+        if (pair->getFromPlayerId() == fromPlayerId && pair->getToPlayerId() == toPlayerId) return pair;
     }
     return nullptr;
 }
 
+ZQBaCayHitEdgePair* ZQBaCayGame::getHitEdgeFromCurrentPlayer(int32_t playerId) const {
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    return me ? findPair(me->getIdObject(), playerId) : nullptr;
+}
+
 ZQBaCayHitEdgePair* ZQBaCayGame::getHitEdgeToCurrentPlayer(int32_t playerId) const {
-    for (ZQBaCayHitEdgePair* pair : hitEdgePairs) {
-        if (pair->getFromPlayerId() == playerId) return pair;
-    }
-    return nullptr;
+    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
+    return me ? findPair(playerId, me->getIdObject()) : nullptr;
 }
 
 // --- Game data and sessions ---

@@ -45,9 +45,9 @@ public:
     void socketClientDidReceiveRequest(nlohmann::json message) override;
 
     ZQBaCayPlayer* getPlayer(int32_t playerId) const;
-    // The first side bet offered to that player.
+    // The first side bet that the signed-in player offered to that player.
     ZQBaCayHitEdgePair* getHitEdgeFromCurrentPlayer(int32_t playerId) const;
-    // The first side bet offered by that player.
+    // The first side bet that player offered to the signed-in player.
     ZQBaCayHitEdgePair* getHitEdgeToCurrentPlayer(int32_t playerId) const;
     const engine::Value& getUpCardsRequestId() const { return upCardsRequestId_; }
 
@@ -86,6 +86,7 @@ protected:
 
 private:
     bool setUp();
+    ZQBaCayHitEdgePair* findPair(int32_t fromPlayerId, int32_t toPlayerId) const;
     void applyPlayersData(const nlohmann::json& items);
     void applyPairs(const nlohmann::json& items);
     void logPairs() const;

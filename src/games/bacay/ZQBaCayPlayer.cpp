@@ -7,6 +7,9 @@
 #include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "table/ZQHandCardsView.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
@@ -223,4 +226,11 @@ bool ZQBaCayPlayer::isDoublePayingHand() {
     const std::string label = getAdditionalCardsContent().asString();
     if (gameCode() == "baicao") return label == "Ba tây" || label == "9 điểm";
     return gameCode() == "bacay" && label == "10 điểm";
+}
+
+void ZQBaCayPlayer::displayResult(ZQPlayerCardsView* seat) {
+    if (!seat || !seat->hand || !seat->seatView) return;
+    if (isDoublePayingHand()) seat->hand->runHighlight();
+    seat->seatView->runChangeMoneyAnimation(change_, getResultDisplayText(), seat);
+    if (isChickenWin_) seat->hand->displayAdditionalContent(engine::Value("THẮNG GÀ"), "icon/yellow_semi_bg.png");
 }

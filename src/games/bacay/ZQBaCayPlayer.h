@@ -43,6 +43,9 @@ public:
     std::map<int, bool>* getUpCardsIndex() override { return &upCardsIndex_; }
     // The point label; "" until all three cards are up or a result has arrived.
     engine::Value getAdditionalCardsContent() override;
+    // The round's change over the seat with the result (or "JACKPOT!!!"), the highlight of a hand
+    // that pays double and "THẮNG GÀ" under a hand that took the chicken pot.
+    void displayResult(ZQPlayerCardsView* seat) override;
 
     bool getHasFinishTurn() const { return hasFinishTurn_; }
     void setHasFinishTurn(bool value) { hasFinishTurn_ = value; }

@@ -63,7 +63,7 @@ bool ZQJackpotView::init(const std::string& gameCode, const std::string& currenc
     return true;
 }
 
-ZQJackpotView::~ZQJackpotView() { ZQGameManager::getInstance()->removeObserver(this); }
+ZQJackpotView::~ZQJackpotView() { ZQGameManager::forgetObserver(this); }
 
 void ZQJackpotView::onEnter() {
     YWNode::onEnter();
@@ -72,7 +72,7 @@ void ZQJackpotView::onEnter() {
 
 void ZQJackpotView::onExit() {
     YWNode::onExit();
-    ZQGameManager::getInstance()->removeObserver(this);
+    ZQGameManager::forgetObserver(this);
 }
 
 void ZQJackpotView::updateView(int64_t amount) { amountLbl_->runAnimation(amount); }

@@ -24,7 +24,10 @@ float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 }  // namespace
 
-ZQCardGameScene::~ZQCardGameScene() = default;
+ZQCardGameScene::~ZQCardGameScene() {
+    ZQGameManager::forgetObserver(this);
+    ZQPlayerManager::forgetObserver(this);
+}
 
 bool ZQCardGameScene::initCardTable(ZQGame* game, ZQRoom* room) { return ZQGameScene::init(game, room); }
 
@@ -81,8 +84,8 @@ void ZQCardGameScene::onEnter() {
 
 void ZQCardGameScene::onExit() {
     ZQGameScene::onExit();
-    ZQGameManager::getInstance()->removeObserver(this);
-    ZQPlayerManager::getInstance()->removeObserver(this);
+    ZQGameManager::forgetObserver(this);
+    ZQPlayerManager::forgetObserver(this);
 }
 
 void ZQCardGameScene::leaveRoom() { popOwnScene(); }

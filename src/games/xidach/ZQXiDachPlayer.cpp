@@ -7,6 +7,9 @@
 #include "model/ZQLog.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "table/ZQHandCardsView.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
@@ -65,10 +68,9 @@ void ZQXiDachPlayer::updateWithData(const nlohmann::json& item) {
 void ZQXiDachPlayer::updateWithResult(const nlohmann::json& item) {
     readRoundResult(item);
     moneyOnTable_ = ZQJson::getInt64(item, "money_on_table");
-    if (ZQJson::isArrayMember(item, "cards")) {
-        setCards(cardsFromStrings(ZQJson::getArray(item, "cards")));
-        for (ZQCard* card : cards_) card->setIsUp(true);
-    }
+    // The result's hand replaces the one held, also when it names no card.
+    setCards(cardsFromStrings(ZQJson::getArray(item, "cards")));
+    for (ZQCard* card : cards_) card->setIsUp(true);
     logResult(item);
 }
 
@@ -139,4 +141,21 @@ std::string ZQXiDachPlayer::getSpecialHandBadgeText() {
     return "";
 }
 
-void ZQXiDachPlayer::displayResult(ZQPlayerCardsView*) { resultShown_ = true; }
+void ZQXiDachPlayer::showSpecialHandBadge(ZQPlayerCardsView* seat) {
+    const std::string badge = getSpecialHandBadgeText();
+    if (badge.empty() || !seat || !seat->hand) return;
+    seat->hand->runHighlight();
+    seat->hand->displayAdditionalContent(engine::Value(badge), "icon/yellow_semi_bg.png");
+}
+
+void ZQXiDachPlayer::updateView(ZQPlayerCardsView* seat) { showSpecialHandBadge(seat); }
+
+void ZQXiDachPlayer::displayResult(ZQPlayerCardsView* seat) {
+    if (resultShown_) return;
+    resultShown_ = true;
+    showSpecialHandBadge(seat);
+    const std::string word = result_.getType() == engine::Value::Type::STRING ? result_.asString() : "";
+    if (seat && seat->seatView && (word == "win" || word == "lose" || word == "draw")) {
+        seat->seatView->runChangeMoneyAnimation(change_, word, seat);
+    }
+}

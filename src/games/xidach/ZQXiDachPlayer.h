@@ -46,7 +46,9 @@ public:
     std::map<int, bool>* getUpCardsIndex() override { return &upCardsIndex_; }
     // The hand label: "Xì bàng", "Xì lát", "Ngũ linh", "Non", "%d điểm", "Quắc" or "".
     engine::Value getAdditionalCardsContent() override;
-    // Only the first call of a round counts; the seat draws the badge and the money change.
+    // The special hands' badge and highlight under the cards.
+    void updateView(ZQPlayerCardsView* seat) override;
+    // Only the first call of a round counts: the badge, and the round's change over the seat.
     void displayResult(ZQPlayerCardsView* seat) override;
 
     void setNumberOfCards(int value) { numberOfCards_ = value; }
@@ -62,6 +64,7 @@ private:
     bool isSignedInPlayer() const;
     int numberOfUpCards() const;
     void logResult(const nlohmann::json& item);
+    void showSpecialHandBadge(ZQPlayerCardsView* seat);
 
     ZQXiDachGame* game_ = nullptr;
     ZQRoom* room_ = nullptr;

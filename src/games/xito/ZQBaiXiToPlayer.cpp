@@ -1,9 +1,13 @@
 #include "games/xito/ZQBaiXiToPlayer.h"
 
 #include "games/xito/ZQBaiXiToGame.h"
+#include "kit/YWCircleSprite.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "table/ZQHandCardsView.h"
+#include "table/ZQPlayerCardsView.h"
+#include "table/ZQPlayerView.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -93,10 +97,10 @@ void ZQBaiXiToPlayer::applyFaces(bool openMarkCounts) {
 }
 
 void ZQBaiXiToPlayer::updateWithResult(const nlohmann::json& item) {
-    engine::log("====PLAYER RESULT====");
-    ZQUtils::printJson(item);
     readRoundResult(item);
     cardType_ = ZQJson::getString(item, "card_type", cardType_);
+    // The result's hand stays out of the log.
+    engine::log("====PLAYER RESULT==== %d %s", static_cast<int>(playerId_), result_.asString().c_str());
     ZQPlayer* seated = ZQGameManager::getInstance()->getPlayerInCurrentRoom(ZQJson::getInt(item, "id", playerId_));
     if (seated && game_ && ZQJson::has(item, "money")) {
         seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
@@ -154,8 +158,25 @@ void ZQBaiXiToPlayer::removeBadges() {
     takeOff(betBadge_.get());
 }
 
-// Placing the picked badge on the seat view belongs to the card seat, which reads getPickedBadge.
-void ZQBaiXiToPlayer::updateView(ZQPlayerCardsView*) { removeBadges(); }
+// What the player did in this betting turn stands over the avatar and the seat fades; once the
+// result has arrived, the hand's type shows under the cards instead.
+void ZQBaiXiToPlayer::updateView(ZQPlayerCardsView* seat) {
+    removeBadges();
+    if (!seat || !seat->seatView) return;
+    ZQPlayerView* view = seat->seatView;
+    if (YWLabel* badge = getPickedBadge()) {
+        ZQUtils::setPosition(badge, ZQUtils::getX(view->avatarView),
+                             ZQUtils::getY(view->avatarView) + ZQViewUtils::sizeForMinScale(14));
+        view->addChild(badge);
+        view->makeTransparentView();
+        return;
+    }
+    if (hasResult_) {
+        seat->hand->runHighlight();
+        seat->hand->displayAdditionalContent(getAdditionalCardsContent(), "icon/yellow_semi_bg.png");
+    }
+    view->resetViewToStartingState();
+}
 
 void ZQBaiXiToPlayer::displayResult(ZQPlayerCardsView*) { removeBadges(); }
 

@@ -13,6 +13,7 @@
 #include "table/ZQHandCardsView.h"
 #include "table/ZQPlayerCardsView.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQRectParticleRunView.h"
 #include "table/ZQReadyBetView.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
 #include "table/ZQTransDialogView.h"
@@ -397,6 +398,47 @@ TEST_F(BaCayGameSceneTest, NineSeatsFitTheScreen) {
                                    static_cast<engine::Node*>(table->getJackpotView())}) {
             EXPECT_TRUE(onScreen(node)) << node->getName();
             EXPECT_FALSE(ZQUtils::getRect(node).intersectsRect(ZQUtils::getRect(table->getMySeat()))) << node->getName();
+        }
+        engine::Director::getInstance()->popScene();
+        step();
+    }
+}
+
+TEST_F(BaCayGameSceneTest, TheResultShowsTheChangeTheDoublePayingHandAndTheChickenWin) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> cards;
+        bool jackpot, chicken;
+        bool highlighted;
+        std::string label, message;
+    };
+    const Case cases[] = {
+        {"bacay", {"s a", "h 9", "d k"}, false, false, true, "10 điểm", "win"},
+        {"bacay", {"s 2", "h 3", "d 4"}, true, true, false, "9 điểm", "JACKPOT!!!"},
+        {"baicao", {"s j", "h q", "d k"}, false, false, true, "Ba tây", "win"},
+        {"baicao", {"s 4", "h 5", "d k"}, false, true, true, "9 điểm", "win"},
+        {"baicao", {"s 10", "h q", "d k"}, false, false, false, "Bù", "win"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.label);
+        game = static_cast<ZQBaCayGame*>(manager->getGame(c.code, "money"));
+        ASSERT_NE(openTable(), nullptr);
+        json players = roundPlayers({{"cards", c.cards}, {"up", {0, 1, 2}}});
+        push(std::string(c.code) + "_money_finish_game_session",
+             {{"phase", "result_phase"},
+              {"seconds_until_next_phase", 5},
+              {"players_data", players},
+              {"results",
+               {{{"id", kMe}, {"result", "win"}, {"change", 1500}, {"money", 101500}, {"jackpot", c.jackpot},
+                 {"chicken", c.chicken}}}}});
+        ZQPlayerCardsView* mine = table->getMySeat();
+        EXPECT_EQ(mine->seatView->getAdditionalTextLbl()->getString(), c.label);
+        EXPECT_EQ(mine->hand->getHighlight() && mine->hand->getHighlight()->getIsRunning(), c.highlighted);
+        EXPECT_EQ(mine->seatView->getChangeMoneyLbl()->getString(), "+1.500");
+        EXPECT_EQ(mine->seatView->getChangeMoneyMessageLbl()->getString(), c.message);
+        EXPECT_EQ(mine->hand->getContentLabel()->isVisible(), c.chicken);
+        if (c.chicken) {
+            EXPECT_EQ(mine->hand->getContentLabel()->getString(), "THẮNG GÀ");
         }
         engine::Director::getInstance()->popScene();
         step();

@@ -98,15 +98,17 @@ TEST_F(BaCayGameTest, PlayerItemFlags) {
     struct Case {
         const char* name;
         json extra;
-        bool coHit, canSell, canBuy;
+        bool coHit, canSell, canBuy, keepsResult;
     };
     const Case cases[] = {
-        {"co lists me first", {{"co", {kMe, 99}}}, true, false, false},
-        {"co without me", {{"co", {99}}}, false, false, false},
-        {"empty co", {{"co", json::array()}}, false, false, false},
-        {"no co", json::object(), false, false, false},
-        {"sell wins over buy", {{"can_sell_owner", true}, {"can_buy_owner", true}}, false, true, false},
-        {"buy alone", {{"can_buy_owner", true}}, false, false, true},
+        {"co lists me first", {{"co", {kMe, 99}}}, true, false, false, true},
+        {"co without me", {{"co", {99}}}, false, false, false, true},
+        {"empty co", {{"co", json::array()}}, false, false, false, true},
+        {"no co", json::object(), false, false, false, true},
+        {"sell alone", {{"can_sell_owner", true}}, false, true, false, false},
+        {"sell wins over buy", {{"can_sell_owner", true}, {"can_buy_owner", true}}, false, true, false, false},
+        {"buy alone", {{"can_buy_owner", true}}, false, false, true, false},
+        {"an offer sent as false", {{"can_sell_owner", false}}, false, false, false, false},
     };
     open("bacay");
     for (const Case& c : cases) {
@@ -115,6 +117,7 @@ TEST_F(BaCayGameTest, PlayerItemFlags) {
                              {"seconds_until_next_phase", 1},
                              {"players_data", {hand(kOther, {"s 2", "h 3", "c 4"}, {})}},
                              {"results", {{{"id", kOther}, {"result", "win"}, {"change", 5}, {"money", 10}}}}});
+        ASSERT_TRUE(game->getPlayer(kOther)->getHasResult());
         json item = hand(kOther, {"s 2", "h 3", "c 4"}, {});
         item.update(c.extra);
         game->updateSession(session(json::array({item})));
@@ -122,8 +125,7 @@ TEST_F(BaCayGameTest, PlayerItemFlags) {
         EXPECT_EQ(record->getIsCoHit(), c.coHit);
         EXPECT_EQ(record->getCanSellOwner(), c.canSell);
         EXPECT_EQ(record->getCanBuyOwner(), c.canBuy);
-        const bool offered = c.extra.contains("can_sell_owner") || c.extra.contains("can_buy_owner");
-        EXPECT_EQ(record->getHasResult(), !offered);
+        EXPECT_EQ(record->getHasResult(), c.keepsResult) << "a bank offer clears the shown result";
     }
 }
 
@@ -133,6 +135,10 @@ TEST_F(BaCayGameTest, CardsAbsentEmptyTheHandAndComeBackAsNewCards) {
     engine::RefPtr<ZQCard> first = game->getPlayer(kOther)->getCards()->at(0);
     game->updateSession(session(json::array({{{"id", kOther}}})));
     EXPECT_EQ(game->getPlayer(kOther)->getNumberOfCards(), 0);
+    game->updateSession(session(json::array({hand(kOther, {"d k", "s 9", "h a"}, {})})));
+    ASSERT_EQ(game->getPlayer(kOther)->getNumberOfCards(), 3);
+    EXPECT_NE(game->getPlayer(kOther)->getCards()->at(0), first.get()) << "three new cards";
+    EXPECT_EQ(game->getPlayer(kOther)->getCards()->at(0)->getCardString(), "d k");
     game->updateSession(session(json::array({hand(kOther, {"d 5"}, {})})));
     ZQBaCayPlayer* record = game->getPlayer(kOther);
     ASSERT_EQ(record->getNumberOfCards(), 3);
@@ -190,7 +196,7 @@ TEST_F(BaCayGameTest, PlayersDataAndPairsReplaceWhatTheyList) {
     ASSERT_EQ(game->players.size(), 2u);
     ASSERT_EQ(game->hitEdgePairs.size(), 1u);
     EXPECT_EQ(game->getHitEdgeFromCurrentPlayer(kOther), game->hitEdgePairs.at(0));
-    EXPECT_EQ(game->getHitEdgeToCurrentPlayer(kMe), game->hitEdgePairs.at(0));
+    EXPECT_EQ(game->getHitEdgeToCurrentPlayer(kOther), nullptr) << "player 8 offered me nothing";
     EXPECT_EQ(game->getHitEdgeFromCurrentPlayer(kMe), nullptr);
     EXPECT_EQ(game->chickenPot, 300);
     EXPECT_TRUE(logged("pair me 8 100 1"));
@@ -334,4 +340,17 @@ TEST_F(BaCayGameTest, AnItemWithoutAnIntegerIdMakesNoRecordAndTheRoundsMoneyKeep
     EXPECT_EQ(record->getChange(), -3000000000LL);
     EXPECT_EQ(record->getMoney(), 5000000000LL);
     EXPECT_EQ(record->getMoneyOnTable(), 4000000000LL);
+}
+
+TEST_F(BaCayGameTest, ASideBetBetweenTwoOtherPlayersIsNotMine) {
+    open("bacay");
+    const json theirs = {{"accepted", true}, {"bet", 100}, {"from", kOther}, {"to", 9}, {"winner_id", 0}};
+    const json mine = {{"accepted", false}, {"bet", 500}, {"from", kMe}, {"to", 9}, {"winner_id", 0}};
+    game->updateSession({{"phase", "misc_phase"}, {"seconds_until_next_phase", 4}, {"pairs", {theirs, mine}}});
+    ASSERT_EQ(game->hitEdgePairs.size(), 2u);
+    EXPECT_EQ(game->getHitEdgeFromCurrentPlayer(9), game->hitEdgePairs.at(1)) << "mine, though listed second";
+    EXPECT_EQ(game->getHitEdgeToCurrentPlayer(kOther), nullptr) << "8 offered to 9, not to me";
+    EXPECT_EQ(game->getHitEdgeToCurrentPlayer(9), nullptr);
+    game->updateSession({{"phase", "misc_phase"}, {"seconds_until_next_phase", 4}, {"pairs", {theirs}}});
+    EXPECT_EQ(game->getHitEdgeFromCurrentPlayer(9), nullptr);
 }
