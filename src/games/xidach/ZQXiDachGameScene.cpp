@@ -281,8 +281,8 @@ void ZQXiDachGameScene::showResults() {
     hideCheckCardsBtns();
     getRoom()->setIsPlaying(false);
     showStatus("KẾT QUẢ");
-    // One clean-up however many redraws come while the results show.
-    scheduleOnce([this](float) { cleanupViewAfterGame(); }, kResultSeconds, kCleanupKey);
+    // One clean-up, 7 s after the first redraw of the results, however many redraws follow.
+    if (!isScheduled(kCleanupKey)) scheduleOnce([this](float) { cleanupViewAfterGame(); }, kResultSeconds, kCleanupKey);
 }
 
 bool ZQXiDachGameScene::isCleanupPending() const { return isScheduled(kCleanupKey); }

@@ -141,10 +141,15 @@ std::string ZQXiDachPlayer::getSpecialHandBadgeText() {
     return "";
 }
 
+// Any other hand shows no badge, also one that had a special hand before.
 void ZQXiDachPlayer::showSpecialHandBadge(ZQPlayerCardsView* seat) {
+    if (!seat || !seat->hand) return;
     const std::string badge = getSpecialHandBadgeText();
-    if (badge.empty() || !seat || !seat->hand) return;
-    seat->hand->runHighlight();
+    if (badge.empty()) {
+        seat->hand->stopAndHideHighlight();
+    } else {
+        seat->hand->runHighlight();
+    }
     seat->hand->displayAdditionalContent(engine::Value(badge), "icon/yellow_semi_bg.png");
 }
 
