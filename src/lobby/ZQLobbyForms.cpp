@@ -60,10 +60,7 @@ YWLabel* ZQLobbyForms::createLabel(const std::string& text, float designFontSize
 }
 
 void ZQLobbyForms::shrinkToWidth(YWLabel* label, float width, const engine::Vec2& pivot) {
-    if (!label) return;
-    const float natural = label->getContentSize().width;
-    label->setAnchorPoint(pivot);
-    label->setScale(natural > width && natural > 0 ? width / natural : 1.0f);
+    ZQUtils::shrinkToWidth(label, width, pivot);
 }
 
 void ZQLobbyForms::placeRow(engine::Node* parent, engine::Node* node, float designTop) {

@@ -68,6 +68,8 @@ public:
     static void setPositionFromCenter(engine::Node* parent, engine::Node* child, const engine::Vec2& offset);
     static void setScaleToFitSize(engine::Node* node, const engine::Rect& rect, const engine::Size& size);
     static engine::Size sizeBiggerThanSize(const engine::Size& size, float margin);
+    // Scales the node down (never up) to the width about the pivot; returns the width it shows.
+    static float shrinkToWidth(engine::Node* node, float width, const engine::Vec2& pivot = engine::Vec2(0.5f, 0.5f));
     // From `node`'s space to the space of its ancestor `target` (positions added up to, not including, target).
     static engine::Vec2 translatePointToPointOfTarget(engine::Node* target, engine::Node* node, const engine::Vec2& point);
     // From `ancestor`'s space into `descendant`'s (the reverse of the above).

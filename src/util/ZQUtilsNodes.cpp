@@ -84,6 +84,15 @@ void ZQUtils::setScaleToFitSize(Node* node, const Rect& rect, const Size& size) 
     if (rect.size.height > 0) node->setScaleY(size.height / rect.size.height);
 }
 
+float ZQUtils::shrinkToWidth(Node* node, float width, const engine::Vec2& pivot) {
+    if (!node) return 0;
+    const float natural = node->getContentSize().width;
+    const float scale = natural > width && natural > 0 ? std::max(width, 0.f) / natural : 1.f;
+    node->setAnchorPoint(pivot);
+    node->setScale(scale);
+    return natural * scale;
+}
+
 Size ZQUtils::sizeBiggerThanSize(const Size& size, float margin) {
     return Size(size.width + 2 * margin, size.height + 2 * margin);
 }

@@ -125,13 +125,7 @@ void ZQBaCayGameScene::setupView() {
         }
     }
 
-    mySeat_ = addSeat(ZQPlayerCardsView::createForCurrentPlayer(seatSize(), ZQPlayerViewSideBottom, 3, getGame()),
-                      -372, -240, "my seat");
-    if (mySeat_) {
-        mySeat_->hand->setEnableTapToSelect(false);
-        mySeat_->hand->setEnableSwipeToShow(true);
-        mySeat_->hand->setEnableTapToShow(true);
-    }
+    addMySeat(3, -372, -240);
     for (size_t i = 0; i < seatPlaces().size(); ++i) {
         const SeatPlace& place = seatPlaces()[i];
         ZQPlayerCardsView* seat = addSeat(
@@ -141,9 +135,18 @@ void ZQBaCayGameScene::setupView() {
         if (place.movesEmptySeatBtn && seat->seatView->extraBtn) {
             ZQUtils::setPosition(seat->seatView->extraBtn, s(place.btnX), s(place.btnY));
         }
-        if (ZQBaCayHitEdgeBtn* button = minBtnOf(seat)) button->updateBet(minBet);
-        if (ZQBaCayHitEdgeBtn* button = maxBtnOf(seat)) button->updateBet(maxBet);
-        if (ZQBaCayCoHitBtn* button = coHitBtnOf(seat)) button->updateBet(minBet);
+        if (ZQBaCayHitEdgeBtn* button = minBtnOf(seat)) {
+            button->setName("hit edge min");
+            button->updateBet(minBet);
+        }
+        if (ZQBaCayHitEdgeBtn* button = maxBtnOf(seat)) {
+            button->setName("hit edge max");
+            button->updateBet(maxBet);
+        }
+        if (ZQBaCayCoHitBtn* button = coHitBtnOf(seat)) {
+            button->setName("co hit");
+            button->updateBet(minBet);
+        }
         seats_.pushBack(seat);
     }
 

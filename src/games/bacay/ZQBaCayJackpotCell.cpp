@@ -41,21 +41,28 @@ bool ZQBaCayJackpotCell::init(const engine::Size& size) {
     return true;
 }
 
-void ZQBaCayJackpotCell::show(YWLabel* label, const std::string& text, float x) {
+// Each text keeps to its column: a long one shrinks from its left edge.
+void ZQBaCayJackpotCell::show(YWLabel* label, const std::string& text, float x, float width) {
     label->setString(text);
     label->sizeToFit();
     ZQUtils::setPosition(label, x, v(8));
+    ZQUtils::shrinkToWidth(label, width, engine::Vec2::ZERO);
 }
 
 void ZQBaCayJackpotCell::updateView(const nlohmann::json& record) {
     const std::string createdAt = ZQJson::getString(record, "created_at");
-    show(timeLbl_, createdAt.empty() ? "" : ZQUtils::formatTimeShowDateTime(ZQUtils::timeFromUTCDateStringFromServer(createdAt)),
-         h(48));
-    show(playerLbl_, ZQJson::getString(record, "username"), h(260));
-    show(roomLbl_, ZQUtils::formatMoney(ZQJson::getInt64(record, "requirement")), h(420));
-    show(cardsLbl_, cardsFromCardsCode(ZQJson::getString(record, "cards")), h(537));
-    show(amountLbl_, ZQUtils::formatMoney(ZQJson::getInt64(record, "money")), 0);
+    const std::string time =
+        createdAt.empty() ? "" : ZQUtils::formatTimeShowDateTime(ZQUtils::timeFromUTCDateStringFromServer(createdAt));
+    show(timeLbl_, time, h(48), h(207));
+    show(playerLbl_, ZQJson::getString(record, "username"), h(260), h(155));
+    show(roomLbl_, ZQUtils::formatMoney(ZQJson::getInt64(record, "requirement")), h(420), h(112));
+    amountLbl_->setString(ZQUtils::formatMoney(ZQJson::getInt64(record, "money")));
+    amountLbl_->sizeToFit();
+    ZQUtils::setY(amountLbl_, v(8));
     ZQUtils::setPaddingRight(this, amountLbl_, h(40));
+    const float amountWidth = ZQUtils::shrinkToWidth(amountLbl_, h(180), engine::Vec2(1, 0));
+    const float cardsWidth = getContentSize().width - h(40) - amountWidth - h(12) - h(537);
+    show(cardsLbl_, cardsFromCardsCode(ZQJson::getString(record, "cards")), h(537), cardsWidth);
 }
 
 std::string ZQBaCayJackpotCell::cardsFromCardsCode(const std::string& cardsCode) {

@@ -30,7 +30,7 @@ public:
     YWLabel* getAmountLbl() const { return amountLbl_; }
 
 private:
-    void show(YWLabel* label, const std::string& text, float x);
+    void show(YWLabel* label, const std::string& text, float x, float width);
 
     YWLabel* timeLbl_ = nullptr;
     YWLabel* playerLbl_ = nullptr;

@@ -31,11 +31,11 @@ bool ZQBaCayJackpotListView::init(ZQBaCayGame* game, float height) {
     if (!YWNode::init() || !game) return false;
     game_ = game;
     setContentSize(engine::Size(h(979), height));
-    addHeading("THỜI GIAN", 48, false);
-    addHeading("NGƯỜI CHƠI", 260, false);
-    addHeading("PHÒNG", 420, false);
-    addHeading("BỘ BÀI", 542, false);
-    addHeading("TỔNG THẮNG", 40, true);
+    addHeading("THỜI GIAN", 48, 207, false);
+    addHeading("NGƯỜI CHƠI", 260, 155, false);
+    addHeading("PHÒNG", 420, 112, false);
+    addHeading("BỘ BÀI", 542, 200, false);
+    addHeading("TỔNG THẮNG", 40, 180, true);
     list_ = ZQRefreshableList::create(engine::Size(getContentSize().width, std::max(0.f, height - v(kHeadingBand))));
     if (!list_) return false;
     list_->setPageSize(kPageSize);
@@ -54,7 +54,8 @@ bool ZQBaCayJackpotListView::init(ZQBaCayGame* game, float height) {
     return true;
 }
 
-void ZQBaCayJackpotListView::addHeading(const char* text, float x, bool fromRight) {
+// A heading keeps to its column's width.
+void ZQBaCayJackpotListView::addHeading(const char* text, float x, float width, bool fromRight) {
     YWLabel* label = YWLabel::createWithTTF(text, "fonts/MyriadPro-Cond.otf", ZQViewUtils::fontSizeForSize(26));
     if (!label) return;
     label->setTextColor(engine::Color4B(77, 222, 247, 255));
@@ -65,6 +66,7 @@ void ZQBaCayJackpotListView::addHeading(const char* text, float x, bool fromRigh
         ZQUtils::setX(label, h(x));
     }
     ZQUtils::setPaddingTop(this, label, v(20));
+    ZQUtils::shrinkToWidth(label, h(width), engine::Vec2(fromRight ? 1.f : 0.f, 0.5f));
     addChild(label);
 }
 

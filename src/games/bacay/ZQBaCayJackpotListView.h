@@ -26,7 +26,7 @@ public:
     ZQRefreshableList* getList() const { return list_; }
 
 private:
-    void addHeading(const char* text, float x, bool fromRight);
+    void addHeading(const char* text, float x, float width, bool fromRight);
     void sendPage(const ZQRefreshableList::Page& page);
     void takeAnswer(const ZQRefreshableList::Page& page, ZQJsonResponse* answer);
 

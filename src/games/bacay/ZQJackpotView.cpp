@@ -77,7 +77,11 @@ void ZQJackpotView::onExit() {
 
 void ZQJackpotView::updateView(int64_t amount) { amountLbl_->runAnimation(amount); }
 
+// Heard with the label at the size of the amount it counts to. A long amount shrinks to stay on the
+// badge, clear of the currency icon.
 void ZQJackpotView::didChangePosition(ZQMoneyLabel* label) {
+    const float room = 2 * (getContentSize().width / 2 + h(10) - ZQUtils::getMaxX(currencyIcon_) - h(4));
+    ZQUtils::shrinkToWidth(label, room);
     ZQUtils::setHCenter(this, label);
     ZQUtils::setX(label, ZQUtils::getX(label) + h(10));
 }

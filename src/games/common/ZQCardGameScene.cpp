@@ -8,6 +8,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
+#include "table/ZQHandCardsView.h"
 #include "table/ZQPlayerCardsView.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
@@ -51,6 +52,22 @@ ZQPlayerCardsView* ZQCardGameScene::addSeat(ZQPlayerCardsView* seat, float offse
     ZQUtils::setPositionFromCenter(this, seat, engine::Vec2(s(offsetX), s(offsetY)));
     addChild(seat);
     return seat;
+}
+
+ZQPlayerCardsView* ZQCardGameScene::addMySeat(int maxCards, float offsetX, float offsetY) {
+    mySeat_ = addSeat(ZQPlayerCardsView::createForCurrentPlayer(engine::Size(s(126), s(167)), ZQPlayerViewSideBottom,
+                                                                maxCards, getGame()),
+                      offsetX, offsetY, "my seat");
+    if (!mySeat_) return nullptr;
+    ZQHandCardsView* hand = mySeat_->hand;
+    hand->setEnableTapToSelect(false);
+    hand->setEnableSwipeToShow(true);
+    hand->setEnableTapToShow(true);
+    // Beside the seat view rather than under it, where the bottom seat would push the cards off screen.
+    hand->setAlignment(ZQHandCardsViewAlignmentLeft);
+    ZQUtils::setNodeToTheRightOfNode(mySeat_->seatView, hand, s(6));
+    ZQUtils::setY(hand, ZQUtils::getY(mySeat_->seatView));
+    return mySeat_;
 }
 
 void ZQCardGameScene::addWaitingLabel() {

@@ -62,6 +62,8 @@ protected:
     void showLevelRange();
     // A seat of the table at that offset (design units, smaller ratio) from the table's centre.
     ZQPlayerCardsView* addSeat(ZQPlayerCardsView* seat, float offsetX, float offsetY, const std::string& name);
+    // The signed-in player's seat at the bottom, its cards beside it, turned up by a tap or a swipe.
+    ZQPlayerCardsView* addMySeat(int maxCards, float offsetX, float offsetY);
     void addWaitingLabel();
     void addCountdownLabel();
 

@@ -107,8 +107,8 @@ void ZQXiDachGame::applyOwnerCards(const nlohmann::json& session) {
     ZQXiDachPlayer* owner = getPlayer(ZQJson::getInt(session, "owner_id"));
     if (!owner) return;
     engine::Vector<ZQCard*> cards = ZQXiDachPlayer::cardsFromStrings(ZQJson::getArray(session, "owner_cards"));
-    for (ZQCard* card : cards) card->setIsUp(true);
     owner->setCards(cards);
+    for (ZQCard* card : cards) card->setIsUp(true);
     owner->setUpCards(positionsFrom(0, static_cast<int>(cards.size())));
 }
 

@@ -96,13 +96,7 @@ void ZQXiDachGameScene::setupView() {
             return drawCardPressed(touch, event);
         });
     }
-    mySeat_ = addSeat(ZQPlayerCardsView::createForCurrentPlayer(seatSize(), ZQPlayerViewSideBottom, 5, getGame()),
-                      -372, -240, "my seat");
-    if (mySeat_) {
-        mySeat_->hand->setEnableTapToShow(true);
-        mySeat_->hand->setEnableSwipeToShow(true);
-        mySeat_->hand->setEnableTapToSelect(false);
-    }
+    addMySeat(5, -372, -240);
     for (size_t i = 0; i < seatPlaces().size(); ++i) {
         const SeatPlace& place = seatPlaces()[i];
         ZQPlayerCardsView* seat = addSeat(ZQPlayerCardsView::create(seatSize(), place.side, 5, getGame()), place.x,

@@ -86,7 +86,12 @@ void ZQXiDachPlayer::logResult(const nlohmann::json& item) {
     if (game_ && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
 }
 
-void ZQXiDachPlayer::setCards(const engine::Vector<ZQCard*>& cards) { cards_ = cards; }
+// The cards are the card cache's shared objects: a face left up by another hand or an earlier round
+// must not show, so a new hand starts face down and its turned-up positions decide what shows.
+void ZQXiDachPlayer::setCards(const engine::Vector<ZQCard*>& cards) {
+    cards_ = cards;
+    for (ZQCard* card : cards_) card->setIsUp(false);
+}
 
 void ZQXiDachPlayer::setUpCards(const std::vector<int>& positions) {
     for (int position : positions) {

@@ -79,14 +79,7 @@ ZQBaiXiToGameScene::~ZQBaiXiToGameScene() {
 
 void ZQBaiXiToGameScene::setupView() {
     showLevelRange();
-    mySeat_ = addSeat(ZQPlayerCardsView::createForCurrentPlayer(seatSize(), ZQPlayerViewSideBottom,
-                                                                ZQBaiXiToPlayer::kMaxCards, getGame()),
-                      -372, -250, "my seat");
-    if (mySeat_) {
-        mySeat_->hand->setEnableTapToSelect(false);
-        mySeat_->hand->setEnableSwipeToShow(true);
-        mySeat_->hand->setEnableTapToShow(true);
-    }
+    addMySeat(ZQBaiXiToPlayer::kMaxCards, -372, -250);
     for (size_t i = 0; i < seatPlaces().size(); ++i) {
         const SeatPlace& place = seatPlaces()[i];
         ZQPlayerCardsView* seat = addSeat(

@@ -23,7 +23,12 @@ YWLabel* makeBadge(const std::string& text, const std::string& background) {
         YWLabel::createWithTTF(text, "fonts/MyriadPro-Cond.otf", ZQViewUtils::sizeForMaxScale(20));
     if (!badge) return nullptr;
     badge->setTextColor(engine::Color4B(0, 0, 0, 255));
-    badge->setContentSize(engine::Size(ZQViewUtils::sizeForMaxScale(58), ZQViewUtils::sizeForMaxScale(22)));
+    // A word wider than the tag ("NHƯỜNG") gets a smaller font rather than running over its edges.
+    const engine::Size tag(ZQViewUtils::sizeForMaxScale(58), ZQViewUtils::sizeForMaxScale(22));
+    badge->sizeToFit();
+    const float width = badge->getContentSize().width;
+    if (width > tag.width - 2) badge->setFontSize(ZQViewUtils::sizeForMaxScale(20) * (tag.width - 2) / width);
+    badge->setContentSize(tag);
     badge->setBackgroundImage(background);
     badge->setCenterAlignment();
     return badge;

@@ -204,3 +204,17 @@ TEST_F(XiDachGameTest, ErrorAnswersOfTheThreeRequestsAreShown) {
     }
     EXPECT_EQ(peer.getSentRequests("xidach_check_cards").back()["params"].value("player_id", 0), kOther);
 }
+
+TEST_F(XiDachGameTest, AResultWithoutCardsEmptiesTheHandAndANewHandStartsFaceDown) {
+    deal({"s 10", "h 7"});
+    game->updateSession({{"results", {{{"id", kOther}, {"result", "win"}, {"change", 5}, {"money", 1},
+                                       {"cards", {"c a", "d k"}}},
+                                      {{"id", kMe}, {"result", "lose"}, {"change", -5}, {"money", 1}}}}});
+    EXPECT_EQ(game->getPlayer(kMe)->getCards()->size(), 0u) << "a result without cards";
+    ASSERT_TRUE(ZQCard::create("c a")->getIsUp()) << "the result's cards are shown";
+    game->resetGameData();
+    deal({"c a", "h 2"});
+    EXPECT_FALSE(ZQCard::create("c a")->getIsUp()) << "the ace shown last round starts the new hand face down";
+    const std::map<int, bool>* up = game->getPlayer(kMe)->getUpCardsIndex();
+    EXPECT_EQ(up->count(0) ? up->at(0) : false, false);
+}
