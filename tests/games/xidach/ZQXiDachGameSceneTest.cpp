@@ -1,4 +1,4 @@
-#include "games/common/TableFixture.h"
+#include "games/TableSceneFixture.h"
 
 #include "games/xidach/ZQXiDachGame.h"
 #include "games/xidach/ZQXiDachGameScene.h"
@@ -34,10 +34,10 @@ json hand(int32_t id, const json& cards = json::array(), int number = 2, double 
     return {{"id", id}, {"cards", cards}, {"number_of_cards", number}, {"turn_time", turn}};
 }
 
-class XiDachGameSceneTest : public TableFixture {
+class XiDachGameSceneTest : public TableSceneFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
+        TableSceneFixture::SetUp();
         game = static_cast<ZQXiDachGame*>(manager->getGame("xidach", "money"));
         game->updateData({{"bet_data", {{{"min_bet", 100}, {"max_bet", 1000}, {"step", 100}}}},
                           {"properties", {"cards", "raise_bet"}}});

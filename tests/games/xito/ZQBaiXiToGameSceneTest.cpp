@@ -1,4 +1,4 @@
-#include "games/common/TableFixture.h"
+#include "games/TableSceneFixture.h"
 
 #include "games/xito/XitoSelectOpenCardView.h"
 #include "games/xito/ZQBaiXiToGame.h"
@@ -32,10 +32,10 @@ json item(int32_t id, int64_t bet = 0) {
     return {{"id", id}, {"cards", {"s a", "h k", "d 10", "c 9", "s 2"}}, {"up", 2}, {"bet", bet}};
 }
 
-class BaiXiToGameSceneTest : public TableFixture {
+class BaiXiToGameSceneTest : public TableSceneFixture {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
+        TableSceneFixture::SetUp();
         game = static_cast<ZQBaiXiToGame*>(manager->getGame("baixito", "money"));
         game->updateData({{"bet_data", {{{"min_bet", 100}, {"max_bet", 1000}}}},
                           {"start_phase_time", 5},

@@ -219,3 +219,16 @@ TEST_F(BaiXiToGameTest, ErrorsOfTheFourRequestsAreShown) {
     }
     EXPECT_EQ(peer.getSentRequests("baixito_bet_turn").back()["params"].value("bet_type", ""), "bet_half");
 }
+
+TEST_F(BaiXiToGameTest, NoCardOfASessionOrResultReachesTheLog) {
+    pushSession("baixito", "change", session(json::array({item(kMe, kFiveCards, 2), item(kOther, {"d j", "c 3"})})));
+    pushSession("baixito", "finish",
+                session(json::array({item(kOther, {"d j", "c 3", "h q"})}),
+                        {{"phase", "result_phase"},
+                         {"results", {{{"id", kOther}, {"result", "win"}, {"change", 10}, {"money", 20},
+                                       {"card_type", "pair"}}}}}));
+    ASSERT_TRUE(logged("XITO SESSION")) << "the sessions are still noted";
+    for (const char* text : {"\"s a\"", "\"h 9\"", "\"d j\"", "\"c 3\"", "\"h q\"", "\"cards\"", "card_type"}) {
+        EXPECT_FALSE(logged(text)) << text;
+    }
+}
