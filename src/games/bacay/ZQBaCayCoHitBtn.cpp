@@ -33,7 +33,7 @@ bool ZQBaCayCoHitBtn::init() {
     return true;
 }
 
-void ZQBaCayCoHitBtn::updateBet(int32_t bet) {
+void ZQBaCayCoHitBtn::updateBet(int64_t bet) {
     ZQBaCaySideBetBtn::updateBet(bet);
     ZQUtils::setY(amountLbl_, ZQUtils::getY(amountLbl_) - ZQViewUtils::sizeForMinScale(5));
 }

@@ -21,7 +21,7 @@ public:
     bool init() override;
 
     // Also moves the amount under the caption.
-    void updateBet(int32_t bet) override;
+    void updateBet(int64_t bet) override;
     // A state outside ZQBaCayCoHitBtnState changes nothing.
     void updateState(int state);
 

@@ -212,7 +212,7 @@ void ZQBaCayGameScene::setupView() {
     }
 }
 
-ZQTwoRowBtn* ZQBaCayGameScene::addActionButton(const std::string& firstLine, int32_t amount,
+ZQTwoRowBtn* ZQBaCayGameScene::addActionButton(const std::string& firstLine, int64_t amount,
                                                const std::string& picture) {
     ZQTwoRowBtn* button = ZQTwoRowBtn::createWithSprite(engine::Size(s(158), s(62)), picture);
     if (!button) return nullptr;
@@ -490,7 +490,7 @@ void ZQBaCayGameScene::updateSideBetBtns(ZQPlayerCardsView* seat, ZQPlayer* play
 }
 
 // The pair's amount picks the button: the level's minimum the minimum button, any other the maximum.
-void ZQBaCayGameScene::applyPair(ZQPlayerCardsView* seat, int32_t pairBet, int first, int second) {
+void ZQBaCayGameScene::applyPair(ZQPlayerCardsView* seat, int64_t pairBet, int first, int second) {
     ZQBetEntry* entry = level();
     const bool onMinimum = entry && pairBet == entry->getMinBet();
     (onMinimum ? minBtnOf(seat) : maxBtnOf(seat))->updateState(first);
@@ -524,6 +524,11 @@ void ZQBaCayGameScene::forgetOwnerDialog(bool close) {
     dialog->removeFromParent();
 }
 
+// The kept dialog is the one of the same purpose: one sale or purchase question shows at a time.
+bool ZQBaCayGameScene::isKeptOwnerDialog(ZQTransDialogView* dialog) const {
+    return ownerDialog_ && dialog && ownerDialog_->getPurpose() == dialog->getPurpose();
+}
+
 void ZQBaCayGameScene::didPressOk(ZQTransDialogView* dialog) {
     const std::string& phase = baCayGame_->phase;
     const auto callback = [this](ZQJsonResponse* response) { showError(response); };
@@ -532,11 +537,11 @@ void ZQBaCayGameScene::didPressOk(ZQTransDialogView* dialog) {
     } else if (dialog->getPurpose() == kBuyPurpose && phase == "owner_buy_phase") {
         baCayGame_->buyOwner(getRoom(), this, callback);
     }
-    if (dialog == ownerDialog_.get()) forgetOwnerDialog(false);
+    if (isKeptOwnerDialog(dialog)) forgetOwnerDialog(false);
 }
 
 void ZQBaCayGameScene::didPressCancel(ZQTransDialogView* dialog) {
-    if (dialog == ownerDialog_.get()) forgetOwnerDialog(false);
+    if (isKeptOwnerDialog(dialog)) forgetOwnerDialog(false);
     if (dialog->getPurpose() == kSellPurpose && baCayGame_->phase == "owner_sell_phase") {
         baCayGame_->declineSellOwner(getRoom(), this, [this](ZQJsonResponse* response) { showError(response); });
     }

@@ -93,7 +93,7 @@ private:
     };
 
     void setupView();
-    ZQTwoRowBtn* addActionButton(const std::string& firstLine, int32_t amount, const std::string& picture);
+    ZQTwoRowBtn* addActionButton(const std::string& firstLine, int64_t amount, const std::string& picture);
     ZQBetEntry* level() const;
     bool isBanker() const;
     ZQBaCayPlayer* myRecord() const;
@@ -109,10 +109,10 @@ private:
                              bool& myStandBy);
     void updateEmptyPlace(ZQPlayerCardsView* seat);
     void updateSideBetBtns(ZQPlayerCardsView* seat, ZQPlayer* player, bool closed);
-    void showPairStates(ZQPlayerCardsView* seat, int32_t playerId, int pairBet, int offeredState, int mineState);
-    void applyPair(ZQPlayerCardsView* seat, int32_t pairBet, int first, int second);
+    void applyPair(ZQPlayerCardsView* seat, int64_t pairBet, int first, int second);
     ZQTransDialogView* createOwnerDialog(const char* purpose);
     void forgetOwnerDialog(bool close);
+    bool isKeptOwnerDialog(ZQTransDialogView* dialog) const;
     void closeBetChooser();
     void showError(ZQJsonResponse* response);
 

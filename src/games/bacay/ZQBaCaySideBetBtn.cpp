@@ -31,7 +31,7 @@ bool ZQBaCaySideBetBtn::initWithColourDisc(const std::string& colourDiscFile) {
     return true;
 }
 
-void ZQBaCaySideBetBtn::updateBet(int32_t bet) {
+void ZQBaCaySideBetBtn::updateBet(int64_t bet) {
     bet_ = bet;
     amountLbl_->setString(ZQUtils::formatMoneyCompact(bet));
     amountLbl_->sizeToFit();

@@ -15,9 +15,9 @@ class ZQBaCaySideBetBtn : public YWNode {
 public:
     int32_t getPlayerId() const { return playerId_; }
     void setPlayerId(int32_t playerId) { playerId_ = playerId; }
-    int32_t getBet() const { return bet_; }
+    int64_t getBet() const { return bet_; }
     // Shows the amount in its compact form, centred in the button.
-    virtual void updateBet(int32_t bet);
+    virtual void updateBet(int64_t bet);
 
     YWSprite* getColourDisc() const { return colourDisc_; }
     YWSprite* getWhiteDisc() const { return whiteDisc_; }
@@ -45,5 +45,5 @@ protected:
 private:
     std::string colourDiscFile_;
     int32_t playerId_ = 0;
-    int32_t bet_ = 0;
+    int64_t bet_ = 0;
 };

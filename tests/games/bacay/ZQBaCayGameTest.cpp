@@ -354,3 +354,25 @@ TEST_F(BaCayGameTest, ASideBetBetweenTwoOtherPlayersIsNotMine) {
     game->updateSession({{"phase", "misc_phase"}, {"seconds_until_next_phase", 4}, {"pairs", {theirs}}});
     EXPECT_EQ(game->getHitEdgeFromCurrentPlayer(9), nullptr);
 }
+
+TEST_F(BaCayGameTest, StakesSideBetsAndTheChickenPotKeepSixtyFourBitsUpToTheRequest) {
+    open("bacay");
+    const json pair = {{"accepted", false}, {"bet", 6000000000LL}, {"from", kOther}, {"to", kMe}, {"winner_id", 0}};
+    json item = hand(kOther, {"s 2", "h 3", "c 4"}, {});
+    item["bet"] = 5000000000LL;
+    game->updateSession({{"phase", "misc_phase"},
+                         {"seconds_until_next_phase", 4},
+                         {"players_data", {item}},
+                         {"pairs", {pair}},
+                         {"gc", 7000000000LL}});
+    EXPECT_EQ(game->getPlayer(kOther)->getBet(), 5000000000LL);
+    EXPECT_EQ(game->chickenPot, 7000000000LL);
+    ASSERT_EQ(game->hitEdgePairs.size(), 1u);
+    EXPECT_EQ(game->hitEdgePairs.at(0)->getBet(), 6000000000LL);
+    EXPECT_TRUE(logged("pair bob 7 6000000000 0")) << "the pair's amount is written whole";
+
+    game->hitEdge(kOther, game->hitEdgePairs.at(0)->getBet(), room.get(), nullptr, nullptr);
+    const std::vector<json> sent = peer.getSentRequests("bacay_hit_edge");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["params"].value("amount", int64_t{0}), 6000000000LL) << "accepting sends the offered amount";
+}

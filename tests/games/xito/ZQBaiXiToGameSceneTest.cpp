@@ -209,7 +209,8 @@ TEST_F(BaiXiToGameSceneTest, BadgesTheResultAndTheRoundsEnd) {
     EXPECT_TRUE(table->getTotalLbl()->isVisible());
     EXPECT_EQ(table->getTotalLbl()->getString(), "TỔNG CƯỢC: 1.200");
 
-    ZQModalView* panel = ZQModalView::create(engine::Director::getInstance()->getVisibleSize());
+    // Held here: the finish removes the panel from the screen, which lets go of it.
+    engine::RefPtr<ZQModalView> panel(ZQModalView::create(engine::Director::getInstance()->getVisibleSize()));
     panel->display();
     pushSession("result_phase",
                 {{"give_up_ids", {8}},
