@@ -603,7 +603,7 @@ void ZQBaCayGameScene::hideReadyBetBtns() {
     closeBetChooser();
 }
 
-void ZQBaCayGameScene::didChangeBet(ZQChangeBetView* chooser, int bet) {
+void ZQBaCayGameScene::didChangeBet(ZQChangeBetView* chooser, int64_t bet) {
     if (isBanker()) return;
     baCayGame_->bet(bet, getRoom(), this, [this](ZQJsonResponse* response) {
         if (betChooser_ && betChooser_->getConfirmBtn()) betChooser_->getConfirmBtn()->endLoadingAnimation();

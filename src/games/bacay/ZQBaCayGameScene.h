@@ -62,7 +62,7 @@ public:
     void didUpCards(ZQPlayerCardsView* seat, const std::vector<int>& indexes) override;
     void didPressHitEdge(ZQPlayerCardsView* seat, YWNode* button) override;
     void didPressCoHit(ZQPlayerCardsView* seat, YWNode* button) override;
-    void didChangeBet(ZQChangeBetView* chooser, int bet) override;
+    void didChangeBet(ZQChangeBetView* chooser, int64_t bet) override;
     void didCancel(ZQChangeBetView* chooser) override;
     void didPressOk(ZQTransDialogView* dialog) override;
     void didPressCancel(ZQTransDialogView* dialog) override;

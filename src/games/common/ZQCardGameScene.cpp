@@ -136,7 +136,7 @@ void ZQCardGameScene::gameManagerDidMarkReady(ZQGame*, ZQRoom* room, bool) {
     updateView();
 }
 
-void ZQCardGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int32_t change,
+void ZQCardGameScene::gameManagerRoomMoneyDidChange(ZQGame*, ZQRoom*, int32_t playerId, int64_t change,
                                                     std::string reason, nlohmann::json) {
     for (ZQPlayerCardsView* seat : seats_) {
         if (seat->getPlayerId() == playerId) seat->seatView->runChangeMoneyAnimation(change, reason, this);

@@ -41,7 +41,7 @@ public:
     void gameManagerRoomStateChange(ZQGame* game, ZQRoom* room) override;
     void gameManagerDidMarkReady(ZQGame* game, ZQRoom* room, bool ready) override;
     // The change floats over every seat that shows the player.
-    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int32_t change,
+    void gameManagerRoomMoneyDidChange(ZQGame* game, ZQRoom* room, int32_t playerId, int64_t change,
                                        std::string reason, nlohmann::json data) override;
     void playerManagerPlayerDidChange(ZQPlayer* player) override;
     // The profile of the seat's player; an empty seat opens the friend list where the table invites.

@@ -380,7 +380,7 @@ void ZQXiDachGameScene::closeBetChooser() {
     betChooser_ = nullptr;
 }
 
-void ZQXiDachGameScene::didChangeBet(ZQChangeBetView*, int bet) {
+void ZQXiDachGameScene::didChangeBet(ZQChangeBetView*, int64_t bet) {
     if (isBanker()) return;
     ZQGameManager::getInstance()->updateBet(bet, this, [this](ZQJsonResponse*) {
         if (betBtn_) betBtn_->endLoadingAnimation();

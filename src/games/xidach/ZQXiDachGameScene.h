@@ -51,7 +51,7 @@ public:
     void xiDachGameDidChange(ZQXiDachGame* game) override;
     void xiDachGameDidFinish(ZQXiDachGame* game) override;
     void didUpCards(ZQPlayerCardsView* seat, const std::vector<int>& indexes) override;
-    void didChangeBet(ZQChangeBetView* chooser, int bet) override;
+    void didChangeBet(ZQChangeBetView* chooser, int64_t bet) override;
     void didCancel(ZQChangeBetView* chooser) override;
 
     ZQXiDachGame* getXiDachGame() const { return xiDachGame_; }
