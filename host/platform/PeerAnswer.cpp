@@ -21,4 +21,10 @@ PeerAnswer PeerAnswer::fromJson(const nlohmann::json& spec) {
     return answer;
 }
 
+std::string PeerAnswer::parameterText(const nlohmann::json& params, const std::string& name) {
+    auto it = params.is_object() ? params.find(name) : params.end();
+    if (it == params.end()) return "";
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
 }  // namespace zqhost

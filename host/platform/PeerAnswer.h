@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
 namespace zqhost {
@@ -15,6 +16,10 @@ struct PeerAnswer {
 
     // From {"response": ..., "error": ..., "pushes": [...]}; anything missing stays null or empty.
     static PeerAnswer fromJson(const nlohmann::json& spec);
+
+    // The value of a request parameter as an answer chosen by it is listed: a text as it is, any
+    // other value as its JSON ("" when there is none).
+    static std::string parameterText(const nlohmann::json& params, const std::string& name);
 };
 
 }  // namespace zqhost

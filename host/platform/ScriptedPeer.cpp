@@ -7,6 +7,7 @@
 #include "util/ZQLogMask.h"
 
 #include <algorithm>
+#include <memory>
 
 using json = nlohmann::json;
 
@@ -39,6 +40,19 @@ std::deque<PeerAnswer> answersFromSpec(const json& spec) {
         answers.push_back(PeerAnswer::fromJson(spec));
     }
     return answers;
+}
+
+// {"by": "<parameter>", "answers": {"<its value>": answer | [answer, ...]}}: the answer depends on a
+// parameter of the request.
+bool isKeyedSpec(const json& spec) {
+    return spec.is_object() && spec.contains("by");
+}
+
+// A list is used in turn; its last answer repeats.
+PeerAnswer nextAnswer(std::deque<PeerAnswer>& answers) {
+    PeerAnswer answer = answers.front();
+    if (answers.size() > 1) answers.pop_front();
+    return answer;
 }
 
 std::string deviceText(const json& device, const char* key) {
@@ -105,6 +119,10 @@ void ScriptedPeer::loadScenario(const json& scenario) {
     }
     const json& requests = ZQJson::getObject(scenario, "requests");
     for (auto it = requests.begin(); it != requests.end(); ++it) {
+        if (isKeyedSpec(it.value())) {
+            setKeyedAnswers(it.key(), ZQJson::getString(it.value(), "by"), ZQJson::getObject(it.value(), "answers"));
+            continue;
+        }
         std::deque<PeerAnswer> answers = answersFromSpec(it.value());
         std::lock_guard<std::mutex> lock(mutex_);
         answers_[it.key()] = std::move(answers);
@@ -122,6 +140,24 @@ void ScriptedPeer::loadScenario(const json& scenario) {
     if (ZQJson::isObjectMember(scenario, "store")) {
         setStoreAnswer(scenario.at("store"));
     }
+}
+
+void ScriptedPeer::setKeyedAnswers(const std::string& requestName, const std::string& parameter, const json& byValue) {
+    struct Lists {
+        std::mutex mutex;
+        std::map<std::string, std::deque<PeerAnswer>> byValue;
+    };
+    auto lists = std::make_shared<Lists>();
+    for (auto it = byValue.begin(); it != byValue.end(); ++it) {
+        lists->byValue[it.key()] = answersFromSpec(it.value());
+    }
+    setAnswerFunction(requestName, [lists, parameter](const json& params) -> std::optional<PeerAnswer> {
+        std::lock_guard<std::mutex> lock(lists->mutex);
+        auto list = lists->byValue.find(PeerAnswer::parameterText(params, parameter));
+        if (list == lists->byValue.end()) list = lists->byValue.find("*");
+        if (list == lists->byValue.end() || list->second.empty()) return std::nullopt;
+        return nextAnswer(list->second);
+    });
 }
 
 void ScriptedPeer::setAnswer(const std::string& requestName, const PeerAnswer& answer) {
@@ -319,11 +355,7 @@ std::optional<PeerAnswer> ScriptedPeer::takeAnswer(std::map<std::string, std::de
     if (it == table.end() || it->second.empty()) {
         return std::nullopt;
     }
-    PeerAnswer answer = it->second.front();
-    if (it->second.size() > 1) {
-        it->second.pop_front();
-    }
-    return answer;
+    return nextAnswer(it->second);
 }
 
 void ScriptedPeer::answerSocketRequest(const json& params) {

@@ -28,6 +28,9 @@ namespace zqhost {
 //                "facebook": null | {"access_token", "user_id", "username", "avatar"}},
 //   "socket":   {"open": true, "auth": answer},        // answer of "startSocketConnection" / "authSocket"
 //   "requests": {"<request name>": answer | [answer, ...]},   // a list is used in turn, the last repeats
+//               or {"by": "<parameter>", "answers": {"<its value>": answer | [answer, ...]}}
+//               (the answer by a parameter of the request, e.g. "room_id"; a number as its text;
+//               "*" answers any other value)
 //   "http":     {"<path>": answer | [answer, ...]},
 //   "pushes":   [{"after": seconds, "method": "...", "data": ...}],   // on the peer clock (advance)
 //   "store":    {"IAP_STATUS": "...", "IAP_MSG": "...", "IAP_ITEM_ID": "...", "IAP_SIGN_DATA": "..."}
@@ -59,6 +62,8 @@ public:
     void setAnswer(const std::string& requestName, const PeerAnswer& answer);
     void setAnswers(const std::string& requestName, const std::vector<PeerAnswer>& answers);
     void setAnswerFunction(const std::string& requestName, AnswerFunction function);
+    // The answers by the value of one parameter of the request ({"<value>": answer | [answer, ...]}).
+    void setKeyedAnswers(const std::string& requestName, const std::string& parameter, const nlohmann::json& byValue);
     void setHttpAnswer(const std::string& path, const PeerAnswer& answer);
     void setDevice(const nlohmann::json& device);
     void setStoreAnswer(const nlohmann::json& store);

@@ -1,7 +1,9 @@
 #include "host/scenario/Scenario.h"
 
+#include "host/platform/PeerAnswer.h"
 #include "host/scenario/ScenarioError.h"
 #include "host/scenario/ScenarioFile.h"
+#include "util/ZQJson.h"
 
 #include <cmath>
 #include <filesystem>
@@ -54,7 +56,8 @@ Scenario Scenario::fromJson(const json& root, const std::string& source) {
     scenario.readSavedLogin(root);
     scenario.readFrame(root);
     scenario.readPictures(root);
-    scenario.readSteps(root);
+    scenario.readSteps(root, "steps", scenario.steps_);
+    scenario.readSteps(root, "repeat", scenario.repeated_);
     if (root.contains("seconds")) {
         const json& seconds = root.at("seconds");
         if (!seconds.is_number() || !std::isfinite(seconds.get<double>()) || seconds.get<double>() < 0) {
@@ -72,6 +75,7 @@ void Scenario::checkPeerMembers(const json& root) const {
     expectType(root, "http", json::value_t::object, "an object of paths", where("http"));
     expectType(root, "pushes", json::value_t::array, "an array", where("pushes"));
     expectType(root, "store", json::value_t::object, "an object", where("store"));
+    checkRequestAnswers(root);
     if (!root.contains("pushes") || !root.at("pushes").is_array()) return;
     const json& pushes = root.at("pushes");
     for (std::size_t i = 0; i < pushes.size(); ++i) {
@@ -82,6 +86,20 @@ void Scenario::checkPeerMembers(const json& root) const {
         }
         if (push.contains("after") && !push.at("after").is_number()) {
             throw ScenarioError(at + ".after: expected a number of seconds");
+        }
+    }
+}
+
+// An answer chosen by a parameter of the request names the parameter and lists the answers by its value.
+void Scenario::checkRequestAnswers(const json& root) const {
+    if (!root.contains("requests") || !root.at("requests").is_object()) return;
+    const json& requests = root.at("requests");
+    for (auto it = requests.begin(); it != requests.end(); ++it) {
+        if (!it.value().is_object() || !it.value().contains("by")) continue;
+        const json& keyed = it.value();
+        if (!keyed.at("by").is_string() || !keyed.contains("answers") || !keyed.at("answers").is_object()) {
+            throw ScenarioError(where("requests." + it.key()) +
+                                ": expected {\"by\": a parameter name, \"answers\": {value: answer}}");
         }
     }
 }
@@ -142,18 +160,28 @@ void Scenario::readPictures(const json& root) {
     }
 }
 
-void Scenario::readSteps(const json& root) {
-    if (!root.contains("steps")) return;
-    const json& steps = root.at("steps");
-    if (!steps.is_array()) throw ScenarioError(where("steps") + ": expected an array");
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        steps_.push_back(ScenarioStep::fromJson(steps.at(i), where("steps[" + std::to_string(i) + "]")));
+void Scenario::readSteps(const json& root, const char* member, std::vector<ScenarioStep>& steps) {
+    if (!root.contains(member)) return;
+    const json& list = root.at(member);
+    if (!list.is_array()) throw ScenarioError(where(member) + ": expected an array");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        steps.push_back(ScenarioStep::fromJson(list.at(i), where(member + ("[" + std::to_string(i) + "]"))));
     }
 }
 
-bool Scenario::answersRequest(const std::string& requestName) const {
-    return peerScript_.contains("requests") && peerScript_.at("requests").is_object() &&
-           peerScript_.at("requests").contains(requestName);
+bool Scenario::answersRequest(const std::string& requestName, const json& params) const {
+    if (!peerScript_.contains("requests") || !peerScript_.at("requests").is_object()) return false;
+    const json& requests = peerScript_.at("requests");
+    if (!requests.contains(requestName)) return false;
+    const std::string parameter = getAnswerParameter(requestName);
+    if (params.is_null() || parameter.empty()) return true;
+    const json& byValue = requests.at(requestName).at("answers");
+    return byValue.contains("*") || byValue.contains(PeerAnswer::parameterText(params, parameter));
+}
+
+std::string Scenario::getAnswerParameter(const std::string& requestName) const {
+    const json& requests = ZQJson::getObject(peerScript_, "requests");
+    return ZQJson::getString(ZQJson::getObject(requests, requestName.c_str()), "by");
 }
 
 bool Scenario::answersHttp(const std::string& path) const {

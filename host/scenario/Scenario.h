@@ -23,7 +23,9 @@ namespace zqhost {
 //   "seconds": the least simulated time the run lasts (default 1),
 //   "socket", "requests", "http", "pushes", "store": the peer's answers (see ScriptedPeer),
 //   "pictures": {"<path under the server's HTTP base>": "<file beside the scenario>" | null | false},
-//   "steps": [step, ...] (see ScenarioStep)
+//   "steps": [step, ...] (see ScenarioStep),
+//   "repeat": [step, ...]: one pass of steps played after "steps", as many times as the run asks
+//             (once by default); a pass starts and ends in the same place, e.g. the lobby
 // }
 // The peer serves the client's picture downloads (ScenarioPictures): a listed file as it is; null, or
 // a path not listed, a stand-in drawn from the file's name; false "not found".
@@ -45,10 +47,14 @@ public:
     const engine::Size& getFrameSize() const { return frameSize_; }
     double getSeconds() const { return seconds_; }
     const std::vector<ScenarioStep>& getSteps() const { return steps_; }
+    const std::vector<ScenarioStep>& getRepeatedSteps() const { return repeated_; }
     // Path under the HTTP base -> picture file ("" for a stand-in, nullopt for "not found").
     const std::map<std::string, std::optional<std::string>>& getPictures() const { return pictures_; }
 
-    bool answersRequest(const std::string& requestName) const;
+    // With the request's parameters, an answer chosen by a parameter needs one for its value (or "*").
+    bool answersRequest(const std::string& requestName, const nlohmann::json& params = nlohmann::json()) const;
+    // The parameter whose value chooses the request's answer; "" when the answer does not depend on one.
+    std::string getAnswerParameter(const std::string& requestName) const;
     bool answersHttp(const std::string& path) const;
     bool answersAuthentication() const;
 
@@ -62,7 +68,8 @@ private:
     void readSavedLogin(const nlohmann::json& root);
     void readFrame(const nlohmann::json& root);
     void readPictures(const nlohmann::json& root);
-    void readSteps(const nlohmann::json& root);
+    void readSteps(const nlohmann::json& root, const char* member, std::vector<ScenarioStep>& steps);
+    void checkRequestAnswers(const nlohmann::json& root) const;
     void checkPeerMembers(const nlohmann::json& root) const;
     std::string where(const std::string& member) const { return source_ + ": " + member; }
 
@@ -74,6 +81,7 @@ private:
     engine::Size frameSize_{1136, 640};
     double seconds_ = kDefaultSeconds;
     std::vector<ScenarioStep> steps_;
+    std::vector<ScenarioStep> repeated_;
     std::map<std::string, std::optional<std::string>> pictures_;
 };
 

@@ -116,6 +116,8 @@ void ScenarioRunner::checkUnanswered(const json& envelope) {
     std::string what;
     if (name == "sendRequestBySocket" && !scenario_.answersRequest(ZQJson::getString(params, "method"))) {
         what = "the request \"" + ZQJson::getString(params, "method") + "\"";
+    } else if (name == "sendRequestBySocket") {
+        what = unansweredValue(ZQJson::getString(params, "method"), ZQJson::parse(ZQJson::getString(params, "params")));
     } else if (name == "requestHttp" && !scenario_.answersHttp(ZQJson::getString(params, "urlString"))) {
         what = "the HTTP post to \"" + ZQJson::getString(params, "urlString") + "\"";
     } else if (name == "authSocket" && !scenario_.answersAuthentication()) {
@@ -126,27 +128,35 @@ void ScenarioRunner::checkUnanswered(const json& envelope) {
     trace_.report("scenario: the client sent " + what + ", which this scenario does not answer");
 }
 
+// For a request answered by one of its parameters: what is missing when that value has no answer.
+std::string ScenarioRunner::unansweredValue(const std::string& requestName, const json& requestParams) const {
+    const std::string parameter = scenario_.getAnswerParameter(requestName);
+    if (parameter.empty() || !requestParams.is_object() || scenario_.answersRequest(requestName, requestParams)) return "";
+    return "the request \"" + requestName + "\" with " + parameter + " " +
+           PeerAnswer::parameterText(requestParams, parameter);
+}
+
 void ScenarioRunner::noteSceneChange() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == lastScene_) return;
     lastScene_ = scene;
-    seenScenes_.push_back(SceneIdentity::namesOf(scene));
+    seenScenes_.insert(SceneIdentity::namesOf(scene));
     const std::string description = SceneIdentity::describe(scene);
     trace_.line("scene: " + description);
     if (sceneHandler_ && scene) sceneHandler_(scene, description);
 }
 
 bool ScenarioRunner::advanceSteps() {
-    const std::vector<ScenarioStep>& steps = scenario_.getSteps();
-    while (stepIndex_ < steps.size()) {
-        const ScenarioStep& step = steps[stepIndex_];
+    while (stepIndex_ < stepCount()) {
+        const ScenarioStep& step = stepAt(stepIndex_);
         if (!stepStarted_ && !startStep()) continue;
         if (isStepSatisfied(step)) {
             if (!failure_.empty()) return false;
-            trace_.line("step " + std::to_string(stepIndex_ + 1) + " done: " + step.describe());
+            trace_.line(stepName(stepIndex_) + " done: " + step.describe());
             ++completed_;
             ++stepIndex_;
             stepStarted_ = false;
+            notePassEnd();
             continue;
         }
         if (step.isExpectation() && !screen_.isBusy() && elapsed_ - stepStartedAt_ > step.seconds) {
@@ -160,12 +170,14 @@ bool ScenarioRunner::advanceSteps() {
 
 // False when the step was skipped (the caller moves on).
 bool ScenarioRunner::startStep() {
-    const ScenarioStep& step = scenario_.getSteps()[stepIndex_];
-    const std::string number = "step " + std::to_string(stepIndex_ + 1);
+    if (isPassStart(stepIndex_)) forgetOutgoing();
+    const ScenarioStep& step = stepAt(stepIndex_);
+    const std::string number = stepName(stepIndex_);
     if (step.isPending()) {
         trace_.line(number + " skipped: " + step.describe() + " (pending: " + step.pending + ")");
         ++skipped_;
         ++stepIndex_;
+        notePassEnd();
         return false;
     }
     stepStarted_ = true;
@@ -173,9 +185,16 @@ bool ScenarioRunner::startStep() {
     if (!step.note.empty()) trace_.line(number + ": " + step.note);
     if (step.kind == ScenarioStep::Kind::PUSH) {
         peer_.push(step.target, step.pushData);
+    } else if (step.kind == ScenarioStep::Kind::SOCKET) {
+        if (step.target == "close") {
+            peer_.reportSocketClose();
+        } else {
+            peer_.reportSocketOpen();
+        }
+    } else if (step.kind == ScenarioStep::Kind::BACKGROUND) {
+        // As the device does when the player switches to another application.
+        application_->applicationDidEnterBackground();
     }
-    // As the device does when the player switches to another application.
-    if (step.kind == ScenarioStep::Kind::BACKGROUND) application_->applicationDidEnterBackground();
     return true;
 }
 
@@ -202,6 +221,7 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
             application_->applicationWillEnterForeground();
             return true;
         case ScenarioStep::Kind::PUSH:
+        case ScenarioStep::Kind::SOCKET:
             return true;
         default:
             return takeOutgoing(step);
@@ -250,17 +270,18 @@ bool ScenarioRunner::happenedAnyway(const ScenarioStep& step) const {
 }
 
 void ScenarioRunner::notePendingStepsThatHappened() {
-    const std::vector<ScenarioStep>& steps = scenario_.getSteps();
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].isPending() && happenedAnyway(steps[i])) {
-            trace_.report("note: pending step " + std::to_string(i + 1) + " (" + steps[i].describe() +
+    const std::size_t listed = scenario_.getSteps().size() + scenario_.getRepeatedSteps().size();
+    for (std::size_t i = 0; i < listed && i < stepCount(); ++i) {
+        const ScenarioStep& step = stepAt(i);
+        if (step.isPending() && happenedAnyway(step)) {
+            trace_.report("note: pending " + stepName(i) + " (" + step.describe() +
                           ") happens now; its \"pending\" mark can go");
         }
     }
 }
 
 std::string ScenarioRunner::failureOf(const ScenarioStep& step) const {
-    std::string reason = "step " + std::to_string(stepIndex_ + 1) + " failed: " + step.describe() +
+    std::string reason = stepName(stepIndex_) + " failed: " + step.describe() +
                          " did not come within " + seconds(step.seconds);
     if (step.kind == ScenarioStep::Kind::EXPECT_SCENE) {
         reason += " (running: " + SceneIdentity::describe(lastScene_) + ")";
@@ -276,8 +297,46 @@ void ScenarioRunner::takeSnapshot(const ScenarioStep& step) {
         return;
     }
     if (!snapshotHandler_(engine::Director::getInstance()->getRunningScene(), step.target)) {
-        fail("step " + std::to_string(stepIndex_ + 1) + " failed: " + step.describe() + " could not be written");
+        fail(stepName(stepIndex_) + " failed: " + step.describe() + " could not be written");
     }
+}
+
+std::size_t ScenarioRunner::stepCount() const {
+    return scenario_.getSteps().size() + static_cast<std::size_t>(passes_) * scenario_.getRepeatedSteps().size();
+}
+
+const ScenarioStep& ScenarioRunner::stepAt(std::size_t index) const {
+    const std::vector<ScenarioStep>& opening = scenario_.getSteps();
+    if (index < opening.size()) return opening[index];
+    const std::vector<ScenarioStep>& repeated = scenario_.getRepeatedSteps();
+    return repeated[(index - opening.size()) % repeated.size()];
+}
+
+// "step 3" of the opening steps; "repeat step 2 of pass 5" of the repeated ones.
+std::string ScenarioRunner::stepName(std::size_t index) const {
+    const std::size_t opening = scenario_.getSteps().size();
+    if (index < opening) return "step " + std::to_string(index + 1);
+    const std::size_t perPass = scenario_.getRepeatedSteps().size();
+    return "repeat step " + std::to_string((index - opening) % perPass + 1) + " of pass " +
+           std::to_string((index - opening) / perPass + 1);
+}
+
+bool ScenarioRunner::isPassStart(std::size_t index) const {
+    const std::size_t opening = scenario_.getSteps().size();
+    const std::size_t perPass = scenario_.getRepeatedSteps().size();
+    return perPass > 0 && index >= opening && (index - opening) % perPass == 0;
+}
+
+// A pass meets only what the client sends during it, and a long run keeps no history of messages.
+void ScenarioRunner::forgetOutgoing() {
+    outgoing_.clear();
+    consumed_.clear();
+}
+
+void ScenarioRunner::notePassEnd() {
+    const std::size_t opening = scenario_.getSteps().size();
+    if (stepIndex_ <= opening || !isPassStart(stepIndex_) || !passHandler_) return;
+    passHandler_(static_cast<long>((stepIndex_ - opening) / scenario_.getRepeatedSteps().size()));
 }
 
 bool ScenarioRunner::reachedLimit() const {
@@ -288,7 +347,7 @@ bool ScenarioRunner::reachedLimit() const {
 
 bool ScenarioRunner::isFinished() const {
     if (frameLimit_ > 0 || timeLimit_ > 0) return false;
-    return stepIndex_ >= scenario_.getSteps().size() && elapsed_ >= scenario_.getSeconds() - kFrameSeconds / 2;
+    return stepIndex_ >= stepCount() && elapsed_ >= scenario_.getSeconds() - kFrameSeconds / 2;
 }
 
 void ScenarioRunner::fail(const std::string& reason) {
@@ -298,16 +357,16 @@ void ScenarioRunner::fail(const std::string& reason) {
 
 void ScenarioRunner::finish() {
     peer_.waitIdle();
-    if (failure_.empty() && stepIndex_ < scenario_.getSteps().size()) {
-        fail("the run ended at " + seconds(elapsed_) + " while step " + std::to_string(stepIndex_ + 1) + " (" +
-             scenario_.getSteps()[stepIndex_].describe() + ") was still waiting");
+    if (failure_.empty() && stepIndex_ < stepCount()) {
+        fail("the run ended at " + seconds(elapsed_) + " while " + stepName(stepIndex_) + " (" +
+             stepAt(stepIndex_).describe() + ") was still waiting");
     }
     notePendingStepsThatHappened();
     char summary[256];
     std::snprintf(summary, sizeof summary,
                   "%s: %ld frames, %.2f s simulated; %zu of %zu steps done, %zu skipped as pending; %zu unanswered",
                   failure_.empty() ? "scenario ran to its end" : "scenario failed", frames_, elapsed_, completed_,
-                  scenario_.getSteps().size(), skipped_, unanswered_.size());
+                  stepCount(), skipped_, unanswered_.size());
     trace_.report(summary);
 }
 

@@ -39,6 +39,8 @@ public:
     using SceneHandler = std::function<void(engine::Scene* scene, const std::string& description)>;
     // Writes a named picture of the scene; false when it could not be written.
     using SnapshotHandler = std::function<bool(engine::Scene* scene, const std::string& name)>;
+    // Called when a pass of the repeated steps has ended (passes count from 1).
+    using PassHandler = std::function<void(long pass)>;
 
     ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace);
     ~ScenarioRunner();
@@ -53,6 +55,11 @@ public:
     void setSceneHandler(SceneHandler handler) { sceneHandler_ = std::move(handler); }
     // Called by "snapshot" steps; without one they only leave a trace line.
     void setSnapshotHandler(SnapshotHandler handler) { snapshotHandler_ = std::move(handler); }
+    // How many times the scenario's repeated steps are played after its steps (default 1). At the
+    // start of each pass the messages the client sent before are forgotten: a pass's expectations
+    // are met only by what the client sends during it.
+    void setPasses(long passes) { passes_ = passes; }
+    void setPassHandler(PassHandler handler) { passHandler_ = std::move(handler); }
 
     // True when the scenario ran to its end. Throws ScenarioError when the device cannot be prepared.
     bool run(engine::Application& application);
@@ -71,6 +78,7 @@ private:
     void stepFrame();
     void noteOutgoing();
     void checkUnanswered(const nlohmann::json& envelope);
+    std::string unansweredValue(const std::string& requestName, const nlohmann::json& requestParams) const;
     void noteSceneChange();
     // Moves through the steps that can complete now; false when the current one has failed.
     bool advanceSteps();
@@ -82,6 +90,12 @@ private:
     void notePendingStepsThatHappened();
     void takeSnapshot(const ScenarioStep& step);
     std::string failureOf(const ScenarioStep& step) const;
+    std::size_t stepCount() const;
+    const ScenarioStep& stepAt(std::size_t index) const;
+    std::string stepName(std::size_t index) const;
+    bool isPassStart(std::size_t index) const;
+    void forgetOutgoing();
+    void notePassEnd();
     bool reachedLimit() const;
     bool isFinished() const;
     void fail(const std::string& reason);
@@ -97,6 +111,8 @@ private:
     std::string serverHost_;
     SceneHandler sceneHandler_;
     SnapshotHandler snapshotHandler_;
+    long passes_ = 1;
+    PassHandler passHandler_;
     ScreenStepPlayer screen_{trace_};
 
     std::vector<nlohmann::json> outgoing_;
@@ -104,7 +120,7 @@ private:
     std::set<std::string> reported_;
     std::vector<std::string> unanswered_;
     engine::Scene* lastScene_ = nullptr;
-    std::vector<std::vector<std::string>> seenScenes_;
+    std::set<std::vector<std::string>> seenScenes_;
 
     std::size_t stepIndex_ = 0;
     bool stepStarted_ = false;

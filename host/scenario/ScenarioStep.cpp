@@ -41,6 +41,7 @@ const std::vector<KindName>& kindNames() {
         {"snapshot", Kind::SNAPSHOT, {}},
         {"wait", Kind::WAIT, {}},
         {"push", Kind::PUSH, {}},
+        {"socket", Kind::SOCKET, {}},
         {"open", Kind::OPEN, {"game", "currency", "within"}},
         {"background", Kind::BACKGROUND, {}},
     };
@@ -239,6 +240,12 @@ void readKind(ScenarioStep& step, const json& spec, const KindName& kind, const 
         case Kind::OPEN:
             readOpen(step, spec, where);
             return;
+        case Kind::SOCKET:
+            step.target = textMember(spec, kind.key, where);
+            if (step.target != "close" && step.target != "open") {
+                throw ScenarioError(where + ".socket: expected \"close\" or \"open\"");
+            }
+            return;
         default:
             step.target = textMember(spec, kind.key, where);
             return;
@@ -286,7 +293,8 @@ ScenarioStep ScenarioStep::fromJson(const json& spec, const std::string& where) 
 }
 
 bool ScenarioStep::isExpectation() const {
-    return kind != Kind::WAIT && kind != Kind::PUSH && kind != Kind::SNAPSHOT && kind != Kind::BACKGROUND;
+    return kind != Kind::WAIT && kind != Kind::PUSH && kind != Kind::SOCKET && kind != Kind::SNAPSHOT &&
+           kind != Kind::BACKGROUND;
 }
 
 std::string ScenarioStep::describe() const {
@@ -329,6 +337,8 @@ std::string ScenarioStep::describe() const {
             std::snprintf(text, sizeof text, "to the background for %.2f s", seconds);
             return text;
         }
+        case Kind::SOCKET:
+            return "report the socket " + std::string(target == "close" ? "closed" : "open");
         case Kind::OPEN:
             return "open the panel " + quoted(target) + (game.empty() ? "" : " of " + quoted(game));
     }

@@ -35,6 +35,8 @@ struct ScenarioPlace {
 //   {"snapshot": "name"}                      a picture of the screen, when snapshots are written
 //   {"wait": seconds}                         lets simulated time run
 //   {"push": {"method": "...", "data": ...}}  the server pushes a message now
+//   {"socket": "close" | "open"}              the platform reports the socket closed (the network went)
+//                                             or open again (it came back), at once
 //   {"open": "panel", "game": "...", "currency": "..."}  shows a panel that no screen opens
 //                                             (ScenarioPanels names them)
 // A selector names a node on screen (see NodeFinder); a place is a selector or [x, y] (ScenarioPlace).
@@ -56,6 +58,7 @@ struct ScenarioStep {
         SNAPSHOT,
         WAIT,
         PUSH,
+        SOCKET,
         OPEN,
         BACKGROUND
     };

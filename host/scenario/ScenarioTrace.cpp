@@ -11,7 +11,8 @@ const char* const kShownErrorPrefix = "displayError";
 
 }  // namespace
 
-ScenarioTrace::ScenarioTrace(std::FILE* out, bool quiet) : out_(out), quiet_(quiet) {}
+ScenarioTrace::ScenarioTrace(std::FILE* out, bool quiet, std::size_t keptLines)
+    : out_(out), quiet_(quiet), keptLines_(keptLines) {}
 
 ScenarioTrace::~ScenarioTrace() {
     uninstall();
@@ -59,8 +60,10 @@ std::string ScenarioTrace::stamp(const std::string& text) const {
 void ScenarioTrace::write(const std::string& text, bool always) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string stamped = stamp(text);
-    lines_.push_back(stamped);
-    if (lines_.size() > kKeptLines) lines_.pop_front();
+    if (keptLines_ > 0) {
+        lines_.push_back(stamped);
+        if (lines_.size() > keptLines_) lines_.pop_front();
+    }
     if (out_ && (always || !quiet_)) {
         std::fputs(stamped.c_str(), out_);
         std::fputc('\n', out_);

@@ -15,7 +15,9 @@ namespace zqhost {
 // Log lines may come from any thread.
 class ScenarioTrace {
 public:
-    ScenarioTrace(std::FILE* out, bool quiet);
+    // `keptLines`: how many of the latest lines getLines gives (0: none; a long run then holds no
+    // text beyond the line being written).
+    ScenarioTrace(std::FILE* out, bool quiet, std::size_t keptLines = kKeptLines);
     ~ScenarioTrace();
     ScenarioTrace(const ScenarioTrace&) = delete;
     ScenarioTrace& operator=(const ScenarioTrace&) = delete;
@@ -30,7 +32,7 @@ public:
     // Always printed.
     void report(const std::string& text);
 
-    // The last kKeptLines lines, printed or not (tests).
+    // The latest lines, printed or not (tests).
     std::vector<std::string> getLines() const;
 
     static constexpr std::size_t kKeptLines = 10000;
@@ -41,6 +43,7 @@ private:
 
     std::FILE* out_;
     bool quiet_;
+    std::size_t keptLines_;
     bool installed_ = false;
     double clock_ = 0;
     mutable std::mutex mutex_;

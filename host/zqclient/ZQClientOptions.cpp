@@ -46,7 +46,7 @@ bool readFrame(const std::string& text, float& width, float& height) {
     return true;
 }
 
-bool readSeconds(const std::string& text, double& out) {
+bool readPositiveNumber(const std::string& text, double& out) {
     char* end = nullptr;
     double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || !std::isfinite(value) || value <= 0) return false;
@@ -58,7 +58,8 @@ bool readSeconds(const std::string& text, double& out) {
 
 const char* ZQClientOptions::usage() {
     return "usage: zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]\n"
-           "                [--snapshots DIR] [--server-host HOST] [--writable-path DIR] [--quiet]\n"
+           "                [--repeat N [--memory-growth PERCENT]] [--snapshots DIR] [--server-host HOST]\n"
+           "                [--writable-path DIR] [--quiet]\n"
            "Runs the client headless on simulated time (1/60 s a frame) against a scripted peer and prints\n"
            "its bridge traffic, scene changes and the errors shown to the player.\n"
            "  --scenario FILE       the scenario to play (default: scenarios/vietnam-saved-login.json)\n"
@@ -66,6 +67,10 @@ const char* ZQClientOptions::usage() {
            "  --frame WxH           the device's screen in points, e.g. 2340x1080 (overrides the scenario's)\n"
            "  --frames N            run exactly N frames\n"
            "  --seconds S           run exactly S simulated seconds\n"
+           "  --repeat N            play the scenario's \"repeat\" steps N times (default 1) and report the\n"
+           "                        resident memory at the end of each pass\n"
+           "  --memory-growth P     fail when the resident memory at the end is more than P % above the\n"
+           "                        memory after the warm-up (the first tenth of the passes)\n"
            "  --snapshots DIR       write a PNG of the scene at every scene change, at every \"snapshot\" step\n"
            "                        and at the end\n"
            "  --server-host HOST    the game server's host in the client's settings\n"
@@ -94,12 +99,17 @@ bool ZQClientOptions::parse(const std::vector<std::string>& arguments, std::stri
         error = "--frames and --seconds cannot be used together";
         return false;
     }
+    if (memoryGrowth > 0 && repeat < 2) {
+        error = "--memory-growth needs --repeat of 2 or more";
+        return false;
+    }
     return true;
 }
 
 bool ZQClientOptions::takesValue(const std::string& option) {
-    static const std::vector<std::string> options = {"--scenario",  "--country",     "--frame",        "--frames",
-                                                     "--seconds",   "--snapshots",   "--server-host", "--writable-path"};
+    static const std::vector<std::string> options = {"--scenario", "--country",       "--frame",     "--frames",
+                                                     "--seconds",  "--repeat",        "--memory-growth",
+                                                     "--snapshots", "--server-host",  "--writable-path"};
     return std::find(options.begin(), options.end(), option) != options.end();
 }
 
@@ -123,8 +133,18 @@ bool ZQClientOptions::readValue(const std::string& option, const std::string& va
             return false;
         }
     } else if (option == "--seconds") {
-        if (!readSeconds(value, seconds)) {
+        if (!readPositiveNumber(value, seconds)) {
             error = "--seconds needs a number of seconds above 0, not \"" + value + "\"";
+            return false;
+        }
+    } else if (option == "--repeat") {
+        if (!readCount(value, repeat)) {
+            error = "--repeat needs a whole number above 0, not \"" + value + "\"";
+            return false;
+        }
+    } else if (option == "--memory-growth") {
+        if (!readPositiveNumber(value, memoryGrowth)) {
+            error = "--memory-growth needs a percentage above 0, not \"" + value + "\"";
             return false;
         }
     } else if (option == "--snapshots") {

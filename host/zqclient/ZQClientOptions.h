@@ -5,7 +5,8 @@
 
 // The command line of zqclient:
 //   zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]
-//            [--snapshots DIR] [--server-host HOST] [--writable-path DIR] [--quiet]
+//            [--repeat N [--memory-growth PERCENT]] [--snapshots DIR] [--server-host HOST]
+//            [--writable-path DIR] [--quiet]
 class ZQClientOptions {
 public:
     // False with the reason in `error` for an unknown option, a missing or malformed value, or
@@ -21,6 +22,11 @@ public:
     float frameHeight = 0;
     long frames = 0;
     double seconds = 0;
+    // Passes of the scenario's repeated steps.
+    long repeat = 1;
+    // 0: not checked; else the run fails when the resident memory at its end is more than this
+    // many percent above the memory after the warm-up.
+    double memoryGrowth = 0;
     std::string snapshotDirectory;
     std::string serverHost;
     std::string writablePath;

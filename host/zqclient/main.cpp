@@ -5,6 +5,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "host/scenario/MemoryWatch.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScenarioError.h"
 #include "host/scenario/ScenarioRunner.h"
@@ -75,6 +76,18 @@ bool writeSnapshot(zqhost::SnapshotWriter& snapshots, zqhost::ScenarioTrace& tra
     return true;
 }
 
+// Reports the memory over the passes; false when it grew more than the options allow.
+bool memoryStayedFlat(const zqhost::MemoryWatch& memory, const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
+    trace.report(memory.summary());
+    if (options.memoryGrowth <= 0 || !memory.hasFigures() || memory.getGrowthPercent() <= options.memoryGrowth) {
+        return true;
+    }
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%g", options.memoryGrowth);
+    trace.report("FAILED: the resident memory grew by more than " + std::string(limit) + " % after the warm-up");
+    return false;
+}
+
 int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
     zqhost::Scenario scenario =
         zqhost::Scenario::load(options.scenarioFile.empty() ? defaultScenario() : options.scenarioFile);
@@ -88,6 +101,12 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
     runner.setFrameLimit(options.frames);
     runner.setTimeLimit(options.seconds);
     runner.setServerHost(options.serverHost);
+    runner.setPasses(options.repeat);
+    zqhost::MemoryWatch memory(options.repeat);
+    const bool watchesMemory = options.repeat > 1 && !scenario.getRepeatedSteps().empty();
+    if (watchesMemory) {
+        runner.setPassHandler([&](long pass) { trace.report(memory.notePass(pass, runner.getElapsed())); });
+    }
     bool snapshotsWritten = true;
     if (snapshots) {
         runner.setSceneHandler([&](engine::Scene* scene, const std::string& description) {
@@ -103,7 +122,9 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
         snapshotsWritten = writeSnapshot(*snapshots, trace, running, "end") && snapshotsWritten;
     }
     engine::Director::getInstance()->reset();
-    return ranToEnd && snapshotsWritten ? 0 : kExitScenarioFailed;
+    return ranToEnd && snapshotsWritten && (!watchesMemory || memoryStayedFlat(memory, options, trace))
+               ? 0
+               : kExitScenarioFailed;
 }
 
 }  // namespace
@@ -128,7 +149,8 @@ int main(int argc, char** argv) {
     files->setWritablePath(writable.path());
     files->addSearchPath(std::string(ZQ_SOURCE_DIR) + "/assets");
 
-    zqhost::ScenarioTrace trace(stdout, options.quiet);
+    // The program only prints its trace; it keeps none of it, so that a long run's memory is the client's.
+    zqhost::ScenarioTrace trace(stdout, options.quiet, 0);
     trace.install();
     int status = 0;
     try {

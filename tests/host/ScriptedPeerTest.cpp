@@ -88,6 +88,31 @@ TEST_F(ScriptedPeerTest, AnswersRequestsByNameFromAScenario) {
     EXPECT_EQ(peer.getSentRequests("join_room").size(), 3u);
 }
 
+TEST_F(ScriptedPeerTest, AnswersChosenByARequestParameterKeepTheirOwnTurnsAndStarTakesTheRest) {
+    peer.loadScenario(json::parse(R"({
+        "requests": {
+            "join_room": {"by": "room_id", "answers": {
+                "5": [{"response": {"id": 5}}, {"response": {"id": 55}}],
+                "bau": {"response": {"id": 12}}}},
+            "get_game": {"by": "game_code", "answers": {"xocdia": {"response": {"game": 1}}, "*": {"response": {}}}}
+        }
+    })"));
+    request("join_room", json{{"room_id", 5}});
+    request("join_room", json{{"room_id", "bau"}});
+    request("join_room", json{{"room_id", 5}});
+    request("join_room", json{{"room_id", 5}});
+    request("join_room", json{{"room_id", 6}});
+    request("join_room");
+    request("get_game", json{{"game_code", "tienlen"}});
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{
+                                 "request_1 {\"id\":5} null",
+                                 "request_2 {\"id\":12} null",
+                                 "request_3 {\"id\":55} null",
+                                 "request_4 {\"id\":55} null",
+                                 "request_7 {} null",
+                             }));
+}
+
 TEST_F(ScriptedPeerTest, AnswerFunctionsSeeTheRequestParameters) {
     peer.setAnswerFunction("echo", [](const json& params) -> std::optional<zqhost::PeerAnswer> {
         if (ZQJson::getInt(params, "n") < 0) return std::nullopt;

@@ -79,10 +79,12 @@ protected:
         testsupport::EngineFixture::TearDown();
     }
 
-    bool run(const json& root, long frameLimit = 0) {
+    bool run(const json& root, long frameLimit = 0, long passes = 1) {
         scenario_ = zqhost::Scenario::fromJson(root, "test.json");
         zqhost::ScenarioRunner runner(scenario_, trace_);
         runner.setFrameLimit(frameLimit);
+        runner.setPasses(passes);
+        runner.setPassHandler([this](long pass) { passesEnded_.push_back(pass); });
         if (snapshotHandler_) runner.setSnapshotHandler(snapshotHandler_);
         runner.setSceneHandler(
             [this](engine::Scene*, const std::string& description) { scenes_.push_back(description); });
@@ -107,6 +109,7 @@ protected:
     zqhost::Scenario scenario_ = zqhost::Scenario::fromJson(json::object(), "none.json");
     zqhost::ScenarioTrace trace_{nullptr, true};
     std::vector<std::string> scenes_;
+    std::vector<long> passesEnded_;
     std::string failure_;
     std::vector<std::string> unanswered_;
     std::vector<json> outgoing_;

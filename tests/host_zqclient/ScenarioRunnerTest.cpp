@@ -25,10 +25,11 @@ public:
     }
 };
 
-void sendSocketRequest(const std::string& requestId, const std::string& method) {
+void sendSocketRequest(const std::string& requestId, const std::string& method, const std::string& paramsText = "") {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(requestId), "requestId");
     params->setObject(engine::String::create(method), "method");
+    if (!paramsText.empty()) params->setObject(engine::String::create(paramsText), "params");
     SendMessageWithParams("sendRequestBySocket", params);
 }
 
@@ -79,6 +80,31 @@ TEST_F(ScenarioRunnerTest, PendingStepsAreSkippedWithTheirReasonAndTheOnesThatHa
     EXPECT_TRUE(traced("note: pending step 2 (expect the platform message \"getAppVersion\") happens now"));
 }
 
+TEST_F(ScenarioRunnerTest, TheRepeatedStepsArePlayedOncePerPassAfterTheSteps) {
+    ASSERT_TRUE(run({{"seconds", 0},
+                     {"steps", json::array({{{"expect_scene", "engine::Scene"}}})},
+                     {"repeat", json::array({{{"tap", "play"}}, {{"expect", "tapped"}, {"within", 0.5}}})}},
+                    0, 3))
+        << failure_;
+    EXPECT_EQ(passesEnded_, (std::vector<long>{1, 2, 3}));
+    EXPECT_TRUE(traced("repeat step 2 of pass 3 done: expect the platform message \"tapped\""));
+    EXPECT_TRUE(traced("7 of 7 steps done"));
+}
+
+TEST_F(ScenarioRunnerTest, APassIsMetOnlyByWhatTheClientSendsDuringIt) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce(
+            [](float) {
+                send("tapped");
+                send("tapped");
+            },
+            0.1f, "twice");
+    };
+    ASSERT_FALSE(run({{"repeat", json::array({{{"expect", "tapped"}, {"within", 0.5}}})}}, 0, 2));
+    EXPECT_EQ(passesEnded_, std::vector<long>{1});
+    EXPECT_EQ(failure_, "repeat step 1 of pass 2 failed: expect the platform message \"tapped\" did not come within 0.50 s");
+}
+
 TEST_F(ScenarioRunnerTest, RequestsTheScenarioDoesNotAnswerAreReportedOnceAndTheRunGoesOn) {
     app_.onLaunch = [](engine::Scene* scene) {
         scene->scheduleOnce(
@@ -86,14 +112,19 @@ TEST_F(ScenarioRunnerTest, RequestsTheScenarioDoesNotAnswerAreReportedOnceAndThe
                 sendSocketRequest("request_1", "get_room_list");
                 sendSocketRequest("request_2", "get_room_list");
                 sendSocketRequest("request_3", "get_player_data");
+                sendSocketRequest("request_4", "join_room", R"({"room_id": 5})");
+                sendSocketRequest("request_5", "join_room", R"({"room_id": 6})");
             },
             0.1f, "ask");
     };
-    ASSERT_TRUE(run({{"requests", {{"get_player_data", {{"response", {{"id", 1}}}}}}},
+    ASSERT_TRUE(run({{"requests",
+                      {{"get_player_data", {{"response", {{"id", 1}}}}},
+                       {"join_room", {{"by", "room_id"}, {"answers", {{"5", {{"response", {{"id", 5}}}}}}}}}}},
                      {"steps", json::array({{{"expect_request", "get_room_list"}},
                                             {{"expect_request", "get_room_list"}}})}}))
         << failure_;
-    EXPECT_EQ(unanswered_, std::vector<std::string>{"the request \"get_room_list\""});
+    EXPECT_EQ(unanswered_,
+              (std::vector<std::string>{"the request \"get_room_list\"", "the request \"join_room\" with room_id 6"}));
     EXPECT_TRUE(traced("the client sent the request \"get_room_list\", which this scenario does not answer"));
 }
 

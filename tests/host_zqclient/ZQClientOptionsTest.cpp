@@ -9,7 +9,8 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     ZQClientOptions options;
     std::string error;
     ASSERT_TRUE(options.parse({"--scenario", "s.json", "--country", "vn", "--seconds", "2.5", "--snapshots", "shots",
-                               "--server-host", "10.0.0.2", "--writable-path", "w", "--frame", "2340x1080", "--quiet"},
+                               "--server-host", "10.0.0.2", "--writable-path", "w", "--frame", "2340x1080", "--quiet",
+                               "--repeat", "60", "--memory-growth", "10"},
                               error))
         << error;
     EXPECT_EQ(options.scenarioFile, "s.json");
@@ -22,6 +23,8 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.frameWidth, 2340);
     EXPECT_EQ(options.frameHeight, 1080);
     EXPECT_TRUE(options.quiet);
+    EXPECT_EQ(options.repeat, 60);
+    EXPECT_EQ(options.memoryGrowth, 10);
 }
 
 TEST(ZQClientOptionsTest, RefusesWhatItCannotUseWithAReason) {
@@ -45,6 +48,9 @@ TEST(ZQClientOptionsTest, RefusesWhatItCannotUseWithAReason) {
         {{"--fast"}, "unknown option --fast"},
         {{"--fast", "1"}, "unknown option --fast"},
         {{"extra"}, "unexpected argument extra"},
+        {{"--repeat", "0"}, "--repeat needs a whole number above 0, not \"0\""},
+        {{"--repeat", "5", "--memory-growth", "-1"}, "--memory-growth needs a percentage above 0, not \"-1\""},
+        {{"--memory-growth", "10"}, "--memory-growth needs --repeat of 2 or more"},
     };
     for (const Case& c : cases) {
         ZQClientOptions options;
