@@ -55,6 +55,15 @@ void releaseAndClear(T*& member) {
     member = nullptr;
 }
 
+// The menu and the chat panels are kept between openings and leave the screen without cleanup, so
+// an animation running in one when it closed (a button's press) is only paused; the action manager
+// would hold that node for good after the table lets the panel go.
+template <typename T>
+void releaseKeptPanel(T*& panel) {
+    if (panel) panel->cleanup();
+    releaseAndClear(panel);
+}
+
 }  // namespace
 
 ZQGameScene::ChatPanelHooks& ZQGameScene::chatPanelHooks() {
@@ -97,9 +106,9 @@ ZQScene* ZQGameScene::sceneWithLayer(ZQGameScene* layer) {
 }
 
 ZQGameScene::~ZQGameScene() {
-    releaseAndClear(popover_);
-    releaseAndClear(chatPanel_);
-    releaseAndClear(taixiuChatPanel_);
+    releaseKeptPanel(popover_);
+    releaseKeptPanel(chatPanel_);
+    releaseKeptPanel(taixiuChatPanel_);
     releaseAndClear(room_);
     releaseAndClear(taixiuRoom_);
     releaseAndClear(game_);

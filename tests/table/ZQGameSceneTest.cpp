@@ -3,6 +3,9 @@
 #include "table/ZQGamePopoverView.h"
 #include "table/ZQGameScene.h"
 
+#include "engine/scene/actions/ScaleTo.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/Director.h"
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
 #include "kit/YWSprite.h"
@@ -192,6 +195,31 @@ TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
     EXPECT_NE(layer->getTaixiuChatPanel(), nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"create 12", "update 12", "update 12", "close for turn",
                                                "create taixiu 12", "update taixiu 12"}));
+    ZQGameScene::setChatPanelHooks({});
+}
+
+TEST_F(GameSceneTest, AChatPanelClosedDuringAPressAnimationGoesWholeWithTheTable) {
+    engine::RefPtr<engine::Node> button;
+    ZQGameScene::setChatPanelHooks({[&](const engine::Size&, ZQRoom*, bool) {
+                                        YWNode* panel = YWNode::create();
+                                        button.reset(YWNode::create());
+                                        panel->addChild(button.get());
+                                        return static_cast<engine::Node*>(panel);
+                                    },
+                                    nullptr, nullptr});
+    ZQGameScene* table = show(game("tienlen"));
+    table->chatPressed(nullptr, nullptr);
+    ASSERT_NE(button.get(), nullptr);
+    // A phrase tapped: its button starts the press animation and the panel closes on sending,
+    // kept by the table for its next opening.
+    button->runAction(engine::ScaleTo::create(0.2f, 0.9f));
+    table->getChatPanel()->removeFromParentAndCleanup(false);
+    testsupport::nextFrame();
+    table->removeFromParent();
+    testsupport::nextFrame();
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    EXPECT_EQ(actions->getNumberOfRunningActionsInTarget(button.get()), 0u);
+    EXPECT_EQ(button->getReferenceCount(), 1u) << "only this test holds the button";
     ZQGameScene::setChatPanelHooks({});
 }
 
