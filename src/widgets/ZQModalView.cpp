@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CreateWith.h"
 
+#include <algorithm>
 #include <vector>
 
 using engine::Size;
@@ -57,7 +58,10 @@ bool ZQModalView::initWithSize(const Size& size) {
     closeBtn_->setBtnType(ZQBtnTypeShrinkMore);
     closeBtn_->setName("close");
     ZQUtils::setX(closeBtn_, ZQUtils::getMaxX(panelBackground_) - ZQViewUtils::sizeForXSize(60));
-    ZQUtils::setY(closeBtn_, ZQUtils::getMaxY(panelBackground_) - ZQViewUtils::sizeForYSize(70));
+    // The button's height follows the horizontal ratio and its offset the vertical one: on a screen wider than
+    // the design it would stand above the top edge, so it is held inside the modal.
+    const float closeY = ZQUtils::getMaxY(panelBackground_) - ZQViewUtils::sizeForYSize(70);
+    ZQUtils::setY(closeBtn_, std::min(closeY, size.height - ZQUtils::getHeight(closeBtn_)));
     addChild(closeBtn_, 2);
     ZQUtils::addTapForNode(closeBtn_, dispatcher, [this](engine::Touch*, engine::Event*) {
         engine::RefPtr<ZQModalView> self(this);

@@ -14,6 +14,7 @@
 #include "kit/YWNode.h"
 #include "kit/YWSprite.h"
 #include "util/ZQUtils.h"
+#include "util/ZQViewUtils.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
@@ -55,6 +56,16 @@ TEST_F(ZQModalViewTest, BuildsTheDimPanelContentAndCloseButton) {
     EXPECT_FLOAT_EQ(ZQUtils::getX(modal->getCloseBtn()), 78.5f + 979 - 60);
     EXPECT_FLOAT_EQ(ZQUtils::getY(modal->getCloseBtn()), 13 + 614 - 70);
     EXPECT_EQ(modal->getCloseBtn()->getBtnType(), ZQBtnTypeShrinkMore);
+}
+
+TEST_F(ZQModalViewTest, CloseButtonStaysOnAWideScreen) {
+    ZQViewUtils::setScreenSize(Size(2340, 1080));
+    ZQModalView* modal = ZQModalView::create(Size(2340, 1080));
+    ZQViewUtils::setScreenSize(Size(1136, 640));
+    ASSERT_NE(modal, nullptr);
+    EXPECT_LE(ZQUtils::getMaxY(modal->getCloseBtn()), 1080.0f);
+    EXPECT_LE(ZQUtils::getMaxX(modal->getCloseBtn()), 2340.0f);
+    EXPECT_GT(ZQUtils::getY(modal->getCloseBtn()), ZQUtils::getY(modal->getContentNode()));
 }
 
 TEST_F(ZQModalViewTest, DisplaysOnceAndExitClearsTheShowingMark) {
