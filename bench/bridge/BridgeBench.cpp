@@ -1,6 +1,6 @@
 // What the bridge costs on top of the JSON work the client has to do anyway: a large socket answer
 // from the platform thread's entry to the request callback, against a bare parse of the same text;
-// and pushes fanned out to many observers.
+// and pushes fanned out to many observers, against a bare parse of the same pushes.
 #include "bridge/NDKHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -20,6 +20,8 @@ using json = nlohmann::json;
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 void prepare() {
     static const bool prepared = [] {
         engine::setLogCapture([](const std::string&) {});
@@ -32,6 +34,16 @@ void prepare() {
 
 std::string dump(const json& value) {
     return ZQJson::dump(value);
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A parse of the text and the freeing of its value: the least any client does with a message.
+void bareParse(const std::string& text) {
+    json value = json::parse(text);
+    benchmark::DoNotOptimize(value);
 }
 
 // A room list of about 100 KB, the largest answers the server sends.
@@ -52,12 +64,29 @@ void enter(const std::string& envelope) {
     Java_com_gameclient_bridge_AndroidNDKHelper_CPPNativeCallHandler(nullptr, nullptr, envelope.c_str());
 }
 
+// Observers that take every answer and push the way the client's managers and game objects do
+// (the signed-in client registers 32 of them) and look at none.
+class IdleObservers {
+public:
+    explicit IdleObservers(std::size_t count) : observers_(count) {
+        for (ZQSocketClientObserver& o : observers_) ZQSocketClient::getInstance()->addObserver(&o);
+    }
+    ~IdleObservers() {
+        for (ZQSocketClientObserver& o : observers_) ZQSocketClient::getInstance()->removeObserver(&o);
+    }
+
+private:
+    std::vector<ZQSocketClientObserver> observers_;
+};
+
+// Arg: the socket observers registered besides the request's own callback.
 void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
     prepare();
     const std::string answer = largeAnswerText();
     const std::string envelope =
         dump(json{{"calling_method_name", "responseReceiveResponseSocket"},
                   {"calling_method_params", {{"requestId", "bench_request"}, {"response", answer}}}});
+    IdleObservers observers(static_cast<std::size_t>(state.range(0)));
     ZQSocketClient* client = ZQSocketClient::getInstance();
     engine::Director* director = engine::Director::getInstance();
     std::size_t rooms = 0;
@@ -66,15 +95,13 @@ void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
     for (auto _ : state) {
         client->addCallback(engine::Value("bench_request"), nullptr,
                             [&](ZQJsonResponse* r) { rooms = ZQJson::getArray(r->getResponse(), "rooms").size(); });
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         enter(envelope);
         director->mainLoop(1.0f / 60);
-        auto middle = std::chrono::steady_clock::now();
-        json bare = json::parse(answer);
-        benchmark::DoNotOptimize(bare);
-        auto end = std::chrono::steady_clock::now();
-        bridgeSeconds += std::chrono::duration<double>(middle - start).count();
-        parseSeconds += std::chrono::duration<double>(end - middle).count();
+        bridgeSeconds += secondsSince(start);
+        start = Clock::now();
+        bareParse(answer);
+        parseSeconds += secondsSince(start);
     }
     if (rooms == 0) state.SkipWithError("the callback never ran");
     const double n = static_cast<double>(state.iterations());
@@ -83,7 +110,7 @@ void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
     state.counters["bare_parse_us"] = parseSeconds / n * 1e6;
     state.counters["ratio"] = parseSeconds > 0 ? bridgeSeconds / parseSeconds : 0;
 }
-BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond);
 
 class CountingObserver : public ZQSocketClientObserver {
 public:
@@ -100,21 +127,29 @@ void BM_PushesFannedOutToObservers(benchmark::State& state) {
     std::vector<CountingObserver> observers(kObservers);
     ZQSocketClient* client = ZQSocketClient::getInstance();
     for (CountingObserver& o : observers) client->addObserver(&o);
-    const std::string push = ZQJson::dump(json{
-        {"calling_method_name", "responseReceiveResponseSocketDidReceiveMessage"},
-        {"calling_method_params",
-         {{"message", ZQJson::dump(json{{"method", "jackpot_change"},
-                                        {"data", {{"game_code", "sicbo"}, {"currency_type", "money"}, {"value", 123456789}}}})}}}});
+    const std::string message = ZQJson::dump(
+        json{{"method", "jackpot_change"}, {"data", {{"game_code", "sicbo"}, {"currency_type", "money"}, {"value", 123456789}}}});
+    const std::string push = ZQJson::dump(json{{"calling_method_name", "responseReceiveResponseSocketDidReceiveMessage"},
+                                               {"calling_method_params", {{"message", message}}}});
     engine::Director* director = engine::Director::getInstance();
+    double bridgeSeconds = 0;
+    double parseSeconds = 0;
     for (auto _ : state) {
+        auto start = Clock::now();
         for (int i = 0; i < kPushes; ++i) enter(push);
         director->mainLoop(1.0f / 60);
+        bridgeSeconds += secondsSince(start);
+        start = Clock::now();
+        for (int i = 0; i < kPushes; ++i) bareParse(message);
+        parseSeconds += secondsSince(start);
     }
     for (CountingObserver& o : observers) client->removeObserver(&o);
     if (observers.front().count != static_cast<long>(state.iterations()) * kPushes) state.SkipWithError("pushes lost");
-    state.SetItemsProcessed(state.iterations() * kPushes);
-    state.counters["observer_calls"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPushes * kObservers,
-                                                          benchmark::Counter::kIsRate);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["bridge_ms"] = bridgeSeconds / n * 1e3;
+    state.counters["bare_parse_ms"] = parseSeconds / n * 1e3;
+    state.counters["ratio"] = parseSeconds > 0 ? bridgeSeconds / parseSeconds : 0;
+    state.counters["observer_calls"] = benchmark::Counter(n * kPushes * kObservers, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PushesFannedOutToObservers)->Unit(benchmark::kMillisecond);
 

@@ -46,7 +46,7 @@ void ClientFixture::TearDown() {
 }
 
 // The player and game managers look the socket client up to unregister, so it goes after them.
-void ClientFixture::destroyClientSingletons() {
+void destroyClientSingletons() {
     ZQPlayerManager::destroyInstance();
     ZQGameManager::destroyInstance();
     ZQSocketClient::destroyInstance();

@@ -43,11 +43,13 @@ protected:
     std::vector<std::string> log;
 
 private:
-    void destroyClientSingletons();
-
     std::string folderPrefix_;
     std::optional<WritableFolder> folder_;
     engine::LogCapture previousLog_;
 };
+
+// The client's singletons, gone in the order they need (see ClientFixture); also for programs that
+// launch the client over and over (benchmarks).
+void destroyClientSingletons();
 
 }  // namespace testsupport
