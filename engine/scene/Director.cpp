@@ -47,7 +47,7 @@ void Director::mainLoop(float dt) {
         if (renderer_) {
             renderer_->beginFrame(getWinSize());
         }
-        runningScene_->visit(renderer_, AffineTransform::IDENTITY);
+        runningScene_->visit(renderer_, AffineTransform::IDENTITY, false);
         if (renderer_) {
             renderer_->endFrame();
         }

@@ -286,6 +286,20 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (!transformDirty_) {
         return localTransform_;
     }
+    const Vec2 anchor = getAnchorPointInPoints();
+    const Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
+    if (rotation_ == 0 && skewX_ == 0 && skewY_ == 0 && rotationY_ == 0) {
+        // Most nodes only move and scale: the same product as below without the trigonometry.
+        localTransform_ = AffineTransform(scaleX_, 0, 0, scaleY_, origin.x - anchor.x * scaleX_,
+                                          origin.y - anchor.y * scaleY_);
+    } else {
+        localTransform_ = rotatedTransform(anchor, origin);
+    }
+    transformDirty_ = false;
+    return localTransform_;
+}
+
+AffineTransform Node::rotatedTransform(const Vec2& anchor, const Vec2& origin) const {
     float radians = rotation_ * kRadiansPerDegree;
     float cosine = std::cos(radians);
     float sine = std::sin(radians);
@@ -297,17 +311,11 @@ AffineTransform Node::getNodeToParentTransform() const {
     AffineTransform rotation(cosine, -sine, sine, cosine, 0, 0);
     AffineTransform skew(1, skewY, skewX, 1, 0, 0);
     AffineTransform scale(scaleX, 0, 0, scaleY_, 0, 0);
-    Vec2 anchor = getAnchorPointInPoints();
-    Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
-
-    AffineTransform transform = AffineTransform(1, 0, 0, 1, -anchor.x, -anchor.y)
-                                    .then(scale)
-                                    .then(skew)
-                                    .then(rotation)
-                                    .then(AffineTransform(1, 0, 0, 1, origin.x, origin.y));
-    localTransform_ = transform;
-    transformDirty_ = false;
-    return transform;
+    return AffineTransform(1, 0, 0, 1, -anchor.x, -anchor.y)
+        .then(scale)
+        .then(skew)
+        .then(rotation)
+        .then(AffineTransform(1, 0, 0, 1, origin.x, origin.y));
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
@@ -345,6 +353,8 @@ Rect Node::getBoundingBox() const {
 // --- appearance --------------------------------------------------------------------------------
 
 void Node::setVisible(bool visible) {
+    // A hidden subtree is not visited, so what moved above it meanwhile is taken in when it shows.
+    if (visible && !visible_) markWorldTransformDirty();
     visible_ = visible;
 }
 
@@ -542,20 +552,32 @@ void Node::resume() {
 
 // --- drawing -----------------------------------------------------------------------------------
 
-void Node::visit(SceneRenderer* renderer, const AffineTransform& parentToWorld) {
+void Node::markWorldTransformDirty() {
+    worldTransformDirty_ = true;
+    for (Node* ancestor = parent_; ancestor && !ancestor->descendantMoved_; ancestor = ancestor->parent_) {
+        ancestor->descendantMoved_ = true;
+    }
+}
+
+void Node::visit(SceneRenderer* renderer, const AffineTransform& parentToWorld, bool parentMoved) {
     if (!visible_) {
         return;
     }
-    lastWorldTransform_ = getNodeToParentTransform().then(parentToWorld);
+    const bool moved = parentMoved || worldTransformDirty_;
+    if (moved) {
+        lastWorldTransform_ = getNodeToParentTransform().then(parentToWorld);
+        worldTransformDirty_ = false;
+    }
+    descendantMoved_ = false;
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) {
-        children_[i]->visit(renderer, lastWorldTransform_);
+        if (children_[i]->needsVisit(renderer, moved)) children_[i]->visit(renderer, lastWorldTransform_, moved);
     }
     if (renderer) {
         draw(renderer, lastWorldTransform_);
     }
     for (; i < children_.size(); ++i) {
-        children_[i]->visit(renderer, lastWorldTransform_);
+        if (children_[i]->needsVisit(renderer, moved)) children_[i]->visit(renderer, lastWorldTransform_, moved);
     }
 }
 

@@ -173,7 +173,12 @@ public:
 
     // --- drawing -----------------------------------------------------------------------------
     // Updates world transforms of the visible subtree and, with a renderer, draws it back to front.
-    virtual void visit(SceneRenderer* renderer, const AffineTransform& parentToWorld);
+    // A node's world transform is recomputed only when it, an ancestor or `parentToWorld` changed
+    // since its last visit, and without a renderer only the subtrees holding such a node are walked;
+    // pass parentMoved = false only with the `parentToWorld` of the last visit.
+    virtual void visit(SceneRenderer* renderer, const AffineTransform& parentToWorld, bool parentMoved);
+    // Recomputes every world transform of the visible subtree.
+    void visit(SceneRenderer* renderer, const AffineTransform& parentToWorld) { visit(renderer, parentToWorld, true); }
     // Hands this node to the renderer; widgets that draw differently override it.
     virtual void draw(SceneRenderer* renderer, const AffineTransform& nodeToWorld);
     // The world transform computed by the last visit.
@@ -187,11 +192,24 @@ private:
     void detachChild(Node* child, std::size_t index, bool cleanup);
     void reorderChild(Node* child);
     std::size_t indexOfChild(const Node* child) const;
-    void markTransformDirty() { transformDirty_ = true; }
+    void markTransformDirty() {
+        transformDirty_ = true;
+        markWorldTransformDirty();
+    }
+    void markWorldTransformDirty();
+    bool needsVisit(const SceneRenderer* renderer, bool parentMoved) const {
+        return visible_ && (renderer || parentMoved || worldTransformDirty_ || descendantMoved_);
+    }
+    AffineTransform rotatedTransform(const Vec2& anchor, const Vec2& origin) const;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     int localZOrder_ = 0;
+    // Beside the z-order, which the visit reads too.
+    bool worldTransformDirty_ = true;
+    // Some node below has worldTransformDirty_: a visit without a renderer skips a subtree without it.
+    bool descendantMoved_ = false;
+    bool visible_ = true;
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -205,7 +223,6 @@ private:
     mutable bool transformDirty_ = true;
     AffineTransform lastWorldTransform_;
 
-    bool visible_ = true;
     uint8_t realOpacity_ = 255, displayedOpacity_ = 255;
     Color3B realColor_ = Color3B::WHITE, displayedColor_ = Color3B::WHITE;
     bool cascadeOpacity_ = false, cascadeColor_ = false;

@@ -105,6 +105,71 @@ TEST_F(NodeTest, WorldSpaceConversionComposesEveryAncestorAndInverts) {
     EXPECT_TRUE(back.fuzzyEquals(Vec2(5, 0), 1e-3f));
 }
 
+// The world transforms a frame leaves behind are kept from frame to frame; every kind of change
+// above a node, made between frames, must still reach it.
+TEST_F(NodeTest, KeptWorldTransformsFollowEveryChangeAboveThem) {
+    auto* scene = engine::Scene::create();
+    auto* top = Node::create();
+    auto* middle = Node::create();
+    auto* leaf = Node::create();
+    auto* elsewhere = Node::create();
+    scene->addChild(top);
+    scene->addChild(elsewhere);
+    top->addChild(middle);
+    middle->addChild(leaf);
+    middle->setContentSize(Size(40, 20));
+    leaf->setPosition(3, 4);
+    elsewhere->setPosition(-7, 9);
+    engine::Director::getInstance()->runWithScene(scene);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"top moves", [&] { top->setPosition(100, 50); }},
+        {"middle scales", [&] { middle->setScale(2, 3); }},
+        {"middle turns", [&] { middle->setRotation(30); }},
+        {"middle skews", [&] { middle->setSkewY(10); }},
+        {"middle flips about the vertical axis", [&] { middle->setRotationY(40); }},
+        {"middle's anchor", [&] { middle->setAnchorPoint(Vec2::ANCHOR_MIDDLE); }},
+        {"middle's size", [&] { middle->setContentSize(Size(10, 80)); }},
+        {"middle ignores its anchor", [&] { middle->setIgnoreAnchorPointForPosition(true); }},
+        {"leaf moves", [&] { leaf->setPosition(-5, 6); }},
+        {"top moves while middle is hidden",
+         [&] {
+             middle->setVisible(false);
+             testsupport::nextFrame();
+             top->setPosition(-20, 70);
+             testsupport::nextFrame();
+             middle->setVisible(true);
+         }},
+        {"leaf moves while middle is hidden, then top",
+         [&] {
+             middle->setVisible(false);
+             leaf->setPosition(8, -2);
+             testsupport::nextFrame();
+             middle->setVisible(true);
+             testsupport::nextFrame();
+             top->setPosition(30, 30);
+         }},
+        {"leaf goes under another parent",
+         [&] {
+             leaf->retain();
+             leaf->removeFromParentAndCleanup(false);
+             elsewhere->addChild(leaf);
+             leaf->release();
+         }},
+        {"the new parent turns back to nothing", [&] { elsewhere->setRotation(0); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        testsupport::nextFrame();
+        const engine::AffineTransform kept = leaf->getLastWorldTransform();
+        const engine::AffineTransform fresh = leaf->getNodeToWorldTransform();
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+            EXPECT_TRUE(kept.apply(corner).fuzzyEquals(fresh.apply(corner), 1e-3f)) << what;
+        }
+    }
+}
+
 TEST_F(NodeTest, BoundingBoxIsInParentSpace) {
     auto* node = Node::create();
     node->setContentSize(Size(100, 50));
