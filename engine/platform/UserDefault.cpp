@@ -50,6 +50,10 @@ void UserDefault::destroyInstance() {
     instance = nullptr;
 }
 
+void UserDefault::flushPendingWrites() {
+    if (UserDefault* instance = instanceSlot()) instance->flush();
+}
+
 UserDefault::UserDefault() : values_(std::make_unique<json>(json::object())) {}
 
 UserDefault::~UserDefault() {
@@ -130,9 +134,12 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 template <typename T>
 void UserDefault::store(const std::string& key, const T& value) {
     std::lock_guard<std::mutex> lock(mutex_);
-    (*values_)[key] = value;
+    json stored(value);
+    auto it = values_->find(key);
+    // The launch stores the same settings every time: what changes nothing is not written again.
+    if (it != values_->end() && it->type() == stored.type() && *it == stored) return;
+    (*values_)[key] = std::move(stored);
     dirty_ = true;
-    writeLocked();
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value); }
@@ -151,7 +158,6 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (values_->erase(key) == 0) return;
     dirty_ = true;
-    writeLocked();
 }
 
 bool UserDefault::flush() {

@@ -11,16 +11,21 @@
 
 namespace engine {
 
-// The persistent key-value settings store: one JSON file in the writable path. Every change is
-// written through at once (temporary file, then rename), so a crash at any moment leaves the old
-// or the new file. A file that cannot be read on load is ignored: the store starts empty.
+// The persistent key-value settings store: one JSON file in the writable path. Changes are kept in
+// memory and the changes of one frame are written together when the frame ends (the director calls
+// flushPendingWrites), in one atomic write (temporary file, then rename): a crash loses at most the
+// changes of that frame and leaves the old or the new file, never a damaged one. flush() writes at
+// once, for the moments no frame may follow: going to the background, exiting. A file that cannot
+// be read on load is ignored: the store starts empty.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.json";
 
     static UserDefault* getInstance();
-    // Drops the instance; the next getInstance() loads from disk again.
+    // Writes the pending changes first; the next getInstance() loads from disk again.
     static void destroyInstance();
+    // Writes the pending changes of the store, if there is one; makes none. The end of every frame.
+    static void flushPendingWrites();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
@@ -38,7 +43,7 @@ public:
 
     bool hasKey(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
-    // Writes pending changes; true when the file on disk matches the store.
+    // Writes the pending changes now; true when the file on disk matches the store.
     bool flush();
 
     std::string getFilePath() const;

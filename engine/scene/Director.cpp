@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
@@ -37,7 +38,7 @@ void Director::mainLoop() {
 void Director::mainLoop(float dt) {
     if (!animating_) {
         scheduler_->runFunctionsQueuedForMainThread();
-        AutoreleasePool::getInstance()->clear();
+        endFrame();
         return;
     }
     ++totalFrames_;
@@ -52,7 +53,12 @@ void Director::mainLoop(float dt) {
             renderer_->endFrame();
         }
     }
+    endFrame();
+}
+
+void Director::endFrame() {
     AutoreleasePool::getInstance()->clear();
+    UserDefault::flushPendingWrites();
 }
 
 // --- scene stack -------------------------------------------------------------------------------

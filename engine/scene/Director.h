@@ -17,7 +17,8 @@ class TextureCache;
 
 // Owns the frame loop and the scene stack. mainLoop(dt) runs one frame: the scheduler (update
 // callbacks, timers, actions, then the main-thread queue), the pending scene switch, the visit
-// (transforms; drawing when a renderer is attached), then the release pool.
+// (transforms; drawing when a renderer is attached), then the release pool and the settings store's
+// write of the changes made during the frame.
 //
 // push, pop, replace and pop-to-root change the stack at once; the running scene follows at the next
 // frame: the old scene's onExit, then the new one's onEnter and onEnterTransitionDidFinish. A scene
@@ -75,6 +76,8 @@ public:
 private:
     Director();
     void switchScene();
+    // The release pool, then the settings changed during the frame.
+    void endFrame();
     void leaveStack(Scene* scene);
 
     Scheduler* scheduler_;

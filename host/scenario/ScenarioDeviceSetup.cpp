@@ -28,7 +28,6 @@ void ScenarioDeviceSetup::writeSavedLogin(const Scenario& scenario) {
     store->setStringForKey("player_token", sealed);
     store->setStringForKey("player_username", ZQJson::getString(login, "username"));
     store->setStringForKey("player_identifier", ZQJson::getString(login, "identifier"));
-    store->flush();
 }
 
 }  // namespace zqhost

@@ -4,6 +4,7 @@
 #include "app/ZQApplication.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "host/scenario/MemoryWatch.h"
 #include "host/scenario/Scenario.h"
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zqclient: %s\n", failure.what());
         status = kExitScenarioFailed;
     }
+    engine::UserDefault::flushPendingWrites();
     engine::HttpClient::destroyInstance();
     zqhost::CairoSceneRenderer::releaseProcessCaches();
     trace.uninstall();

@@ -8,6 +8,7 @@
 #include "app/ZQSlotHooks.h"
 
 #include "engine/platform/GLView.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "kit/YWSprite.h"
@@ -56,6 +57,8 @@ bool ZQApplication::applicationDidFinishLaunching() {
 void ZQApplication::applicationDidEnterBackground() {
     engine::Director::getInstance()->stopAnimation();
     ZQPlayerManager::getInstance()->handleEnterBackground();
+    // A phone may end the process in the background without another frame.
+    engine::UserDefault::flushPendingWrites();
 }
 
 void ZQApplication::applicationWillEnterForeground() {

@@ -9,7 +9,6 @@ std::string ZQServerConfig::getHost() {
 
 void ZQServerConfig::setHost(const std::string& host) {
     engine::UserDefault::getInstance()->setStringForKey(kHostKey, host);
-    engine::UserDefault::getInstance()->flush();
 }
 
 std::string ZQServerConfig::getWebSocketUrl() {

@@ -57,7 +57,6 @@ void ZQSoundUtils::saveSettings() {
     store->setBoolForKey(kMainShowAdsKey, mainShowAds_);
     store->setStringForKey(kGeoTargetKey, geoTarget_);
     store->setBoolForKey(kAlreadyLoadedKey, true);
-    store->flush();
 }
 
 void ZQSoundUtils::setVibrationStatus(bool isOn) {

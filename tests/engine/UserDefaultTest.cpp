@@ -3,12 +3,17 @@
 #include "engine/TemporaryFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using engine::FileUtils;
 using engine::UserDefault;
@@ -37,6 +42,21 @@ protected:
 
     void writeRaw(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::string fileText() const {
+        std::ifstream file(settingsPath(), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
     }
 
     TemporaryFolder folder;
@@ -107,14 +127,81 @@ TEST_F(UserDefaultTest, WriteCutShortBeforeRenameKeepsTheOldFile) {
     UserDefault* settings = UserDefault::getInstance();
     EXPECT_EQ(settings->getIntegerForKey("vibration"), 1);
     EXPECT_TRUE(logLines.empty());
-    std::vector<std::string> names;
-    for (auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{UserDefault::kFileName}) << "stale temporary files are removed";
+    EXPECT_EQ(folderNames(), std::vector<std::string>{UserDefault::kFileName}) << "stale temporary files are removed";
 
     settings->setIntegerForKey("vibration", 3);
     EXPECT_EQ(reload()->getIntegerForKey("vibration"), 3);
+}
+
+TEST_F(UserDefaultTest, TheChangesOfAFrameAreWrittenTogetherWhenItEnds) {
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setIntegerForKey("vibration", 1);
+    settings->flush();
+    const std::string before = fileText();
+
+    settings->setIntegerForKey("vibration", 2);
+    settings->setStringForKey("geo_target", "vn");
+    settings->deleteValueForKey("missing");
+    EXPECT_EQ(settings->getIntegerForKey("vibration"), 2) << "reads see the change at once";
+    EXPECT_EQ(fileText(), before) << "nothing is written before the frame ends";
+
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    const std::string after = fileText();
+    EXPECT_NE(after.find("\"geo_target\""), std::string::npos);
+    EXPECT_EQ(UserDefault::getInstance(), settings);
+
+    const auto written = std::filesystem::last_write_time(settingsPath());
+    settings->setIntegerForKey("vibration", 2);
+    settings->setStringForKey("geo_target", "vn");
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    engine::Director::getInstance()->stopAnimation();
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(std::filesystem::last_write_time(settingsPath()), written)
+        << "frames whose writes changed nothing write nothing";
+    settings->setIntegerForKey("vibration", 3);
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    engine::Director::getInstance()->startAnimation();
+    EXPECT_EQ(reload()->getIntegerForKey("vibration"), 3) << "frames in the background write too";
+}
+
+TEST_F(UserDefaultTest, PendingChangesAreWrittenWhenTheStoreGoesAndAFrameMakesNoStore) {
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    UserDefault::flushPendingWrites();
+    EXPECT_TRUE(folderNames().empty()) << "no store is made, no file written";
+
+    UserDefault::getInstance()->setBoolForKey("sound_effect", true);
+    UserDefault::destroyInstance();
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("sound_effect"));
+}
+
+// The process dies in the middle of writing the temporary file (the file-size limit kills it on
+// the write that passes the limit), as on a crash or a power cut before the rename.
+TEST_F(UserDefaultTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFileDeathTest) {
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setIntegerForKey("vibration", 1);
+    settings->setStringForKey("player_username", "an");
+    settings->flush();
+    const std::string before = fileText();
+
+    const auto writeTooMuchInAFrame = [settings] {
+        const rlimit noCore{0, 0};
+        const rlimit smallFiles{4096, 4096};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &smallFiles);
+        settings->setIntegerForKey("vibration", 2);
+        settings->setStringForKey("notes", std::string(64 * 1024, 'x'));
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(writeTooMuchInAFrame(), ::testing::KilledBySignal(SIGXFSZ), "");
+
+    EXPECT_EQ(fileText(), before);
+    EXPECT_EQ(folderNames().size(), 2u) << "the interrupted write left its temporary file";
+    settings = reload();
+    EXPECT_EQ(settings->getIntegerForKey("vibration"), 1);
+    EXPECT_EQ(settings->getStringForKey("player_username"), "an");
+    EXPECT_FALSE(settings->hasKey("notes"));
+    EXPECT_EQ(folderNames(), std::vector<std::string>{UserDefault::kFileName});
 }
 
 TEST_F(UserDefaultTest, ValuesWithoutJsonFormStillSaveTheRest) {

@@ -46,7 +46,9 @@ TEST_F(ScenarioDeviceSetupTest, TheSavedLoginIsWrittenAsTheClientWritesItWithThe
     EXPECT_EQ(store->getStringForKey("player_identifier"), "d");
     EXPECT_EQ(ZQTokenVault::open(store->getStringForKey("player_token")).value_or(""), "tok-1001");
     EXPECT_EQ(ZQServerConfig::getHost(), "10.1.2.3");
+    engine::UserDefault::flushPendingWrites();  // as the client's first frame does
     std::ifstream settings(folder_ / engine::UserDefault::kFileName);
     const std::string text((std::istreambuf_iterator<char>(settings)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("lan"), std::string::npos);
     EXPECT_EQ(text.find("tok-1001"), std::string::npos);
 }

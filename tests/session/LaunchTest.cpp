@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "app/ZQApplication.h"
+#include "engine/platform/FileUtils.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "net/ZQHttpClient.h"
 
@@ -76,4 +77,16 @@ TEST_F(LaunchTest, BackgroundAndForegroundReachThePlayerManager) {
     app.applicationDidEnterBackground();
     app.applicationWillEnterForeground();
     EXPECT_EQ(peer.getSentRequests("get_player_data").size(), fetched);
+}
+
+TEST_F(LaunchTest, GoingToTheBackgroundWritesTheSettingsAtOnce) {
+    app.applicationDidFinishLaunching();
+    engine::Director::getInstance()->mainLoop(1.0f / 60);
+    engine::UserDefault::getInstance()->setStringForKey("geo_target", "vn-south");
+    app.applicationDidEnterBackground();
+    // What a process ended in the background, with no frame run meanwhile, leaves on disk.
+    const std::string onDisk = engine::FileUtils::getInstance()->getStringFromFile(
+        engine::UserDefault::getInstance()->getFilePath());
+    EXPECT_NE(onDisk.find("vn-south"), std::string::npos);
+    app.applicationWillEnterForeground();
 }

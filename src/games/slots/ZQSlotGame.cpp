@@ -88,7 +88,6 @@ void ZQSlotGame::saveAssetsVersion(const std::string& version) {
     if (prefix.empty()) return;
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setStringForKey(prefix + "_" + getCurrencyType(), version);
-    settings->flush();
 }
 
 // --- Session ---
