@@ -14,6 +14,41 @@ ZQCard* ZQCard::create() {
 
 ZQCard::~ZQCard() = default;
 
+const std::vector<std::string>& ZQCard::deckSuits() {
+    static const std::vector<std::string> suits{"s", "c", "d", "h"};
+    return suits;
+}
+
+const std::vector<std::string>& ZQCard::deckValues() {
+    static const std::vector<std::string> values{"3", "4", "5", "6", "7", "8", "9", "10", "j", "q", "k", "a", "2"};
+    return values;
+}
+
+namespace {
+
+int indexIn(const std::vector<std::string>& list, const std::string& text) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ZQCard::suitIndexOf(const std::string& suit) { return indexIn(deckSuits(), suit); }
+
+int ZQCard::valueIndexOf(const std::string& value) { return indexIn(deckValues(), value); }
+
+void ZQCard::setSuit(const std::string& suit) {
+    suit_ = suit;
+    suitIndex_ = static_cast<int8_t>(suitIndexOf(suit));
+}
+
+void ZQCard::setValue(const std::string& value) {
+    value_ = value;
+    valueIndex_ = static_cast<int8_t>(valueIndexOf(value));
+}
+
 void ZQCard::setCardString(const std::string& cardString) {
     cardString_ = cardString;
     const auto blank = cardString.find(' ');

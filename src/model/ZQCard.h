@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,21 @@ public:
 
     ~ZQCard() override;
 
+    // The suits and values in the deck's order: "s", "c", "d", "h"; "3" … "10", "j", "q", "k", "a", "2".
+    static const std::vector<std::string>& deckSuits();
+    static const std::vector<std::string>& deckValues();
+    // The place of a text in that order, or -1.
+    static int suitIndexOf(const std::string& suit);
+    static int valueIndexOf(const std::string& value);
+
     virtual const std::string& getSuit() const { return suit_; }
-    virtual void setSuit(const std::string& suit) { suit_ = suit; }
+    virtual void setSuit(const std::string& suit);
     virtual const std::string& getValue() const { return value_; }
-    virtual void setValue(const std::string& value) { value_ = value; }
+    virtual void setValue(const std::string& value);
+    // The places of the suit and the value set last in the deck's order, or -1: what the rule code
+    // reads on its hot paths instead of the texts.
+    int getSuitIndex() const { return suitIndex_; }
+    int getValueIndex() const { return valueIndex_; }
     virtual bool getIsUp() const { return isUp_; }
     virtual void setIsUp(bool isUp) { isUp_ = isUp; }
     virtual bool getIsChosen() const { return isChosen_; }
@@ -44,6 +56,8 @@ protected:
 private:
     std::string suit_;
     std::string value_;
+    int8_t suitIndex_ = -1;
+    int8_t valueIndex_ = -1;
     bool isUp_ = false;
     bool isChosen_ = false;
     std::string cardString_;

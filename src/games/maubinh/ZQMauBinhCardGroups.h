@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-// Every group that a set of cards can form, by kind. The order of the groups inside each list
-// decides which cards the automatic arrangement takes, since the strongest-group choice keeps the
-// earliest of equally strong groups.
+// Every group that a set of cards can form, by kind, as lists (ZQMauBinhHand visits the same groups
+// in the same order without making them). The order of the groups inside each list decides which
+// cards the automatic arrangement takes, since the strongest-group choice keeps the earliest of
+// equally strong groups.
 class ZQMauBinhCardGroups : public engine::Ref {
 public:
     using ValueMap = std::map<std::string, ZQCardList>;
@@ -44,8 +45,6 @@ public:
     const std::vector<const ZQMauBinhGroupList*>& getAllGroups() const { return allGroups_; }
 
 private:
-    ZQMauBinhGroupList groupsWithAnotherPair(const ZQMauBinhGroupList& heads) const;
-
     ZQCardList cards_;
     ValueMap groupsOfSameValue_;
     ZQMauBinhGroupList fourOfAKindGroups_;

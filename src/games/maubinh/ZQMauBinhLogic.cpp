@@ -1,107 +1,25 @@
 #include "games/maubinh/ZQMauBinhLogic.h"
 
+#include "games/maubinh/ZQMauBinhArranger.h"
 #include "games/maubinh/ZQMauBinhCalculateResult.h"
-#include "games/maubinh/ZQMauBinhCardGroups.h"
+#include "games/maubinh/ZQMauBinhCardRows.h"
+#include "games/maubinh/ZQMauBinhHand.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
 
-enum TypeIndex {
-    kHighCard,
-    kPair,
-    kTwoPair,
-    kThreeOfAKind,
-    kStraight,
-    kFlush,
-    kFullHouse,
-    kFourOfAKind,
-    kFourAces,
-    kStraightFlush,
-    kStraightFlushBottom,
-    kStraightFlushTop,
-};
+using Rows = ZQMauBinhCardRows;
 
-constexpr int kRankTwo = 0;
-constexpr int kRankKing = 11;
-constexpr int kRankAce = 12;
-// Cards whose value is no rank (the blank card) are counted together in one extra bucket.
-constexpr int kUnrankedBucket = 13;
 constexpr size_t kTopSize = 3;
 constexpr size_t kLowerPartSize = 5;
 
 const engine::Color4B kMultipliedColor(255, 254, 0, 255);
 const engine::Color4B kPlainColor(255, 255, 255, 255);
 
-// Same answer as a search of valuesInOrder(), without the string compares.
-int rankOfValue(const std::string& value) {
-    if (value.size() == 2) return value[0] == '1' && value[1] == '0' ? 8 : -1;
-    if (value.size() != 1) return -1;
-    const char c = value[0];
-    if (c >= '2' && c <= '9') return c - '2';
-    switch (c) {
-        case 'j': return 9;
-        case 'q': return 10;
-        case 'k': return 11;
-        case 'a': return 12;
-        default: return -1;
-    }
-}
-
-int rankOf(const ZQCard* card) { return card == nullptr ? -1 : rankOfValue(card->getValue()); }
-
-int bucketOf(const ZQCard* card) {
-    const int rank = rankOf(card);
-    return rank < 0 ? kUnrankedBucket : rank;
-}
-
-struct ValueCounts {
-    std::array<int, 14> perBucket{};
-    int valuesWithCount(int count) const {
-        int values = 0;
-        for (int n : perBucket) values += n == count ? 1 : 0;
-        return values;
-    }
-    bool has(int rank) const { return perBucket[static_cast<size_t>(rank)] > 0; }
-};
-
-ValueCounts countValues(const ZQCardList& cards) {
-    ValueCounts counts;
-    for (const ZQCard* card : cards) ++counts.perBucket[static_cast<size_t>(bucketOf(card))];
-    return counts;
-}
-
-bool isStraightFrom(const ZQCardList& cards, size_t length) {
-    if (length <= 3) return false;
-    if (rankOf(cards[length - 1]) == kRankAce && rankOf(cards[0]) == kRankTwo) {
-        return isStraightFrom(cards, length - 1);
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if (rankOf(cards[i]) != rankOf(cards[i - 1]) + 1) return false;
-    }
-    return true;
-}
-
-int classify(const ZQCardList& cards) {
-    const ValueCounts counts = countValues(cards);
-    const bool straight = isStraightFrom(cards, cards.size());
-    const bool flush = ZQMauBinhLogic::isFlush(cards);
-    if (straight && flush) {
-        if (counts.has(kRankAce) && counts.has(kRankKing)) return kStraightFlushTop;
-        if (counts.has(kRankAce) && counts.has(kRankTwo)) return kStraightFlushBottom;
-        return kStraightFlush;
-    }
-    if (counts.perBucket[kRankAce] == 4) return kFourAces;
-    if (counts.valuesWithCount(4) > 0) return kFourOfAKind;
-    if (cards.size() == 5 && counts.valuesWithCount(3) > 0 && counts.valuesWithCount(2) > 0) return kFullHouse;
-    if (flush) return kFlush;
-    if (straight) return kStraight;
-    if (counts.valuesWithCount(3) > 0) return kThreeOfAKind;
-    if (counts.valuesWithCount(2) == 2) return kTwoPair;
-    if (counts.valuesWithCount(2) > 0) return kPair;
-    return kHighCard;
-}
+int rankOf(const ZQCard* card) { return Rows::rankOf(card); }
 
 // Insertion sort: stable, and without the allocation of std::stable_sort on these short lists.
 void sortInPlace(ZQCardList& cards) {
@@ -117,87 +35,46 @@ void sortInPlace(ZQCardList& cards) {
     }
 }
 
+int bucketOf(const ZQCard* card) {
+    const int rank = rankOf(card);
+    return rank < 0 ? Rows::kUnrankedBucket : rank;
+}
+
+// How many cards of each rank; the cards that are no rank share the last bucket.
+std::array<size_t, 14> countOfEachBucket(const ZQCardList& cards) {
+    std::array<size_t, 14> counts{};
+    for (const ZQCard* card : cards) ++counts[static_cast<size_t>(bucketOf(card))];
+    return counts;
+}
+
+Rows sortedRows(const ZQCardList& cards) {
+    Rows rows(cards);
+    rows.sortByRank();
+    return rows;
+}
+
+// The card that decides between two hands of this type, for the callers that want the card.
 ZQCard* rankingCard(const ZQCardList& cards, int type) {
     switch (type) {
-        case kStraightFlushBottom:
+        case Rows::kStraightFlushBottom:
             return cards.size() >= 2 ? cards[cards.size() - 2] : nullptr;
-        case kStraight: {
-            const ValueCounts counts = countValues(cards);
-            const bool aceLow = counts.has(kRankAce) && counts.has(kRankTwo);
+        case Rows::kStraight: {
+            const Rows::Shape shape = Rows(cards).shape();
+            const bool aceLow = shape.has(Rows::kRankAce) && shape.has(Rows::kRankTwo);
             if (aceLow) return cards.size() >= 2 ? cards[cards.size() - 2] : nullptr;
             return cards.empty() ? nullptr : cards.back();
         }
-        case kFourAces:
-        case kFourOfAKind:
+        case Rows::kFourAces:
+        case Rows::kFourOfAKind:
             return ZQMauBinhLogic::getBiggestCardInGroupOfSameCardValueFromCards(cards, 4);
-        case kFullHouse:
-        case kThreeOfAKind:
+        case Rows::kFullHouse:
+        case Rows::kThreeOfAKind:
             return ZQMauBinhLogic::getBiggestCardInGroupOfSameCardValueFromCards(cards, 3);
-        case kTwoPair:
-        case kPair:
+        case Rows::kTwoPair:
+        case Rows::kPair:
             return ZQMauBinhLogic::getBiggestCardInGroupOfSameCardValueFromCards(cards, 2);
         default:
             return cards.empty() ? nullptr : cards.back();
-    }
-}
-
-int compareRanks(int first, int second) {
-    if (first == second) return 0;
-    return first > second ? 1 : -1;
-}
-
-int compareFromTop(const ZQCardList& first, const ZQCardList& second) {
-    const size_t length = std::min(first.size(), second.size());
-    for (size_t i = 1; i <= length; ++i) {
-        const int result = compareRanks(rankOf(first[first.size() - i]), rankOf(second[second.size() - i]));
-        if (result != 0) return result;
-    }
-    return 0;
-}
-
-bool isAceLowStraight(const ZQCardList& cards) {
-    const ValueCounts counts = countValues(cards);
-    return counts.has(kRankAce) && counts.has(kRankTwo);
-}
-
-ZQCardList withoutValue(const ZQCardList& cards, const std::string& value) {
-    ZQCardList rest;
-    rest.reserve(cards.size());
-    for (ZQCard* card : cards) {
-        if (card->getValue() != value) rest.push_back(card);
-    }
-    return rest;
-}
-
-int compareSorted(const ZQCardList& first, const ZQCardList& second) {
-    const int firstType = classify(first);
-    const int secondType = classify(second);
-    if (firstType != secondType) return firstType > secondType ? 1 : -1;
-    switch (firstType) {
-        case kStraightFlushTop:
-        case kStraightFlushBottom:
-            return 0;
-        case kStraightFlush:
-        case kFlush:
-        case kHighCard:
-            return compareFromTop(first, second);
-        case kStraight: {
-            const bool firstLow = isAceLowStraight(first);
-            const bool secondLow = isAceLowStraight(second);
-            if (firstLow || secondLow) return firstLow && secondLow ? 0 : (firstLow ? -1 : 1);
-            return compareFromTop(first, second);
-        }
-        case kPair:
-        case kTwoPair: {
-            const ZQCard* firstCard = rankingCard(first, firstType);
-            const ZQCard* secondCard = rankingCard(second, secondType);
-            const int result = compareRanks(rankOf(firstCard), rankOf(secondCard));
-            if (result != 0 || firstCard == nullptr || secondCard == nullptr) return result;
-            return compareSorted(withoutValue(first, firstCard->getValue()),
-                                 withoutValue(second, secondCard->getValue()));
-        }
-        default:
-            return compareRanks(rankOf(rankingCard(first, firstType)), rankOf(rankingCard(second, secondType)));
     }
 }
 
@@ -276,8 +153,8 @@ const std::map<std::string, float>& ZQMauBinhLogic::WinMultiplierForBottomPart()
 int ZQMauBinhLogic::getValueAsIntFromCard(const ZQCard* card) { return rankOf(card); }
 
 std::string ZQMauBinhLogic::nextValue(const std::string& value) {
-    const int rank = rankOfValue(value);
-    if (rank < 0 || rank == kRankAce) return "";
+    const int rank = Rows::rankOfValue(value);
+    if (rank < 0 || rank == Rows::kRankAce) return "";
     return valuesInOrder()[static_cast<size_t>(rank + 1)];
 }
 
@@ -341,42 +218,40 @@ ZQCardList ZQMauBinhLogic::removeCardsFromCards(ZQCardList cards, const ZQCardLi
 // ---- Classification -----------------------------------------------------------------------------
 
 bool ZQMauBinhLogic::isStraightFlushTop(const ZQCardList& cards) {
-    const ValueCounts counts = countValues(cards);
-    return isStraightFlush(cards) && counts.has(kRankAce) && counts.has(kRankKing);
+    const Rows::Shape shape = Rows(cards).shape();
+    return shape.straight && shape.flush && shape.has(Rows::kRankAce) && shape.has(Rows::kRankKing);
 }
 
 bool ZQMauBinhLogic::isStraightFlushBottom(const ZQCardList& cards) {
-    return isStraightFlush(cards) && isAceLowStraight(cards);
+    const Rows::Shape shape = Rows(cards).shape();
+    return shape.straight && shape.flush && shape.has(Rows::kRankAce) && shape.has(Rows::kRankTwo);
 }
 
-bool ZQMauBinhLogic::isStraightFlush(const ZQCardList& cards) { return isStraight(cards) && isFlush(cards); }
+bool ZQMauBinhLogic::isStraightFlush(const ZQCardList& cards) {
+    const Rows::Shape shape = Rows(cards).shape();
+    return shape.straight && shape.flush;
+}
 
-bool ZQMauBinhLogic::isFourAces(const ZQCardList& cards) { return countValues(cards).perBucket[kRankAce] == 4; }
+bool ZQMauBinhLogic::isFourAces(const ZQCardList& cards) { return countOfEachBucket(cards)[Rows::kRankAce] == 4; }
 
 bool ZQMauBinhLogic::isFullHouse(const ZQCardList& cards) {
-    const ValueCounts counts = countValues(cards);
-    return cards.size() == 5 && counts.valuesWithCount(3) > 0 && counts.valuesWithCount(2) > 0;
+    const Rows::Shape shape = Rows(cards).shape();
+    return cards.size() == 5 && shape.valuesWithCount(3) > 0 && shape.valuesWithCount(2) > 0;
 }
 
-bool ZQMauBinhLogic::isFlush(const ZQCardList& cards) {
-    if (cards.size() <= 3) return false;
-    const std::string& suit = cards.front()->getSuit();
-    for (const ZQCard* card : cards) {
-        if (card->getSuit() != suit) return false;
-    }
-    return true;
-}
+bool ZQMauBinhLogic::isFlush(const ZQCardList& cards) { return Rows(cards).shape().flush; }
 
-bool ZQMauBinhLogic::isStraight(const ZQCardList& cards) { return isStraightFrom(cards, cards.size()); }
+bool ZQMauBinhLogic::isStraight(const ZQCardList& cards) { return Rows(cards).shape().straight; }
 
-bool ZQMauBinhLogic::isTwoPair(const ZQCardList& cards) { return countValues(cards).valuesWithCount(2) == 2; }
+bool ZQMauBinhLogic::isTwoPair(const ZQCardList& cards) { return Rows(cards).shape().valuesWithCount(2) == 2; }
 
 bool ZQMauBinhLogic::isSameCards(const ZQCardList& cards, int count) {
-    return countValues(cards).valuesWithCount(count) > 0;
+    const std::array<size_t, 14> counts = countOfEachBucket(cards);
+    return std::any_of(counts.begin(), counts.end(), [count](size_t n) { return static_cast<int64_t>(n) == count; });
 }
 
 std::string ZQMauBinhLogic::getTypeOfCards(const ZQCardList& cards) {
-    return typeOrder()[static_cast<size_t>(classify(cards))];
+    return typeOrder()[static_cast<size_t>(Rows::classify(cards))];
 }
 
 int ZQMauBinhLogic::getTypeOrder(const std::string& type) {
@@ -398,13 +273,11 @@ ZQCard* ZQMauBinhLogic::getBiggestCardInGroupOfSameCardValueFromCards(const ZQCa
 
 ZQCard* ZQMauBinhLogic::getBiggestCardInTypeForCards(const ZQCardList& cards, const std::string& type) {
     const int order = getTypeOrder(type);
-    return rankingCard(cards, order < 0 ? kHighCard : order);
+    return rankingCard(cards, order < 0 ? Rows::kHighCard : order);
 }
 
 int ZQMauBinhLogic::getCompareBetweenCards(ZQCardList first, ZQCardList second) {
-    sortInPlace(first);
-    sortInPlace(second);
-    return compareSorted(first, second);
+    return Rows::compareSorted(sortedRows(first), sortedRows(second));
 }
 
 // ---- Multipliers, strongest group, validity -----------------------------------------------------
@@ -423,7 +296,7 @@ float ZQMauBinhLogic::getMultiplierOfCards(const ZQCardList& cards, const std::s
 float ZQMauBinhLogic::getMultiplierBetweenCards(ZQCardList first, ZQCardList second, const std::string& part) {
     sortInPlace(first);
     sortInPlace(second);
-    const int result = compareSorted(first, second);
+    const int result = Rows::compareSorted(Rows(first), Rows(second));
     if (result > 0) return getMultiplierOfCards(first, part);
     if (result < 0) return -getMultiplierOfCards(second, part);
     return 0.0f;
@@ -435,14 +308,12 @@ ZQCardList ZQMauBinhLogic::getBiggestGroupInGroup(const ZQMauBinhGroupList& grou
     // comparison alone; an unknown part pays 0 and no later group ever replaces the first.
     if (multiplierTableFor(part) == nullptr) return groups.front();
     size_t kept = 0;
-    ZQCardList keptSorted = sort(groups.front());
-    ZQCardList candidate;
+    Rows keptRows = sortedRows(groups.front());
     for (size_t i = 1; i < groups.size(); ++i) {
-        candidate.assign(groups[i].begin(), groups[i].end());
-        sortInPlace(candidate);
-        if (compareSorted(candidate, keptSorted) > 0) {
+        Rows candidate = sortedRows(groups[i]);
+        if (Rows::compareSorted(candidate, keptRows) > 0) {
             kept = i;
-            keptSorted.swap(candidate);
+            keptRows = std::move(candidate);
         }
     }
     return groups[kept];
@@ -451,21 +322,20 @@ ZQCardList ZQMauBinhLogic::getBiggestGroupInGroup(const ZQMauBinhGroupList& grou
 bool ZQMauBinhLogic::isValid(const ZQMauBinhCardsData& cardsData) {
     if (cardsData.size() != 3) return false;
     int highestOrder = 0;
-    ZQCardList previous;
+    Rows previous;
     for (const char* part : {TopPart, MiddlePart, BottomPart}) {
         const auto it = cardsData.find(part);
-        if (it == cardsData.end()) return false;
-        ZQCardList cards = sort(it->second);
-        const int order = classify(cards);
+        if (it == cardsData.end() || it->second.size() != partSize(part)) return false;
+        Rows cards = sortedRows(it->second);
+        const int order = cards.classify();
         if (order > highestOrder) {
             highestOrder = order;
         } else if (order == highestOrder) {
-            if (!previous.empty() && compareSorted(previous, cards) == 1) return false;
+            if (!previous.empty() && Rows::compareSorted(previous, cards) == 1) return false;
         } else {
             return false;
         }
-        if (cards.size() != partSize(part)) return false;
-        previous = std::move(cards);
+        previous = cards;
     }
     return true;
 }
@@ -533,21 +403,13 @@ ZQMauBinhGroupList ZQMauBinhLogic::getAllSubsetWithLength(const ZQCardList& card
     for (ZQCard* card : cards) {
         if (!contains(distinct, card)) distinct.push_back(card);
     }
-    const size_t n = distinct.size();
     const size_t k = static_cast<size_t>(size);
-    if (n < k) return subsets;
     std::vector<size_t> index(k);
-    for (size_t i = 0; i < k; ++i) index[i] = i;
-    while (true) {
+    ZQMauBinhHand::forEachCombination(distinct.size(), k, index.data(), [&](const size_t* chosen) {
         ZQCardList subset(k);
-        for (size_t i = 0; i < k; ++i) subset[i] = distinct[index[i]];
+        for (size_t i = 0; i < k; ++i) subset[i] = distinct[chosen[i]];
         subsets.push_back(std::move(subset));
-        size_t i = k;
-        while (i > 0 && index[i - 1] == n - k + (i - 1)) --i;
-        if (i == 0) break;
-        ++index[i - 1];
-        for (size_t j = i; j < k; ++j) index[j] = index[j - 1] + 1;
-    }
+    });
     return subsets;
 }
 
@@ -558,32 +420,15 @@ ZQMauBinhCalculateResult* ZQMauBinhLogic::putBiggestGroupToCorrectPartBigToSmall
     ZQCardList& middle = cardsData[MiddlePart];
     ZQCardList& bottom = cardsData[BottomPart];
 
-    ZQCardList placed;
-    ZQCardList* target = nullptr;
-    if (bottom.empty() || middle.empty()) {
-        const ZQMauBinhCardGroups groups(remaining);
-        if (!groups.getAllGroups().empty()) {
-            // The first kind is the strongest kind of group that the remaining cards form.
-            target = bottom.empty() ? &bottom : &middle;
-            placed = getBiggestGroupInGroup(*groups.getAllGroups().front(), bottom.empty() ? BottomPart : MiddlePart);
-        }
-    } else if (top.empty()) {
-        // Only the threes and pairs can place cards now: the other groups need not be built.
-        const auto values = ZQMauBinhCardGroups::getGroupsOfSameValueCards(remaining);
-        ZQMauBinhGroupList groups = ZQMauBinhCardGroups::getGroupsOfSameCardsWithSpecificLength(values, 3);
-        if (groups.empty()) groups = ZQMauBinhCardGroups::getGroupsOfSameCardsWithSpecificLength(values, 2);
-        if (!groups.empty()) {
-            target = &top;
-            placed = getBiggestGroupInGroup(groups, TopPart);
-        }
-    }
-    if (target == nullptr && !remaining.empty()) {
-        if (bottom.size() < kLowerPartSize) target = &bottom;
-        else if (middle.size() < kLowerPartSize) target = &middle;
-        else if (top.size() < kTopSize) target = &top;
-        if (target != nullptr) placed = {remaining.back()};
-    }
+    const ZQMauBinhHand hand(remaining);
+    const ZQMauBinhArranger::Placement placement =
+        ZQMauBinhArranger::nextPlacement(hand, hand.all(), bottom.size(), middle.size(), top.size());
+    ZQCardList* target = placement.part == ZQMauBinhArranger::kBottom   ? &bottom
+                         : placement.part == ZQMauBinhArranger::kMiddle ? &middle
+                         : placement.part == ZQMauBinhArranger::kTop    ? &top
+                                                                        : nullptr;
     if (target != nullptr) {
+        const ZQCardList placed = hand.cardsOf(placement.group);
         target->insert(target->end(), placed.begin(), placed.end());
         remaining = removeCardsFromCards(std::move(remaining), placed);
     }
@@ -593,16 +438,7 @@ ZQMauBinhCalculateResult* ZQMauBinhLogic::putBiggestGroupToCorrectPartBigToSmall
 }
 
 ZQMauBinhCardsData ZQMauBinhLogic::calculateCardsDataBigToSmall(ZQCardList cards) {
-    ZQMauBinhCalculateResult result;
-    result.setCards(std::move(cards));
-    while (!result.getCards().empty()) {
-        const size_t before = result.getCards().size();
-        putBiggestGroupToCorrectPartBigToSmall(&result);
-        if (result.getCards().size() == before) break;
-    }
-    ZQMauBinhCardsData cardsData = result.getCardsData();
-    for (const char* part : {TopPart, MiddlePart, BottomPart}) cardsData[part] = sort(cardsData[part]);
-    return cardsData;
+    return ZQMauBinhArranger::arrange(cards);
 }
 
 ZQMauBinhCardsData ZQMauBinhLogic::calculateCardsDataOrder(ZQCardList cards) {

@@ -1,0 +1,119 @@
+#include "games/maubinh/ZQMauBinhArranger.h"
+
+#include <functional>
+
+namespace {
+
+using Group = ZQMauBinhHand::Group;
+using Mask = ZQMauBinhHand::Mask;
+
+constexpr std::size_t kTopSize = 3;
+constexpr std::size_t kLowerPartSize = 5;
+
+// The earliest of the strongest groups offered to it.
+class Strongest {
+public:
+    explicit Strongest(const ZQMauBinhHand& hand) : hand_(hand) {}
+
+    void offer(const Group& group) {
+        ZQMauBinhCardRows rows = hand_.sortedRows(group);
+        if (found_ && ZQMauBinhCardRows::compareSorted(rows, rows_) <= 0) return;
+        found_ = true;
+        group_ = group;
+        rows_ = rows;
+    }
+    bool found() const { return found_; }
+    const Group& group() const { return group_; }
+
+private:
+    const ZQMauBinhHand& hand_;
+    bool found_ = false;
+    Group group_;
+    ZQMauBinhCardRows rows_;
+};
+
+// The strongest group that `visitKind` visits, placed in `part`; or no placement.
+template <typename VisitKind>
+ZQMauBinhArranger::Placement strongestOf(const ZQMauBinhHand& hand, ZQMauBinhArranger::Part part, VisitKind&& visitKind) {
+    Strongest strongest(hand);
+    visitKind([&](const Group& group) { strongest.offer(group); });
+    ZQMauBinhArranger::Placement placement;
+    if (strongest.found()) {
+        placement.part = part;
+        placement.group = strongest.group();
+    }
+    return placement;
+}
+
+std::size_t highestPosition(Mask cards) { return 63 - static_cast<std::size_t>(__builtin_clzll(cards)); }
+
+}  // namespace
+
+ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestOfFirstKind(const ZQMauBinhHand& hand, Mask remaining, Part part) {
+    using Visit = std::function<void(const Group&)>;
+    // The kinds from the strongest: the first kind the cards form gives the group.
+    const std::function<void(const Visit&)> kinds[] = {
+        [&](const Visit& visit) { hand.forEachStraightFlush(remaining, visit); },
+        [&](const Visit& visit) { hand.forEachSameValue(remaining, 4, visit); },
+        [&](const Visit& visit) { hand.forEachWithAnotherPair(remaining, 3, visit); },
+        [&](const Visit& visit) { hand.forEachFlush(remaining, visit); },
+        [&](const Visit& visit) { hand.forEachStraight(remaining, visit); },
+        [&](const Visit& visit) { hand.forEachSameValue(remaining, 3, visit); },
+        [&](const Visit& visit) { hand.forEachWithAnotherPair(remaining, 2, visit); },
+        [&](const Visit& visit) { hand.forEachSameValue(remaining, 2, visit); },
+    };
+    for (const auto& visitKind : kinds) {
+        Placement placement = strongestOf(hand, part, visitKind);
+        if (placement.part != kNoPart) return placement;
+    }
+    return {};
+}
+
+ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestForTop(const ZQMauBinhHand& hand, Mask remaining) {
+    for (const std::size_t count : {3, 2}) {
+        Placement placement = strongestOf(hand, kTop, [&](auto&& visit) { hand.forEachSameValue(remaining, count, visit); });
+        if (placement.part != kNoPart) return placement;
+    }
+    return {};
+}
+
+ZQMauBinhArranger::Placement ZQMauBinhArranger::nextPlacement(const ZQMauBinhHand& hand, Mask remaining,
+                                                              std::size_t bottomSize, std::size_t middleSize,
+                                                              std::size_t topSize) {
+    Placement placement;
+    if (bottomSize == 0 || middleSize == 0) {
+        placement = strongestOfFirstKind(hand, remaining, bottomSize == 0 ? kBottom : kMiddle);
+    } else if (topSize == 0) {
+        placement = strongestForTop(hand, remaining);
+    }
+    if (placement.part != kNoPart || remaining == 0) return placement;
+    if (bottomSize < kLowerPartSize) placement.part = kBottom;
+    else if (middleSize < kLowerPartSize) placement.part = kMiddle;
+    else if (topSize < kTopSize) placement.part = kTop;
+    if (placement.part != kNoPart) placement.group.push(highestPosition(remaining));
+    return placement;
+}
+
+ZQMauBinhCardsData ZQMauBinhArranger::arrange(const ZQCardList& cards) {
+    const ZQMauBinhHand hand(cards);
+    Mask remaining = hand.all();
+    // No part takes a group unless it is empty, nor a single card once full: none passes five.
+    std::array<std::array<ZQCard*, kLowerPartSize>, 4> parts{};
+    std::array<std::size_t, 4> sizes{};
+    while (remaining != 0) {
+        const Placement placement = nextPlacement(hand, remaining, sizes[kBottom], sizes[kMiddle], sizes[kTop]);
+        if (placement.part == kNoPart) break;
+        for (std::size_t i = 0; i < placement.group.size; ++i) {
+            const std::size_t position = placement.group.positions[i];
+            if (sizes[placement.part] < kLowerPartSize) parts[placement.part][sizes[placement.part]++] = hand.card(position);
+            remaining &= ~(Mask(1) << hand.firstSameCard(remaining, position));
+        }
+    }
+    ZQMauBinhCardsData cardsData;
+    for (const auto& [part, name] : {std::pair<Part, const char*>{kBottom, ZQMauBinhLogic::BottomPart},
+                                     {kMiddle, ZQMauBinhLogic::MiddlePart},
+                                     {kTop, ZQMauBinhLogic::TopPart}}) {
+        cardsData[name] = ZQMauBinhLogic::sort(ZQCardList(parts[part].begin(), parts[part].begin() + sizes[part]));
+    }
+    return cardsData;
+}

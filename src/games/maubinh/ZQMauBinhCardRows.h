@@ -1,0 +1,165 @@
+#pragma once
+
+#include "model/ZQCard.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A list of cards as the Mậu Binh rules read them: each card's rank (0 for "2" … 12 for the ace,
+// -1 for a value that is no rank), and small numbers that stand for its value and suit texts (equal
+// texts, equal numbers; within one list, or within one hand for the rows the arranger makes). The
+// rules classify and compare these rows without touching the cards or allocating; a list longer
+// than a hand keeps its rows on the heap.
+class ZQMauBinhCardRows {
+public:
+    // The ranked hand types, weakest first (the order of ZQMauBinhLogic::typeOrder()).
+    enum Type {
+        kHighCard,
+        kPair,
+        kTwoPair,
+        kThreeOfAKind,
+        kStraight,
+        kFlush,
+        kFullHouse,
+        kFourOfAKind,
+        kFourAces,
+        kStraightFlush,
+        kStraightFlushBottom,
+        kStraightFlushTop,
+    };
+
+    static constexpr int kRankTwo = 0;
+    static constexpr int kRankKing = 11;
+    static constexpr int kRankAce = 12;
+    // The cards whose value is no rank (the blank card) are counted together in one extra bucket.
+    static constexpr int kUnrankedBucket = 13;
+
+    struct Row {
+        int8_t rank;
+        uint8_t value;
+        uint8_t suit;
+    };
+
+    ZQMauBinhCardRows() = default;
+    // The rows of the cards in their order; no card may be null.
+    explicit ZQMauBinhCardRows(const ZQCardList& cards);
+
+    // The rank of a value text ("2" … "10", "j", "q", "k", "a"), or -1.
+    static int rankOfValue(const std::string& value) { return rankOfDeckIndex(ZQCard::valueIndexOf(value)); }
+    // The rank of a card's value (-1 for none and for no card), from its place in the deck's order.
+    static int rankOf(const ZQCard* card) { return rankOfDeckIndex(card ? card->getValueIndex() : -1); }
+    static int rankOfDeckIndex(int deckIndex) {  // the deck runs 3 … a, 2
+        return deckIndex < 0 ? -1 : (deckIndex == 12 ? 0 : deckIndex + 1);
+    }
+    static bool sameSuit(const ZQCard* first, const ZQCard* second) {
+        const int suit = first->getSuitIndex();
+        return suit >= 0 && second->getSuitIndex() >= 0 ? suit == second->getSuitIndex()
+                                                        : first->getSuit() == second->getSuit();
+    }
+
+    // Without the library call that a popcount is on a machine not told it has the instruction.
+    static int bitCount(uint16_t bits) {
+        bits = static_cast<uint16_t>(bits - ((bits >> 1) & 0x5555));
+        bits = static_cast<uint16_t>((bits & 0x3333) + ((bits >> 2) & 0x3333));
+        bits = static_cast<uint16_t>((bits + (bits >> 4)) & 0x0f0f);
+        return (bits + (bits >> 8)) & 0x1f;
+    }
+
+    // What the type of a list is made of, read in one pass over the cards in their order.
+    struct Shape {
+        bool straight = false;
+        bool flush = false;
+        // atLeast[n]: the ranks held more than n times, one bit each (bit 13: the cards that are no
+        // rank, counted together), n = 0 … 4.
+        std::array<uint16_t, 5> atLeast{};
+        bool has(int rank) const { return atLeast[0] >> rank & 1; }
+        // How many ranks are held exactly `count` times, for a count of 1 … 4.
+        int valuesWithCount(int count) const {
+            const auto n = static_cast<std::size_t>(count);
+            return bitCount(static_cast<uint16_t>(atLeast[n - 1] & ~atLeast[n]));
+        }
+        void add(int rank) {
+            const uint16_t bit = static_cast<uint16_t>(1u << (rank < 0 ? kUnrankedBucket : rank));
+            atLeast[4] |= atLeast[3] & bit;
+            atLeast[3] |= atLeast[2] & bit;
+            atLeast[2] |= atLeast[1] & bit;
+            atLeast[1] |= atLeast[0] & bit;
+            atLeast[0] |= bit;
+        }
+    };
+
+    // The shape of `size` cards given the rank of each and whether each has the first card's suit.
+    template <typename RankAt, typename SameSuitAsFirst>
+    static Shape shapeOf(std::size_t size, RankAt&& rankAt, SameSuitAsFirst&& sameSuitAsFirst);
+    static Type typeOf(const Shape& shape, std::size_t size);
+    // The type of cards ordered by ZQMauBinhLogic::sort, read from the cards themselves.
+    static Type classify(const ZQCardList& cards);
+
+    void push(Row row) {
+        if (size_ < kInline && spill_.empty()) {
+            inline_[size_++] = row;
+        } else {
+            spill(row);
+        }
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Row& operator[](std::size_t i) const { return data()[i]; }
+
+    // Stable, by rank: the order of ZQMauBinhLogic::sort.
+    void sortByRank();
+    Shape shape() const;
+    // The type of rows ordered by sortByRank().
+    Type classify() const;
+    // 1 when the first beats the second, -1 when it loses, 0 for a tie; both ordered by sortByRank().
+    static int compareSorted(const ZQMauBinhCardRows& first, const ZQMauBinhCardRows& second);
+
+private:
+    static constexpr std::size_t kInline = 13;
+
+    void spill(Row row);
+    const Row* data() const { return spill_.empty() ? inline_.data() : spill_.data(); }
+    Row* data() { return spill_.empty() ? inline_.data() : spill_.data(); }
+    ZQMauBinhCardRows without(uint8_t value) const;
+    // The index of the card at which some bucket first holds `count` cards, the last such; or -1.
+    int lastIndexReachingCount(int count) const;
+    int rankingIndex(Type type) const;
+    int compareFromTop(const ZQMauBinhCardRows& other) const;
+    bool hasAceAndTwo() const;
+
+    std::array<Row, kInline> inline_;
+    std::vector<Row> spill_;
+    std::size_t size_ = 0;
+};
+
+template <typename RankAt, typename SameSuitAsFirst>
+ZQMauBinhCardRows::Shape ZQMauBinhCardRows::shapeOf(std::size_t size, RankAt&& rankAt, SameSuitAsFirst&& sameSuitAsFirst) {
+    Shape shape;
+    bool oneSuit = true;
+    std::size_t consecutive = size > 0 ? 1 : 0;  // how many cards from the first run up by one
+    std::size_t trailingAces = 0;
+    int firstRank = -1;
+    int previousRank = -1;
+    for (std::size_t i = 0; i < size; ++i) {
+        const int rank = rankAt(i);
+        shape.add(rank);
+        if (i == 0) {
+            firstRank = rank;
+        } else {
+            // Without branches: the hands a player holds make these unpredictable.
+            oneSuit &= sameSuitAsFirst(i);
+            consecutive += static_cast<std::size_t>((consecutive == i) & (rank == previousRank + 1));
+        }
+        trailingAces = rank == kRankAce ? trailingAces + 1 : 0;
+        previousRank = rank;
+    }
+    // Aces at the end of a list that starts with a two are the low ace of A-2-3-4-5: the run
+    // before them must be four long at least.
+    std::size_t length = size;
+    if (firstRank == kRankTwo) length -= trailingAces;
+    shape.straight = length > 3 && consecutive >= length;
+    shape.flush = size > 3 && oneSuit;
+    return shape;
+}
