@@ -114,7 +114,7 @@ BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Arg(0)->Arg(32)->Unit(
 
 class CountingObserver : public ZQSocketClientObserver {
 public:
-    void socketClientDidReceiveRequest(json message) override {
+    void socketClientDidReceiveRequest(const json& message) override {
         if (ZQJson::getString(message, "method") == "jackpot_change") ++count;
     }
     long count = 0;

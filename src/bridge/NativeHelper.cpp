@@ -59,11 +59,12 @@ public:
 
     // Absent gives null; a text that does not parse, or is nested too deep, counts as absent.
     json jsonText(const char* key, bool* tooDeep = nullptr) const {
-        if (!answer_ || !dynamic_cast<engine::String*>(answer_->objectForKey(key))) {
+        const auto* text = answer_ ? dynamic_cast<engine::String*>(answer_->objectForKey(key)) : nullptr;
+        if (!text) {
             return json();
         }
         bool refused = false;
-        json value = NDKHelper::parseIncoming(answer_->valueForKey(key), &refused);
+        json value = NDKHelper::parseIncoming(text->getString(), &refused);
         if (tooDeep) {
             *tooDeep = *tooDeep || refused;
         }
@@ -292,8 +293,8 @@ void NativeHelper::responseReceiveProgressHttp(engine::Node*, void* data) {
 void NativeHelper::responseReceiveResponseSocket(engine::Node*, void* data) {
     const Answer answer(data, "responseReceiveResponseSocket");
     if (NativeSocketReceiver* socket = receiver(socketManager_, answer)) {
-        const auto [response, error] = answer.responseAndError();
-        socket->receiveResponseSocket(answer.id(), response, error);
+        auto [response, error] = answer.responseAndError();
+        socket->receiveResponseSocket(answer.id(), std::move(response), std::move(error));
     }
 }
 

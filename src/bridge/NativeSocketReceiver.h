@@ -13,8 +13,9 @@ class NativeSocketReceiver {
 public:
     virtual ~NativeSocketReceiver() = default;
 
-    virtual void receiveResponseSocket(const engine::Value& requestId, const nlohmann::json& response,
-                                       const nlohmann::json& error) = 0;
+    // The parsed answer is handed over (moved), not copied.
+    virtual void receiveResponseSocket(const engine::Value& requestId, nlohmann::json response,
+                                       nlohmann::json error) = 0;
     virtual void receiveResponseSocketDidOpen() = 0;
     virtual void receiveResponseSocketDidAuth(const nlohmann::json& response, const nlohmann::json& error) = 0;
     virtual void receiveResponseSocketDidClose(const nlohmann::json& closeData) = 0;

@@ -84,7 +84,7 @@ void ZQAuthScene::openLoginScene() {
     openScreen(ZQLoginScene::create(!ZQSignIn::isGeneratedRegistrationUnanswered()));
 }
 
-void ZQAuthScene::socketClientDidAuthError(nlohmann::json error) {
+void ZQAuthScene::socketClientDidAuthError(const nlohmann::json& error) {
     ZQLoginScene::socketClientDidAuthError(error);
     showLoginPanel();
 }

@@ -26,7 +26,7 @@ public:
     void onExit() override;
 
     void playerManagerFinishCheckingAuthFacebook() override;
-    void socketClientDidAuthError(nlohmann::json error) override;
+    void socketClientDidAuthError(const nlohmann::json& error) override;
 
 private:
     void askCountryCodeThenFacebook();

@@ -39,7 +39,7 @@ void ZQCodeLoginScene::loginPressed() {
     ZQSignIn::startWithCode(usernameField_->getText(), codeField_->getText());
 }
 
-void ZQCodeLoginScene::socketClientDidAuthError(nlohmann::json error) {
+void ZQCodeLoginScene::socketClientDidAuthError(const nlohmann::json& error) {
     ZQSignInLayer::socketClientDidAuthError(error);
     if (loginBtn_->getIsLoading()) loginBtn_->endLoadingAnimation();
 }

@@ -15,7 +15,7 @@ public:
     static ZQCodeLoginScene* create();
     bool init() override;
 
-    void socketClientDidAuthError(nlohmann::json error) override;
+    void socketClientDidAuthError(const nlohmann::json& error) override;
     void loginPressed();
 
     engine::EditBox* getUsernameField() const { return usernameField_; }

@@ -38,7 +38,7 @@ void ZQLoginScene::registerGeneratedAccount() {
     ZQSignIn::startGeneratedRegistration();
 }
 
-void ZQLoginScene::socketClientDidAuthError(nlohmann::json error) {
+void ZQLoginScene::socketClientDidAuthError(const nlohmann::json& error) {
     ZQSignInLayer::socketClientDidAuthError(error);
     loginPanel_->setIsSigningIn(false);
 }

@@ -17,7 +17,7 @@ public:
     bool init(bool registerGeneratedAccount);
 
     void onEnterTransitionDidFinish() override;
-    void socketClientDidAuthError(nlohmann::json error) override;
+    void socketClientDidAuthError(const nlohmann::json& error) override;
 
     void didPressLogin(ZQLoginPanel* panel) override;
     void didPressRegister(ZQLoginPanel* panel) override;

@@ -41,7 +41,7 @@ void ZQRegisterScene::registerPressed() {
     ZQSignIn::startRegistration(username, password);
 }
 
-void ZQRegisterScene::socketClientDidAuthError(nlohmann::json error) {
+void ZQRegisterScene::socketClientDidAuthError(const nlohmann::json& error) {
     ZQSignInLayer::socketClientDidAuthError(error);
     if (registerBtn_->getIsLoading()) registerBtn_->endLoadingAnimation();
 }

@@ -15,7 +15,7 @@ public:
     static ZQRegisterScene* create();
     bool init() override;
 
-    void socketClientDidAuthError(nlohmann::json error) override;
+    void socketClientDidAuthError(const nlohmann::json& error) override;
     void registerPressed();
 
     engine::EditBox* getUsernameField() const { return usernameField_; }

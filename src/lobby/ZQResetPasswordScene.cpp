@@ -78,7 +78,7 @@ void ZQResetPasswordScene::resetPasswordCallback(ZQJsonResponse* answer) {
     ZQSignIn::startWithPassword(phoneField_->getText(), passwordField_->getText());
 }
 
-void ZQResetPasswordScene::socketClientDidAuthError(nlohmann::json error) {
+void ZQResetPasswordScene::socketClientDidAuthError(const nlohmann::json& error) {
     ZQSignInLayer::socketClientDidAuthError(error);
     if (resetBtn_->getIsLoading()) resetBtn_->endLoadingAnimation();
 }

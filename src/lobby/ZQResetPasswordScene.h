@@ -17,7 +17,7 @@ public:
     static ZQResetPasswordScene* create();
     bool init() override;
 
-    void socketClientDidAuthError(nlohmann::json error) override;
+    void socketClientDidAuthError(const nlohmann::json& error) override;
     void sendCodePressed();
     void resetPressed();
     void sendCodeCallback(ZQJsonResponse* answer);

@@ -31,7 +31,7 @@ void ZQSignInLayer::onExit() {
     ZQLayer::onExit();
 }
 
-void ZQSignInLayer::socketClientDidAuthError(nlohmann::json error) {
+void ZQSignInLayer::socketClientDidAuthError(const nlohmann::json& error) {
     ZQUtils::displayError(error);
 }
 

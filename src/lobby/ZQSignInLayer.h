@@ -29,7 +29,7 @@ public:
     void onExit() override;
 
     // Shows the server's refusal; the screens then let the player try again.
-    void socketClientDidAuthError(nlohmann::json error) override;
+    void socketClientDidAuthError(const nlohmann::json& error) override;
 
 protected:
     // Form rows centred one under the other, the first `firstTop` design units below the top.

@@ -15,6 +15,18 @@ using namespace ZQModelRead;
 
 ZQGame::~ZQGame() = default;
 
+ZQGame::SessionPush ZQGame::sessionPushOf(const std::string& method) const {
+    if (sessionMethods_.empty()) {
+        const std::string prefix = getGameCode().asString() + "_" + getCurrencyType();
+        sessionMethods_ = {prefix + "_start_game_session", prefix + "_change_game_session",
+                           prefix + "_finish_game_session"};
+    }
+    if (method == sessionMethods_[0]) return SessionPush::Start;
+    if (method == sessionMethods_[1]) return SessionPush::Change;
+    if (method == sessionMethods_[2]) return SessionPush::Finish;
+    return SessionPush::None;
+}
+
 bool ZQGame::init() {
     return true;
 }

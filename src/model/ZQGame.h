@@ -34,7 +34,10 @@ public:
     virtual const engine::Value& getRuleShortText() const { return ruleShortText_; }
     virtual void setRuleShortText(const engine::Value& value) { ruleShortText_ = value; }
     virtual const engine::Value& getGameCode() const { return gameCode_; }
-    virtual void setGameCode(const engine::Value& value) { gameCode_ = value; }
+    virtual void setGameCode(const engine::Value& value) {
+        gameCode_ = value;
+        sessionMethods_.clear();
+    }
     virtual const std::vector<std::string>& getProperties() const { return properties_; }
     virtual void setProperties(const std::vector<std::string>& value) { properties_ = value; }
     virtual const engine::Value& getIconImageFileName() const { return iconImageFileName_; }
@@ -42,7 +45,10 @@ public:
     virtual const engine::Value& getBgFileName() const { return bgFileName_; }
     virtual void setBgFileName(const engine::Value& value) { bgFileName_ = value; }
     virtual const std::string& getCurrencyType() const { return currencyType_; }
-    virtual void setCurrencyType(const std::string& value) { currencyType_ = value; }
+    virtual void setCurrencyType(const std::string& value) {
+        currencyType_ = value;
+        sessionMethods_.clear();
+    }
     virtual int32_t getSecondsForEachTurn() const { return secondsForEachTurn_; }
     virtual void setSecondsForEachTurn(int32_t value) { secondsForEachTurn_ = value; }
     virtual int32_t getMinNumberOfPlayers() const { return minNumberOfPlayers_; }
@@ -54,6 +60,12 @@ public:
     // How many times a room's bet level a balance must hold to sit in it.
     virtual float getRequirementMultiplier() const { return requirementMultiplier_; }
     virtual void setRequirementMultiplier(float value) { requirementMultiplier_ = value; }
+    // The pushes of a round: "<code>_<currency>_start_game_session", "..._change_game_session",
+    // "..._finish_game_session".
+    enum class SessionPush { None, Start, Change, Finish };
+    // Which of them `method` names; the three names are built once for the game's code and currency.
+    SessionPush sessionPushOf(const std::string& method) const;
+
     virtual const engine::Value& getRoomType() const { return roomType_; }
     virtual void setRoomType(const engine::Value& value) { roomType_ = value; }
 
@@ -104,4 +116,6 @@ private:
     int32_t defaultNumberOfPlayers_ = 0;
     float requirementMultiplier_ = 0;
     engine::Value roomType_;
+    // The session push names in the order of SessionPush from Start on; empty until asked for.
+    mutable std::vector<std::string> sessionMethods_;
 };

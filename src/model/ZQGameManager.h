@@ -52,9 +52,9 @@ public:
     virtual void setTaixiuRoom(ZQRoom* room);
 
     // --- ZQSocketClientObserver ---
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     virtual std::vector<ZQGameManagerObserver*> getObservers() const { return observers_.copy(); }
 

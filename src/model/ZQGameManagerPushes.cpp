@@ -41,9 +41,9 @@ std::string formatOwnerOffer(int64_t requirement, int32_t players) {
 
 }  // namespace
 
-void ZQGameManager::socketClientDidReceiveRequest(json message) {
+void ZQGameManager::socketClientDidReceiveRequest(const json& message) {
     if (ZQPlayerManager::getInstance()->getIsMantenance()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    const std::string& method = ZQJson::getStringRef(message, "method");
     try {
         dispatchPush(method, ZQJson::getObject(message, "data"));
     } catch (const std::exception& e) {

@@ -153,7 +153,7 @@ void ZQGameManager::addLog(ZQLog* log) {
 
 // --- Answers ---
 
-void ZQGameManager::socketClientDidReceiveResponse(engine::Value requestId, json response, json error) {
+void ZQGameManager::socketClientDidReceiveResponse(const engine::Value& requestId, const json& response, const json& error) {
     if (isKept(roomListRequestId_, requestId)) {
         handleRoomListAnswer(response, error);
     } else if (isKept(joinRequestId_, requestId) || isKept(quickJoinRequestId_, requestId) ||

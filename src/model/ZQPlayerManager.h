@@ -245,9 +245,9 @@ public:
 
     void didPressOk(ZQDialogView* dialog) override;
     void didPressCancel(ZQDialogView* dialog) override;
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     // The alerts on screen; null when closed. The connection check reads them.
     ZQDialogView* maintenanceAlert = nullptr;

@@ -170,7 +170,7 @@ void ZQPlayerManager::addNotificationRunView(engine::Layer* layer) {
 
 // --- Answers ---
 
-void ZQPlayerManager::socketClientDidReceiveResponse(engine::Value requestId, json response, json error) {
+void ZQPlayerManager::socketClientDidReceiveResponse(const engine::Value& requestId, const json& response, const json& error) {
     dispatchAnswer(requestId, response, error);
 }
 

@@ -218,8 +218,8 @@ void ZQPlayerManager::handleEnterForeground() {
 
 // --- Pushes ---
 
-void ZQPlayerManager::socketClientDidReceiveRequest(json message) {
-    const std::string method = ZQJson::getString(message, "method");
+void ZQPlayerManager::socketClientDidReceiveRequest(const json& message) {
+    const std::string& method = ZQJson::getStringRef(message, "method");
     const json& data = ZQJson::getObject(message, "data");
     if (method == "player_taixiu_data_change") {
         handleTaixiuResultPush(data);

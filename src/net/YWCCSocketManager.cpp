@@ -56,10 +56,10 @@ engine::Value YWCCSocketManager::sendRequest(const engine::Value& requestName, c
     return requestId;
 }
 
-void YWCCSocketManager::receiveResponseSocket(const engine::Value& requestId, const nlohmann::json& response,
-                                              const nlohmann::json& error) {
+void YWCCSocketManager::receiveResponseSocket(const engine::Value& requestId, nlohmann::json response,
+                                              nlohmann::json error) {
     if (delegate_) {
-        delegate_->socketManagerDidReceiveResponse(this, requestId, response, error);
+        delegate_->socketManagerDidReceiveResponse(this, requestId, std::move(response), std::move(error));
     }
 }
 

@@ -34,8 +34,7 @@ public:
     engine::Value sendRequest(const engine::Value& requestName, const nlohmann::json& params);
 
     // Deliveries of the incoming socket messages; each does nothing without a delegate.
-    void receiveResponseSocket(const engine::Value& requestId, const nlohmann::json& response,
-                               const nlohmann::json& error) override;
+    void receiveResponseSocket(const engine::Value& requestId, nlohmann::json response, nlohmann::json error) override;
     void receiveResponseSocketDidOpen() override;
     void receiveResponseSocketDidAuth(const nlohmann::json& response, const nlohmann::json& error) override;
     void receiveResponseSocketDidAuth(ZQJsonResponse* answer);

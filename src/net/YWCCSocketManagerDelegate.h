@@ -17,8 +17,9 @@ public:
     virtual void socketManagerDidAuth(YWCCSocketManager* manager, const nlohmann::json& response,
                                       const nlohmann::json& error) = 0;
     virtual void socketManagerDidClose(YWCCSocketManager* manager, const nlohmann::json& closeData) = 0;
+    // The answer is handed over (moved), not copied.
     virtual void socketManagerDidReceiveResponse(YWCCSocketManager* manager, const engine::Value& requestId,
-                                                 const nlohmann::json& response, const nlohmann::json& error) = 0;
+                                                 nlohmann::json response, nlohmann::json error) = 0;
     virtual void socketManagerDidReceiveMessage(YWCCSocketManager* manager, const nlohmann::json& message) = 0;
     virtual void socketManagerDidReceiveException(YWCCSocketManager* manager, const nlohmann::json& error) = 0;
 };

@@ -5,8 +5,8 @@
 ZQJsonResponse::ZQJsonResponse(nlohmann::json response, nlohmann::json error)
     : response_(std::move(response)), error_(std::move(error)) {}
 
-ZQJsonResponse* ZQJsonResponse::create(const nlohmann::json& response, const nlohmann::json& error) {
-    auto* object = new ZQJsonResponse(response, error);
+ZQJsonResponse* ZQJsonResponse::create(nlohmann::json response, nlohmann::json error) {
+    auto* object = new ZQJsonResponse(std::move(response), std::move(error));
     object->autorelease();
     return object;
 }

@@ -10,8 +10,8 @@
 // when the request succeeded; otherwise it holds a text "message", as a rule "err:...").
 class ZQJsonResponse : public engine::Ref {
 public:
-    // A new object owned by the current frame's release pool.
-    static ZQJsonResponse* create(const nlohmann::json& response, const nlohmann::json& error);
+    // A new object owned by the current frame's release pool; pass the values with std::move to keep them uncopied.
+    static ZQJsonResponse* create(nlohmann::json response, nlohmann::json error);
 
     const nlohmann::json& getResponse() const { return response_; }
     const nlohmann::json& getError() const { return error_; }

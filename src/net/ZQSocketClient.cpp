@@ -5,6 +5,7 @@
 #include "net/YWCCSocketManager.h"
 #include "net/ZQServerConfig.h"
 #include "net/ZQSocketClientObserver.h"
+#include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQProgressHUDView.h"
@@ -142,14 +143,14 @@ bool ZQSocketClient::hasCallback(const engine::Value& requestId) const {
     return it != callbacks_.end() && it->second;
 }
 
-void ZQSocketClient::executeCallback(const engine::Value& requestId, const json& response, const json& error) {
+void ZQSocketClient::executeCallback(const engine::Value& requestId, ZQJsonResponse* answer) {
     const std::string key = requestId.asString();
     auto it = callbacks_.find(key);
     if (it == callbacks_.end() || !it->second) {
         return;
     }
     ZQRequestCallback callback = it->second;
-    guarded("callback of", key, [&] { callback(ZQJsonResponse::create(response, error)); });
+    guarded("callback of", key, [&] { callback(answer); });
     auto target = callbackTargets_.find(key);
     if (target != callbackTargets_.end()) {
         engine::Ref* held = target->second;
@@ -169,7 +170,7 @@ bool ZQSocketClient::removeObserver(ZQSocketClientObserver* observer) {
     return observers_.remove(observer);
 }
 
-void ZQSocketClient::notifyObservers(const std::vector<ZQSocketClientObserver*>& snapshot, const char* what,
+void ZQSocketClient::notifyObservers(const ObserverList::Snapshot& snapshot, const char* what,
                                      const std::string& name,
                                      const std::function<void(ZQSocketClientObserver*)>& notify) {
     observers_.notifyEach(snapshot, [&](ZQSocketClientObserver* observer) {
@@ -188,7 +189,7 @@ void ZQSocketClient::markFinishAuth() {
 }
 
 void ZQSocketClient::notifyAuthError(const json& error) {
-    notifyObservers(getObservers(), "auth error for", "observer", [&](ZQSocketClientObserver* o) { o->socketClientDidAuthError(error); });
+    notifyObservers(observers_.snapshot(), "auth error for", "observer", [&](ZQSocketClientObserver* o) { o->socketClientDidAuthError(error); });
 }
 
 void ZQSocketClient::socketManagerDidOpen(YWCCSocketManager*) {
@@ -211,23 +212,30 @@ void ZQSocketClient::socketManagerDidClose(YWCCSocketManager*, const json& close
 }
 
 void ZQSocketClient::socketManagerDidReceiveResponse(YWCCSocketManager*, const engine::Value& requestId,
-                                                     const json& response, const json& error) {
-    std::vector<ZQSocketClientObserver*> snapshot = getObservers();
-    executeCallback(requestId, response, error);
+                                                     json response, json error) {
+    const ObserverList::Snapshot snapshot = observers_.snapshot();
+    // One answer for the callback and every observer, read in place: nothing is copied.
+    ZQJsonResponse* answer = ZQJsonResponse::create(std::move(response), std::move(error));
+    executeCallback(requestId, answer);
     notifyObservers(snapshot, "answer of", requestId.asString(), [&](ZQSocketClientObserver* o) {
-        o->socketClientDidReceiveResponse(requestId, response, error);
+        o->socketClientDidReceiveResponse(requestId, answer->getResponse(), answer->getError());
     });
 }
 
 void ZQSocketClient::socketManagerDidReceiveMessage(YWCCSocketManager*, const json& message) {
-    // Observers pick pushes by their "method"; one without a text method is nobody's.
-    auto method = message.find("method");
-    if (method == message.end() || !method->is_string()) {
-        engine::log("socket client: dropped a push without a text \"method\"");
+    // Every observer sees every push, the same value read in place; those that pick pushes by
+    // their "method" ignore one without a text method. What is no object is no push.
+    if (!message.is_object()) {
+        engine::log("socket client: dropped a push that is a %s, not an object", message.type_name());
         return;
     }
-    guarded("session push", method->get_ref<const std::string&>(), [&] { handleSessionPush(message); });
-    notifyObservers(getObservers(), "push", method->get_ref<const std::string&>(),
+    const std::string& method = ZQJson::getStringRef(message, "method");
+    if (method.empty()) {
+        engine::log("socket client: a push without a text \"method\"");
+    } else {
+        guarded("session push", method, [&] { handleSessionPush(message); });
+    }
+    notifyObservers(observers_.snapshot(), "push", method,
                     [&](ZQSocketClientObserver* o) { o->socketClientDidReceiveRequest(message); });
 }
 

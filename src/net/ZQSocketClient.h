@@ -65,7 +65,7 @@ public:
                               engine::Ref* target = nullptr, ZQRequestCallback callback = nullptr);
 
     void addCallback(const engine::Value& requestId, engine::Ref* target, ZQRequestCallback callback);
-    void executeCallback(const engine::Value& requestId, const nlohmann::json& response, const nlohmann::json& error);
+    void executeCallback(const engine::Value& requestId, ZQJsonResponse* answer);
     bool hasCallback(const engine::Value& requestId) const;
 
     bool addObserver(ZQSocketClientObserver* observer);
@@ -109,7 +109,7 @@ public:
                               const nlohmann::json& error) override;
     void socketManagerDidClose(YWCCSocketManager* manager, const nlohmann::json& closeData) override;
     void socketManagerDidReceiveResponse(YWCCSocketManager* manager, const engine::Value& requestId,
-                                         const nlohmann::json& response, const nlohmann::json& error) override;
+                                         nlohmann::json response, nlohmann::json error) override;
     void socketManagerDidReceiveMessage(YWCCSocketManager* manager, const nlohmann::json& message) override;
     void socketManagerDidReceiveException(YWCCSocketManager* manager, const nlohmann::json& error) override;
 
@@ -342,6 +342,9 @@ public:
     // ---- end of request catalogue
 
 private:
+    // Added to and removed from by any thread; notified on the main thread.
+    using ObserverList = ZQObserverList<ZQSocketClientObserver, std::mutex>;
+
     ZQSocketClient() = default;
     void initInstance();
     void startConnectionCheck();
@@ -354,7 +357,7 @@ private:
     void showSessionTimeoutAlert();
     // Calls `notify` on each observer of the snapshot that is still listed; `what` and `name` name
     // the event in the log when an observer throws.
-    void notifyObservers(const std::vector<ZQSocketClientObserver*>& snapshot, const char* what, const std::string& name,
+    void notifyObservers(const ObserverList::Snapshot& snapshot, const char* what, const std::string& name,
                          const std::function<void(ZQSocketClientObserver*)>& notify);
 
     engine::Value authType_;
@@ -367,8 +370,7 @@ private:
     std::unordered_map<std::string, engine::Ref*> callbackTargets_;
     YWCCSocketManager* socketManager_ = nullptr;
     ZQSocketClientSessionDelegate* sessionDelegate_ = nullptr;
-    // Added to and removed from by any thread; notified on the main thread.
-    ZQObserverList<ZQSocketClientObserver, std::mutex> observers_;
+    ObserverList observers_;
     OpenHandler openHandler_;
     AuthHandler authHandler_;
     std::function<void()> finishAuthHandler_;

@@ -6,8 +6,8 @@
 
 ZQSocketClientObserver::~ZQSocketClientObserver() = default;
 
-void ZQSocketClientObserver::socketClientDidAuthError(nlohmann::json) {}
+void ZQSocketClientObserver::socketClientDidAuthError(const nlohmann::json&) {}
 
-void ZQSocketClientObserver::socketClientDidReceiveResponse(engine::Value, nlohmann::json, nlohmann::json) {}
+void ZQSocketClientObserver::socketClientDidReceiveResponse(const engine::Value&, const nlohmann::json&, const nlohmann::json&) {}
 
-void ZQSocketClientObserver::socketClientDidReceiveRequest(nlohmann::json) {}
+void ZQSocketClientObserver::socketClientDidReceiveRequest(const nlohmann::json&) {}

@@ -12,10 +12,10 @@ class ZQSocketClientObserver {
 public:
     virtual ~ZQSocketClientObserver();
 
-    virtual void socketClientDidAuthError(nlohmann::json error);
+    virtual void socketClientDidAuthError(const nlohmann::json& error);
     // For every answer to every request; compare the id with the ids you sent.
-    virtual void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                                nlohmann::json error);
+    virtual void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                                const nlohmann::json& error);
     // For every pushed message {"method", "data"}; look at "method" and ignore what is not yours.
-    virtual void socketClientDidReceiveRequest(nlohmann::json message);
+    virtual void socketClientDidReceiveRequest(const nlohmann::json& message);
 };

@@ -144,7 +144,7 @@ void ZQSocketClient::handleAuthRefusal(const json& error) {
 // --- Session pushes ---
 
 void ZQSocketClient::handleSessionPush(const json& message) {
-    const std::string method = ZQJson::getString(message, "method");
+    const std::string& method = ZQJson::getStringRef(message, "method");
     if (method == "session_timeout") {
         showSessionTimeoutAlert();
     } else if (method == "session_terminate") {

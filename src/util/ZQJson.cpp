@@ -175,6 +175,12 @@ std::string getString(const json& j, const char* key, const std::string& fallbac
     return v->get<std::string>();
 }
 
+const std::string& getStringRef(const json& j, const char* key) {
+    static const std::string empty;
+    const json* v = member(j, key);
+    return v && v->is_string() ? v->get_ref<const std::string&>() : empty;
+}
+
 const json& getObject(const json& j, const char* key) {
     const json* v = member(j, key);
     if (v && v->is_object()) return *v;

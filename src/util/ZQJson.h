@@ -25,6 +25,9 @@ bool getBool(const json& j, const char* key, bool fallback = false);
 // true is a true boolean, a non-zero number, or the text "1" or "true" (any case).
 bool getFlag(const json& j, const char* key, bool fallback = false);
 std::string getString(const json& j, const char* key, const std::string& fallback = std::string());
+// The member's own text, or a shared empty text when it is absent or not a text, without a log
+// line: for the members that many readers of one message look at (a push's "method").
+const std::string& getStringRef(const json& j, const char* key);
 // A shared empty object / array when the member is absent or of another kind.
 const json& getObject(const json& j, const char* key);
 const json& getArray(const json& j, const char* key);

@@ -23,10 +23,10 @@ namespace {
 // Reads what it is given the way the client's observers do.
 class ReadingObserver : public ZQSocketClientObserver {
 public:
-    void socketClientDidReceiveResponse(engine::Value, json response, json error) override {
+    void socketClientDidReceiveResponse(const engine::Value&, const json& response, const json& error) override {
         sink += ZQJson::getString(error, "message").size() + ZQJson::getObject(response, "data").size();
     }
-    void socketClientDidReceiveRequest(json message) override {
+    void socketClientDidReceiveRequest(const json& message) override {
         sink += ZQJson::getString(message, "method").size() + ZQJson::getInt64(message, "data");
     }
     int64_t sink = 0;

@@ -17,10 +17,10 @@ namespace {
 
 class Journal : public ZQSocketClientObserver, public NativeHelperDelegate {
 public:
-    void socketClientDidReceiveResponse(engine::Value id, json response, json error) override {
+    void socketClientDidReceiveResponse(const engine::Value& id, const json& response, const json& error) override {
         lines.push_back(id.asString() + " " + response.dump() + " " + error.dump());
     }
-    void socketClientDidReceiveRequest(json message) override { lines.push_back("push " + message.dump()); }
+    void socketClientDidReceiveRequest(const json& message) override { lines.push_back("push " + message.dump()); }
     void didReceiveGeoTarget(const std::string& code) override { lines.push_back("geo " + code); }
     void didReceiveAppVersion(const std::string& v) override { lines.push_back("version " + v); }
     void didReceiveDeviceIdentifier(const std::string& id) override { lines.push_back("identifier " + id); }

@@ -49,24 +49,29 @@ TEST_F(BridgeRobustnessTest, EveryCorpusTextIsSurvivedAsEnvelopeAndAsAnswer) {
     }
     peer.flush();
     peer.flush();
-    // Only the answers reach observers (one per file, whatever the text); no corpus push has a method.
-    // Authentication answers with an error the session does not know go to the observers too.
-    journal.erase(std::remove_if(journal.begin(), journal.end(),
-                                 [](const std::string& line) { return line.rfind("O auth-error ", 0) == 0; }),
-                  journal.end());
+    // Every answer reaches the observers (one per file, whatever the text), and so does every push
+    // that is an object, method or not. Authentication answers with an error the session does not
+    // know go to the observers too.
+    std::vector<std::string> answers;
     for (const std::string& line : journal) {
+        if (line.rfind("O auth-error ", 0) == 0) continue;
+        if (line.rfind("O push ", 0) == 0) {
+            EXPECT_EQ(line.rfind("O push {", 0), 0u) << line;
+            continue;
+        }
         EXPECT_EQ(line.rfind("O request_corpus ", 0), 0u) << line;
+        answers.push_back(line);
     }
-    EXPECT_EQ(journal.size(), texts.size());
+    ASSERT_EQ(answers.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // The peer's envelope carries the text as a JSON string, so invalid UTF-8 arrives replaced.
         const std::string arrived = json::parse(ZQJson::dump(json(texts[i]))).get<std::string>();
         // A text nested too deep is refused while it is parsed, and the request gets an error answer.
         const engine::JsonReader::Fault fault = engine::JsonReader::read(arrived).fault;
         if (fault == engine::JsonReader::Fault::TooDeep) {
-            EXPECT_EQ(journal[i], "O request_corpus null {\"message\":\"err:unknown\"}");
+            EXPECT_EQ(answers[i], "O request_corpus null {\"message\":\"err:unknown\"}");
         } else if (fault == engine::JsonReader::Fault::NotJson) {
-            EXPECT_EQ(journal[i], "O request_corpus null null");
+            EXPECT_EQ(answers[i], "O request_corpus null null");
         }
     }
     // The bridge still works: the pending request gets its answer.

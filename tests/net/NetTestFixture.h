@@ -22,16 +22,16 @@ class RecordingObserver : public ZQSocketClientObserver {
 public:
     RecordingObserver(std::string name, std::vector<std::string>* journal) : name_(std::move(name)), journal_(journal) {}
 
-    void socketClientDidAuthError(nlohmann::json error) override {
+    void socketClientDidAuthError(const nlohmann::json& error) override {
         journal_->push_back(name_ + " auth-error " + error.dump());
     }
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response, nlohmann::json error) override {
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response, const nlohmann::json& error) override {
         journal_->push_back(name_ + " " + requestId.asString() + " " + response.dump() + " " + error.dump());
         if (onResponse) {
             onResponse();
         }
     }
-    void socketClientDidReceiveRequest(nlohmann::json message) override {
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override {
         journal_->push_back(name_ + " push " + message.dump());
     }
 

@@ -17,8 +17,8 @@ public:
         calls.push_back("auth " + response.dump() + " " + error.dump());
     }
     void socketManagerDidClose(YWCCSocketManager*, const json& data) override { calls.push_back("close " + data.dump()); }
-    void socketManagerDidReceiveResponse(YWCCSocketManager*, const engine::Value& id, const json& response,
-                                         const json& error) override {
+    void socketManagerDidReceiveResponse(YWCCSocketManager*, const engine::Value& id, json response,
+                                         json error) override {
         calls.push_back("response " + id.asString() + " " + response.dump() + " " + error.dump());
     }
     void socketManagerDidReceiveMessage(YWCCSocketManager*, const json& message) override {

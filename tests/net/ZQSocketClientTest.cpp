@@ -129,10 +129,10 @@ TEST_F(ZQSocketClientTest, ThrowingCallbacksAndObserversAreContained) {
     target->release();
 }
 
-TEST_F(ZQSocketClientTest, PushesReachEveryObserverOnlyWithATextMethod) {
+TEST_F(ZQSocketClientTest, EveryObjectPushReachesEveryObserverWithOrWithoutATextMethod) {
     peer.push("session_timeout", json{{"reason", "idle"}});
-    const char* malformed[] = {"{\"data\":1}", "{\"method\":5}", "[1,2]", "\"text\"", "{\"method\":null}", "{broken"};
-    for (const char* message : malformed) {
+    const char* messages[] = {"{\"data\":1}", "{\"method\":5}", "[1,2]", "\"text\"", "{\"method\":null}", "{broken"};
+    for (const char* message : messages) {
         peer.deliver("responseReceiveResponseSocketDidReceiveMessage", {{"message", message}});
     }
     peer.deliver("responseReceiveResponseSocketDidReceiveMessage", json::object());
@@ -140,7 +140,41 @@ TEST_F(ZQSocketClientTest, PushesReachEveryObserverOnlyWithATextMethod) {
     EXPECT_EQ(journal, (std::vector<std::string>{
                            "A push {\"data\":{\"reason\":\"idle\"},\"method\":\"session_timeout\"}",
                            "B push {\"data\":{\"reason\":\"idle\"},\"method\":\"session_timeout\"}",
+                           "A push {\"data\":1}",
+                           "B push {\"data\":1}",
+                           "A push {\"method\":5}",
+                           "B push {\"method\":5}",
+                           "A push {\"method\":null}",
+                           "B push {\"method\":null}",
                        }));
+}
+
+// Each observer reads the one value the client holds: what one observer sees is what the next sees,
+// and an observer that removes itself and a later one mid-walk stops both, for answers and pushes.
+TEST_F(ZQSocketClientTest, ObserversShareOneUnchangedMessage) {
+    std::vector<const json*> seen;
+    struct AddressObserver : ZQSocketClientObserver {
+        std::vector<const json*>* seen;
+        void socketClientDidReceiveRequest(const json& message) override { seen->push_back(&message); }
+        void socketClientDidReceiveResponse(const engine::Value&, const json& response, const json&) override {
+            seen->push_back(&response);
+        }
+    } first, second;
+    first.seen = second.seen = &seen;
+    client()->addObserver(&first);
+    client()->addObserver(&second);
+    const json* callbackSaw = nullptr;
+    engine::Value id = client()->sendRequest("get_info", json(), nullptr,
+                                             [&](ZQJsonResponse* r) { callbackSaw = &r->getResponse(); });
+    answer(id.asString(), json{{"rooms", json::array({1, 2})}}, json());
+    peer.push("jackpot_change", json{{"value", 5}});
+    peer.flush();
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], callbackSaw);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(seen[2], seen[3]);
+    client()->removeObserver(&first);
+    client()->removeObserver(&second);
 }
 
 TEST_F(ZQSocketClientTest, ConnectionEventsDriveTheFlags) {

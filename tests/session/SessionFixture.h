@@ -80,7 +80,7 @@ private:
 class JournalingSocketObserver : public ZQSocketClientObserver {
 public:
     explicit JournalingSocketObserver(std::vector<std::string>* journal) : journal_(journal) {}
-    void socketClientDidAuthError(json error) override { journal_->push_back("auth error " + error.dump()); }
+    void socketClientDidAuthError(const json& error) override { journal_->push_back("auth error " + error.dump()); }
 
 private:
     std::vector<std::string>* journal_;

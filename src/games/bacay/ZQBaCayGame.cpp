@@ -192,7 +192,7 @@ void ZQBaCayGame::buyOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCal
 
 // --- Server ---
 
-void ZQBaCayGame::socketClientDidReceiveRequest(nlohmann::json message) {
+void ZQBaCayGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
     if (push == ZQCardGameSession::SessionPush::Start) {
@@ -210,6 +210,6 @@ void ZQBaCayGame::socketClientDidReceiveRequest(nlohmann::json message) {
     }
 }
 
-void ZQBaCayGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+void ZQBaCayGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {
     if (!upCardsRequestId_.isNull() && requestId == upCardsRequestId_ && !error.empty()) ZQUtils::displayError(error);
 }

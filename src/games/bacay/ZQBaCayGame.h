@@ -40,9 +40,9 @@ public:
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double seconds) { secondsUntilGameEnd_ = seconds; }
 
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     ZQBaCayPlayer* getPlayer(int32_t playerId) const;
     // The first side bet that the signed-in player offered to that player.

@@ -15,12 +15,7 @@ namespace ZQCardGameSession {
 
 SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message) {
     if (!game || !ZQGameManager::getInstance()->getCurrentRoom()) return SessionPush::None;
-    const std::string method = ZQJson::getString(message, "method");
-    const std::string prefix = game->getGameCode().asString() + "_" + game->getCurrencyType();
-    if (method == prefix + "_start_game_session") return SessionPush::Start;
-    if (method == prefix + "_change_game_session") return SessionPush::Change;
-    if (method == prefix + "_finish_game_session") return SessionPush::Finish;
-    return SessionPush::None;
+    return game->sessionPushOf(ZQJson::getStringRef(message, "method"));
 }
 
 bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Vector.h"
 #include "model/ZQCard.h"
+#include "model/ZQGame.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,13 +10,11 @@
 #include <functional>
 #include <string>
 
-class ZQGame;
-
 // The one reader of a card round that every card game follows: which session push a message is,
 // the player ids, the records made from "players_data", card lists, seat money and room log lines.
 namespace ZQCardGameSession {
 
-enum class SessionPush { None, Start, Change, Finish };
+using SessionPush = ZQGame::SessionPush;
 
 // Which of the game's session pushes ("<code>_<currency>_start_game_session", change, finish) the
 // message is; None while the game manager has no current room, and for every other method.

@@ -163,14 +163,10 @@ void ZQChipTableGame::cleanupWhenLeaveRoom() {
 
 // --- Server ---
 
-void ZQChipTableGame::socketClientDidReceiveResponse(engine::Value, nlohmann::json, nlohmann::json) {}
+void ZQChipTableGame::socketClientDidReceiveResponse(const engine::Value&, const nlohmann::json&, const nlohmann::json&) {}
 
-std::string ZQChipTableGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
-void ZQChipTableGame::socketClientDidReceiveRequest(nlohmann::json message) {
-    const std::string method = ZQJson::getString(message, "method");
+void ZQChipTableGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
+    const std::string& method = ZQJson::getStringRef(message, "method");
     const nlohmann::json& data = ZQJson::getObject(message, "data");
     if (method == joinAsOwnerMethod()) {
         handleJoinAsOwner(data);
@@ -181,13 +177,14 @@ void ZQChipTableGame::socketClientDidReceiveRequest(nlohmann::json message) {
 }
 
 void ZQChipTableGame::handleSessionPush(const std::string& method, const nlohmann::json& data) {
-    if (method == methodName("_start_game_session")) {
+    const SessionPush push = sessionPushOf(method);
+    if (push == SessionPush::Start) {
         updateSession(data);
         notifyDidStart();
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == SessionPush::Change) {
         updateSession(data);
         notifyDidChange();
-    } else if (method == methodName("_finish_game_session")) {
+    } else if (push == SessionPush::Finish) {
         setSecondsUntilGameEnd(0);
         updateSession(data);
         notifyDidFinish();

@@ -27,9 +27,9 @@ public:
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double value) { secondsUntilGameEnd_ = value; }
 
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     // The listed record with that id; the record with id 0 is not listed.
     ZQXocdiaPlayer* getPlayer(int32_t id) const;
@@ -65,7 +65,6 @@ private:
     void handleSessionPush(const std::string& method, const nlohmann::json& data);
     void handleJoinAsOwner(const nlohmann::json& data);
     bool handlesOwnerPush(const nlohmann::json& data) const;
-    std::string methodName(const char* suffix) const;
 
     double secondsUntilGameEnd_ = 0;
 };

@@ -100,7 +100,7 @@ void ZQMauBinhGame::startOrganizeCards(ZQRoom* room, engine::Ref* target, const 
 
 // --- Server ---
 
-void ZQMauBinhGame::socketClientDidReceiveRequest(nlohmann::json message) {
+void ZQMauBinhGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     using ZQCardGameSession::SessionPush;
     const SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
@@ -116,7 +116,7 @@ void ZQMauBinhGame::socketClientDidReceiveRequest(nlohmann::json message) {
     }
 }
 
-void ZQMauBinhGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+void ZQMauBinhGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {
     const bool ours = (!finishOrganizeCardsRequestId_.isNull() && requestId == finishOrganizeCardsRequestId_) ||
                       (!startOrganizeCardsRequestId_.isNull() && requestId == startOrganizeCardsRequestId_);
     if (ours && !error.empty()) ZQUtils::displayError(error);

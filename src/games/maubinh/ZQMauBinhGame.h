@@ -33,9 +33,9 @@ public:
     virtual bool getHasResult() const { return hasResult_; }
     virtual void setHasResult(bool hasResult) { hasResult_ = hasResult; }
 
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     ZQMauBinhPlayer* getPlayer(int32_t playerId) const;
     // The signed-in player's record, or null while that player is not in the game.

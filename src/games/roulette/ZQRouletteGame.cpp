@@ -164,23 +164,20 @@ engine::Value ZQRouletteGame::doubleReuseOldBet(engine::Ref* target, const ZQReq
 
 // --- Server ---
 
-void ZQRouletteGame::socketClientDidReceiveResponse(engine::Value, nlohmann::json, nlohmann::json) {}
+void ZQRouletteGame::socketClientDidReceiveResponse(const engine::Value&, const nlohmann::json&, const nlohmann::json&) {}
 
-std::string ZQRouletteGame::methodName(const char* suffix) const {
-    return getGameCode().asString() + "_" + getCurrencyType() + suffix;
-}
-
-void ZQRouletteGame::socketClientDidReceiveRequest(nlohmann::json message) {
+void ZQRouletteGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const std::string method = ZQJson::getString(message, "method");
+    const SessionPush push = sessionPushOf(ZQJson::getStringRef(message, "method"));
+    if (push == SessionPush::None) return;
     const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (method == methodName("_start_game_session")) {
+    if (push == SessionPush::Start) {
         updateSession(data);
         if (delegate_) delegate_->rouletteGameDidStart(this);
-    } else if (method == methodName("_change_game_session")) {
+    } else if (push == SessionPush::Change) {
         updateSession(data);
         if (delegate_) delegate_->rouletteGameDidChange(this);
-    } else if (method == methodName("_finish_game_session")) {
+    } else {
         setSecondsUntilGameEnd(0);
         updateSession(data);
         if (delegate_) delegate_->rouletteGameDidFinish(this);

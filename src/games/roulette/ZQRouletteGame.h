@@ -34,9 +34,9 @@ public:
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double value) { secondsUntilGameEnd_ = value; }
 
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     ZQRoulettePlayer* getPlayer(int32_t id) const;
     std::vector<int64_t> getChipValuesForMinBet(int64_t minBet) const;
@@ -64,7 +64,6 @@ private:
     void applyReadyMarks(const nlohmann::json& readyData);
     void applyResults(const nlohmann::json& resultData);
     void writeLog(const std::string& text);
-    std::string methodName(const char* suffix) const;
 
     ZQRouletteGameDelegate* delegate_ = nullptr;
     double secondsUntilGameEnd_ = 0;

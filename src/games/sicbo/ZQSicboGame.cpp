@@ -156,10 +156,10 @@ std::string ZQSicboGame::getChipFileNameFromBetAmount(int64_t amount) const {
     return chipPictureAt(std::numeric_limits<size_t>::max());
 }
 
-void ZQSicboGame::socketClientDidReceiveResponse(engine::Value, json, json) {}
+void ZQSicboGame::socketClientDidReceiveResponse(const engine::Value&, const json&, const json&) {}
 
-void ZQSicboGame::socketClientDidReceiveRequest(json message) {
-    if (ZQJson::getString(message, "method") != kJackpotChange) return;
+void ZQSicboGame::socketClientDidReceiveRequest(const json& message) {
+    if (ZQJson::getStringRef(message, "method") != kJackpotChange) return;
     try {
         const json& data = ZQJson::getObject(message, "data");
         if (ZQJson::getString(data, "currency_type") != getCurrencyType()) return;

@@ -31,9 +31,9 @@ public:
     virtual void updateSessionData(const nlohmann::json& answer);
     // The answer of "sicbo_spin"; stakes are left for resetDataForGame.
     virtual void updateResultData(const nlohmann::json& answer);
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     // Empties the stakes once a result has been shown.
     void resetDataForGame();

@@ -348,10 +348,10 @@ int32_t& ZQSlotGame::currentAutoSpinNum() {
 
 // --- Server ---
 
-void ZQSlotGame::socketClientDidReceiveResponse(engine::Value, json, json) {}
+void ZQSlotGame::socketClientDidReceiveResponse(const engine::Value&, const json&, const json&) {}
 
-void ZQSlotGame::socketClientDidReceiveRequest(json message) {
-    if (ZQJson::getString(message, "method") != "slot_jackpot_change") return;
+void ZQSlotGame::socketClientDidReceiveRequest(const json& message) {
+    if (ZQJson::getStringRef(message, "method") != "slot_jackpot_change") return;
     const json& data = ZQJson::getObject(message, "data");
     if (ZQJson::getString(data, "currency_type") != getCurrencyType() ||
         ZQJson::getString(data, "game_code") != getGameCode().asString()) {

@@ -35,9 +35,9 @@ public:
     // A spin answer in the current mode; an empty one (a failed request's) only marks that the answer
     // arrived, and so does a malformed one, which changes nothing else the model holds.
     virtual void updateResultData(const nlohmann::json& result);
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     // The version of the skin's downloaded pictures stored for this currency; empty when none.
     std::string getCurrentAssetsVersion() const;

@@ -221,8 +221,8 @@ void ZQTaixiuGame::getBetHistory(engine::Ref* target, const ZQRequestCallback& c
     ZQSocketClient::getInstance()->taixiuBetHistory(this, target, callback);
 }
 
-void ZQTaixiuGame::socketClientDidReceiveRequest(json message) {
-    const std::string method = ZQJson::getString(message, "method");
+void ZQTaixiuGame::socketClientDidReceiveRequest(const json& message) {
+    const std::string& method = ZQJson::getStringRef(message, "method");
     try {
         if (!ZQGameManager::getInstance()->getTaixiuRoom()) return;
         handleSessionPush(method, ZQJson::getObject(message, "data"));
@@ -233,24 +233,14 @@ void ZQTaixiuGame::socketClientDidReceiveRequest(json message) {
 
 // A push without a session object changes nothing and tells nobody.
 void ZQTaixiuGame::handleSessionPush(const std::string& method, const json& data) {
-    const std::string prefix = getGameCode().asString() + "_" + getCurrencyType() + "_";
-    enum class Kind { Start, Change, Finish } kind;
-    if (method == prefix + "start_game_session") {
-        kind = Kind::Start;
-    } else if (method == prefix + "change_game_session") {
-        kind = Kind::Change;
-    } else if (method == prefix + "finish_game_session") {
-        kind = Kind::Finish;
-    } else {
-        return;
-    }
-    if (data.empty()) return;
+    const SessionPush kind = sessionPushOf(method);
+    if (kind == SessionPush::None || data.empty()) return;
     engine::RefPtr<ZQTaixiuGame> keep(this);
     updateSession(data);
     if (delegate_) {
-        if (kind == Kind::Start) delegate_->gameDidStart(this);
-        if (kind == Kind::Change) delegate_->gameDidChange(this);
-        if (kind == Kind::Finish) delegate_->gameDidFinish(this);
+        if (kind == SessionPush::Start) delegate_->gameDidStart(this);
+        if (kind == SessionPush::Change) delegate_->gameDidChange(this);
+        if (kind == SessionPush::Finish) delegate_->gameDidFinish(this);
     }
-    if (kind == Kind::Finish) resetGameData();
+    if (kind == SessionPush::Finish) resetGameData();
 }

@@ -63,7 +63,7 @@ public:
     void getHistory(engine::Ref* target, const ZQRequestCallback& callback);
     void getBetHistory(engine::Ref* target, const ZQRequestCallback& callback);
 
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
 protected:
     ZQTaixiuGame() = default;

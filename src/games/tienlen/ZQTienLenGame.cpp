@@ -250,7 +250,7 @@ bool ZQTienLenGame::isWinFromRank(int rank, int numberOfPlayers) {
 
 // --- Server ---
 
-void ZQTienLenGame::socketClientDidReceiveRequest(nlohmann::json message) {
+void ZQTienLenGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     using ZQCardGameSession::SessionPush;
     const SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
@@ -268,7 +268,7 @@ void ZQTienLenGame::socketClientDidReceiveRequest(nlohmann::json message) {
     }
 }
 
-void ZQTienLenGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+void ZQTienLenGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {
     const bool ours = (!playCardsRequestId_.isNull() && requestId == playCardsRequestId_) ||
                       (!skipTurnRequestId_.isNull() && requestId == skipTurnRequestId_);
     if (ours && !error.empty()) ZQUtils::displayError(error);

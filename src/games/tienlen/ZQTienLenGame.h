@@ -32,9 +32,9 @@ public:
     virtual ZQTienLenGameDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQTienLenGameDelegate* delegate) { delegate_ = delegate; }
 
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     bool getIsSolo() const { return isSolo; }
     ZQTienLenPlayer* getPlayer(int32_t playerId) const;

@@ -151,7 +151,7 @@ void ZQXiDachGame::upCards(const std::vector<int>& positions, ZQRoom*) {
 
 // --- Server ---
 
-void ZQXiDachGame::socketClientDidReceiveRequest(nlohmann::json message) {
+void ZQXiDachGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
     if (push == ZQCardGameSession::SessionPush::Start) {
@@ -168,7 +168,7 @@ void ZQXiDachGame::socketClientDidReceiveRequest(nlohmann::json message) {
     }
 }
 
-void ZQXiDachGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+void ZQXiDachGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {
     for (const engine::Value* kept : {&drawCardRequestId_, &endTurnRequestId_, &checkCardsRequestId_}) {
         if (!kept->isNull() && requestId == *kept && !error.empty()) {
             ZQUtils::displayError(error);

@@ -33,9 +33,9 @@ public:
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double seconds) { secondsUntilGameEnd_ = seconds; }
 
-    void socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json response,
-                                        nlohmann::json error) override;
-    void socketClientDidReceiveRequest(nlohmann::json message) override;
+    void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,
+                                        const nlohmann::json& error) override;
+    void socketClientDidReceiveRequest(const nlohmann::json& message) override;
 
     ZQXiDachPlayer* getPlayer(int32_t playerId) const;
     ZQXiDachPlayer* getCurrentTurnPlayer() const { return currentTurnPlayer_; }

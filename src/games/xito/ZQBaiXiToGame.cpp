@@ -160,7 +160,7 @@ void ZQBaiXiToGame::betTurn(const std::string& betType, ZQRoom* room, engine::Re
 
 // --- Server ---
 
-void ZQBaiXiToGame::socketClientDidReceiveRequest(nlohmann::json message) {
+void ZQBaiXiToGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
     const nlohmann::json& data = ZQJson::getObject(message, "data");
     if (push == ZQCardGameSession::SessionPush::Start) {
@@ -184,6 +184,6 @@ bool ZQBaiXiToGame::isOwnRequest(const engine::Value& requestId) const {
     return false;
 }
 
-void ZQBaiXiToGame::socketClientDidReceiveResponse(engine::Value requestId, nlohmann::json, nlohmann::json error) {
+void ZQBaiXiToGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {
     if (isOwnRequest(requestId) && !error.empty()) ZQUtils::displayError(error);
 }
