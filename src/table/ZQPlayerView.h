@@ -172,6 +172,7 @@ private:
     void moveChipBySide();
     void moveChipByIndex();
     void placeCallOut(YWLabel* label, engine::Node* parent);
+    void fitAdditionalTextToTag();
     engine::Action* changeMoneySequence(float rise) const;
     float scaled(float value) const;
 

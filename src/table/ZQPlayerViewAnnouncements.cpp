@@ -168,12 +168,25 @@ void ZQPlayerView::cleanupViewAfterGame() {
 
 // --- Text tag ---
 
+// The tag is as wide as four letters of the condensed face; a longer text ("16 điểm", "Ngũ linh") in a
+// wider face takes a smaller size so that it stays on the tag instead of running over the cards beside it.
+void ZQPlayerView::fitAdditionalTextToTag() {
+    const float baseSize = ZQViewUtils::fontSizeForSize(20 * viewScale_);
+    additionalTextLbl_->setFontSize(baseSize);
+    additionalTextLbl_->sizeToFit();
+    const float width = additionalTextLbl_->getContentSize().width;
+    const float room = scaled(54);
+    if (width <= room || width <= 0) return;
+    additionalTextLbl_->setFontSize(baseSize * room / width);
+    additionalTextLbl_->sizeToFit();
+}
+
 void ZQPlayerView::setAdditionalText(const std::string& text) {
     if (!additionalTextLbl_ || !avatarView) {
         return;
     }
     additionalTextLbl_->setString(text);
-    additionalTextLbl_->sizeToFit();
+    fitAdditionalTextToTag();
     additionalTextLbl_->setContentSize(Size(scaled(58), scaled(22)));
     additionalTextLbl_->setCenterAlignment();
     ZQUtils::setPaddingRight(this, additionalTextLbl_, 0);

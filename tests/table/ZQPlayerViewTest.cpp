@@ -29,6 +29,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 
 #include "support/FrameStepping.h"
 #include "support/NodeQueries.h"
@@ -316,6 +317,22 @@ TEST_F(PlayerViewTest, NguLinhFlashesThreeTimesAndEndsBold) {
     EXPECT_EQ(view->getNumberOfRunningActions(), 0);
     view->hideAdditionalText();
     EXPECT_FALSE(tag->isVisible());
+}
+
+TEST_F(PlayerViewTest, TagTextStaysOnTheTagAndAShortTextKeepsItsSize) {
+    ZQPlayerView* view = seat();
+    view->setData(other_.get(), game_.get(), room_.get(), false, 0);
+    YWLabel* tag = view->getAdditionalTextLbl();
+    view->setAdditionalText("Non");
+    const float fullSize = tag->getLabel()->getFontSize();
+    for (const char* text : {"16 điểm", "Ngũ linh", "Xì bàng"}) {
+        SCOPED_TRACE(text);
+        view->setAdditionalText(text);
+        EXPECT_LE(tag->getLabel()->getContentSize().width, 58.0f);
+        EXPECT_FLOAT_EQ(tag->getContentSize().width, 58.0f);
+    }
+    view->setAdditionalText("Non");
+    EXPECT_FLOAT_EQ(tag->getLabel()->getFontSize(), fullSize);
 }
 
 TEST_F(PlayerViewTest, ChatBubbleOnlyOnTheSendersSeat) {
