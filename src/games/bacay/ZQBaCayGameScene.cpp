@@ -47,9 +47,10 @@ struct SeatPlace {
     float btnX, btnY;
 };
 
-// Positions 0 to 7 round the table from the left; offsets from the table's centre.
-const std::array<SeatPlace, 8>& seatPlaces() {
-    static const std::array<SeatPlace, 8> places = {{
+// Positions 0 to 7 round the table from the left; offsets from the table's centre. The places after
+// mine take them counter-clockwise: position 7 first, 0 last.
+const std::array<SeatPlace, ZQBaCayGameScene::kPlaces - 1>& seatPlaces() {
+    static const std::array<SeatPlace, ZQBaCayGameScene::kPlaces - 1> places = {{
         {-512, -97, true, 58.5f, 75},
         {-453, 85, true, 32.5f, 13},
         {-261, 105, true, 33.5f, 67},
@@ -227,13 +228,6 @@ ZQTwoRowBtn* ZQBaCayGameScene::addActionButton(const std::string& firstLine, int
     return button;
 }
 
-ZQPlayerCardsView* ZQBaCayGameScene::seatOfPlace(int place) const {
-    if (place == 0) return mySeat_;
-    // The following players sit counter-clockwise from my place: position 7 first, 0 last.
-    const int position = static_cast<int>(seats_.size()) - place;
-    return position >= 0 && place < kPlaces ? seats_.at(static_cast<size_t>(position)) : nullptr;
-}
-
 // --- Stage ---
 
 void ZQBaCayGameScene::onEnter() {
@@ -268,15 +262,15 @@ void ZQBaCayGameScene::updateView() {
     phaseLbl_->setVisible(false);
     hideTableActions();
     chickenPotChip_->setVisible(false);
-    const PhaseView view = showPhase(baCayGame_->phase);
-    if (!view.prompt.empty()) {
-        phaseLbl_->setString(view.prompt);
+    phaseView_ = showPhase(baCayGame_->phase);
+    if (!phaseView_.prompt.empty()) {
+        phaseLbl_->setString(phaseView_.prompt);
         phaseLbl_->setCenterAlignment();
         phaseLbl_->setVisible(true);
     }
     updateChickenPot();
     bool myStandBy = false;
-    if (!updatePlaces(view, myStandBy)) {
+    if (!updatePlaces(myStandBy)) {
         leaveRoom();
         return;
     }
@@ -368,34 +362,14 @@ void ZQBaCayGameScene::updateChickenPot() {
     }
 }
 
-bool ZQBaCayGameScene::updatePlaces(const PhaseView& view, bool& myStandBy) {
+void ZQBaCayGameScene::updateOccupiedPlace(const Place& place, bool& myStandBy) {
     ZQRoom* room = getRoom();
-    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
-    const int myIndex = room->getIndexOfPlayer(me);
-    if (myIndex < 0) return false;
-    bool seated = false;
-    const int places = numberOfPlaces();
-    for (int place = 0; place < places; ++place) {
-        ZQPlayerCardsView* seat = seatOfPlace(place);
-        ZQPlayer* player = playerOfPlace(myIndex, place);
-        if (!player) {
-            updateEmptyPlace(seat);
-            continue;
-        }
-        const bool mine = me && player->getIdObject() == me->getIdObject();
-        seated = seated || mine;
-        updateOccupiedPlace(seat, player, view, mine, myStandBy);
-    }
-    return seated;
-}
-
-void ZQBaCayGameScene::updateOccupiedPlace(ZQPlayerCardsView* seat, ZQPlayer* player, const PhaseView& view,
-                                           bool mine, bool& myStandBy) {
-    ZQRoom* room = getRoom();
-    const int32_t id = player->getIdObject();
+    ZQPlayerCardsView* seat = place.seat;
+    const bool mine = place.mine;
+    const int32_t id = place.player->getIdObject();
     ZQBaCayPlayer* record = baCayGame_->getPlayer(id);
     bool standBy = false;
-    double remaining = view.remaining;
+    double remaining = phaseView_.remaining;
     if (record) {
         room->setMoneyOnTableForPlayer(id, record->getMoneyOnTable());
         room->setBetForPlayer(id, record->getBet());
@@ -410,8 +384,8 @@ void ZQBaCayGameScene::updateOccupiedPlace(ZQPlayerCardsView* seat, ZQPlayer* pl
             hideTableActions();
         }
     }
-    if (seat->seatView->turnTimeView) seat->seatView->turnTimeView->setSecondsForEachTurn(view.duration);
-    seat->setData(player, getGame(), room, standBy, remaining);
+    if (seat->seatView->turnTimeView) seat->seatView->turnTimeView->setSecondsForEachTurn(phaseView_.duration);
+    seat->setData(place.player, getGame(), room, standBy, remaining);
     seat->setGameData(record, !baCayGame_->players.empty(), !room->getIsPlaying());
     if (mine && record && record->getHasResult() && record->getIsJackpot() && !jackpotShown_) {
         jackpotShown_ = true;
@@ -421,10 +395,11 @@ void ZQBaCayGameScene::updateOccupiedPlace(ZQPlayerCardsView* seat, ZQPlayer* pl
         seat->seatView->showChickenIconView();
         if (mine) giveChickenBtn_->setVisible(false);
     }
-    updateSideBetBtns(seat, player, mine || myStandBy);
+    updateSideBetBtns(seat, place.player, mine || myStandBy);
 }
 
-void ZQBaCayGameScene::updateEmptyPlace(ZQPlayerCardsView* seat) {
+void ZQBaCayGameScene::updateEmptyPlace(const Place& place) {
+    ZQPlayerCardsView* seat = place.seat;
     seat->setData(nullptr, getGame(), getRoom(), false, 0);
     seat->setGameData(nullptr, false, false);
     seat->seatView->avatarView->setIsEnable(true);

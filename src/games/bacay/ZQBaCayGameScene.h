@@ -83,7 +83,8 @@ protected:
     friend class ZQGameScene;
     ZQBaCayGameScene() = default;
     bool init(ZQGame* game, ZQRoom* room) override;
-    ZQPlayerCardsView* seatOfPlace(int place) const override;
+    void updateOccupiedPlace(const Place& place, bool& myStandBy) override;
+    void updateEmptyPlace(const Place& place) override;
 
 private:
     struct PhaseView {
@@ -103,11 +104,6 @@ private:
                         const char* purpose);
     bool hasOpenOpponent() const;
     void updateChickenPot();
-    // Returns false when the signed-in player has no place.
-    bool updatePlaces(const PhaseView& view, bool& myStandBy);
-    void updateOccupiedPlace(ZQPlayerCardsView* seat, ZQPlayer* player, const PhaseView& view, bool mine,
-                             bool& myStandBy);
-    void updateEmptyPlace(ZQPlayerCardsView* seat);
     void updateSideBetBtns(ZQPlayerCardsView* seat, ZQPlayer* player, bool closed);
     void applyPair(ZQPlayerCardsView* seat, int64_t pairBet, int first, int second);
     ZQTransDialogView* createOwnerDialog(const char* purpose);
@@ -117,6 +113,8 @@ private:
     void showError(ZQJsonResponse* response);
 
     ZQBaCayGame* baCayGame_ = nullptr;
+    // The phase of the redraw under way, which the places' timers follow.
+    PhaseView phaseView_;
     ZQTwoRowBtn* hitEdgeAllMinBtn_ = nullptr;
     ZQTwoRowBtn* hitEdgeAllMaxBtn_ = nullptr;
     ZQTwoRowBtn* giveChickenBtn_ = nullptr;

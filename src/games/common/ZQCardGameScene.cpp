@@ -109,6 +109,12 @@ void ZQCardGameScene::leaveRoom() { popOwnScene(); }
 
 // --- Places ---
 
+ZQPlayerCardsView* ZQCardGameScene::seatOfPlace(int place) const {
+    if (place == 0) return mySeat_;
+    const int seat = static_cast<int>(seats_.size()) - place;
+    return place > 0 && seat >= 0 ? seats_.at(static_cast<size_t>(seat)) : nullptr;
+}
+
 int ZQCardGameScene::numberOfPlaces() const {
     const int seats = getRoom() ? getRoom()->getMaxNumberOfPlayers() : 0;
     int places = 0;
@@ -121,6 +127,26 @@ ZQPlayer* ZQCardGameScene::playerOfPlace(int myIndex, int place) const {
     const int seats = room ? room->getMaxNumberOfPlayers() : 0;
     if (!room || seats <= 0 || myIndex < 0) return nullptr;
     return room->getPlayerAtIndex((myIndex + place) % seats);
+}
+
+bool ZQCardGameScene::updatePlaces(bool& myStandBy) {
+    ZQRoom* room = getRoom();
+    ZQPlayerManager* players = ZQPlayerManager::getInstance();
+    const int myIndex = room ? room->getIndexOfPlayer(players->getPlayer()) : -1;
+    if (myIndex < 0) return false;
+    bool seated = false;
+    const int places = numberOfPlaces();
+    for (int index = 0; index < places; ++index) {
+        Place place{index, seatOfPlace(index), playerOfPlace(myIndex, index), false};
+        if (!place.player) {
+            updateEmptyPlace(place);
+            continue;
+        }
+        place.mine = players->isCurrentPlayer(place.player);
+        seated = seated || place.mine;
+        updateOccupiedPlace(place, myStandBy);
+    }
+    return seated;
 }
 
 // --- Events ---

@@ -70,13 +70,27 @@ protected:
     // Whether a room-state notice redraws (not while a finished round is shown).
     virtual bool redrawsOnRoomStateChange() const { return true; }
     virtual bool invitesToEmptySeats() const { return true; }
-    // The seat of the place i seats after the signed-in player's (i = 0 is my seat), or null when the
-    // table has no place for it.
-    virtual ZQPlayerCardsView* seatOfPlace(int place) const = 0;
+    // The seat of the place i seats after the signed-in player's (i = 0 is my seat): the following
+    // places take the other seats from the back, counter-clockwise. Null past the last seat.
+    ZQPlayerCardsView* seatOfPlace(int place) const;
     // The seated player of that place counted from the signed-in player's seat index; the room's
     // seats beyond the table's places are not shown.
     int numberOfPlaces() const;
     ZQPlayer* playerOfPlace(int myIndex, int place) const;
+
+    // One place of the walk: its number from my seat, its seat, the room's player there (null when
+    // empty) and whether that player is the signed-in one.
+    struct Place {
+        int index;
+        ZQPlayerCardsView* seat;
+        ZQPlayer* player;
+        bool mine;
+    };
+    // Redraws every place from my seat on, handing each to the table's hook: an occupied one (which
+    // may set myStandBy) or an empty one. False when the signed-in player has no place in the room.
+    bool updatePlaces(bool& myStandBy);
+    virtual void updateOccupiedPlace(const Place& place, bool& myStandBy) = 0;
+    virtual void updateEmptyPlace(const Place& place) = 0;
 
     ZQPlayerCardsView* mySeat_ = nullptr;
     engine::Vector<ZQPlayerCardsView*> seats_;

@@ -42,9 +42,10 @@ struct SeatPlace {
     float btnX, btnY;
 };
 
-// The other seats in the order they are made: left, top, right.
-const std::array<SeatPlace, 3>& seatPlaces() {
-    static const std::array<SeatPlace, 3> places = {{
+// The other seats in the order they are made: left, top, right. Places 1 to 3 take them from the
+// back: right, top, left.
+const std::array<SeatPlace, ZQXiDachGameScene::kPlaces - 1>& seatPlaces() {
+    static const std::array<SeatPlace, ZQXiDachGameScene::kPlaces - 1> places = {{
         {ZQPlayerViewSideLeft, -472, -30, 26.5f, 75},
         {ZQPlayerViewSideTop, 220, 112, 33.5f, 56},
         {ZQPlayerViewSideRight, 340, -98, 55.5f, 75},
@@ -160,13 +161,6 @@ void ZQXiDachGameScene::addCheckButton(ZQPlayerCardsView* seat) {
     checkBtns_.pushBack(button);
 }
 
-// Places 1 to 3 are taken from the back of the seats: right, top, left.
-ZQPlayerCardsView* ZQXiDachGameScene::seatOfPlace(int place) const {
-    if (place == 0) return mySeat_;
-    const int seat = static_cast<int>(seats_.size()) - place;
-    return seat >= 0 && place < kPlaces ? seats_.at(static_cast<size_t>(seat)) : nullptr;
-}
-
 // --- Redraw ---
 
 bool ZQXiDachGameScene::isBanker() const {
@@ -214,43 +208,37 @@ void ZQXiDachGameScene::updateView() {
     if (isShowingResults_) showResults();
 }
 
-bool ZQXiDachGameScene::updatePlaces(bool& myStandBy) {
+// The check button on another place's seat acts on the player there (0 for none).
+void ZQXiDachGameScene::tagCheckBtn(const Place& place) {
+    ZQBtn* checkBtn = place.index > 0 ? checkBtns_.at(checkBtns_.size() - static_cast<size_t>(place.index)) : nullptr;
+    if (checkBtn) checkBtn->getData()["player_id"] = place.player ? place.player->getIdObject() : 0;
+}
+
+void ZQXiDachGameScene::updateEmptyPlace(const Place& place) {
+    tagCheckBtn(place);
+    place.seat->setData(nullptr, getGame(), getRoom(), false, 0);
+    place.seat->setGameData(nullptr, false, 0);
+}
+
+void ZQXiDachGameScene::updateOccupiedPlace(const Place& place, bool& myStandBy) {
+    tagCheckBtn(place);
     ZQRoom* room = getRoom();
-    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
-    const int myIndex = room->getIndexOfPlayer(me);
-    if (myIndex < 0) return false;
-    bool seated = false;
-    const int places = numberOfPlaces();
-    for (int place = 0; place < places; ++place) {
-        ZQPlayerCardsView* seat = seatOfPlace(place);
-        ZQPlayer* player = playerOfPlace(myIndex, place);
-        ZQBtn* checkBtn = place > 0 ? checkBtns_.at(checkBtns_.size() - static_cast<size_t>(place)) : nullptr;
-        if (checkBtn) checkBtn->getData()["player_id"] = player ? player->getIdObject() : 0;
-        if (!player) {
-            seat->setData(nullptr, getGame(), room, false, 0);
-            seat->setGameData(nullptr, false, 0);
-            continue;
-        }
-        ZQXiDachPlayer* record = xiDachGame_->getPlayer(player->getIdObject());
-        const double turn = record ? record->getTurnTime() : 0;
-        const bool standBy = !record && room->getIsPlaying();
-        const bool mine = ZQPlayerManager::getInstance()->isCurrentPlayer(player);
-        if (mine) {
-            seated = true;
-            myStandBy = standBy;
-            if (turn != 0) closeChatPanelBecauseYourTurn();
-        }
-        // A result that this table did not see finish is dropped: the player waits for the next round.
-        if (record && record->getHasResult() && !isShowingResults_) {
-            record->setHasResult(false);
-            record->cleanupViewAfterGame(seat);
-            record->resetGameData();
-            myStandBy = true;
-        }
-        seat->setData(player, getGame(), room, standBy, turn);
-        seat->setGameData(record, false, static_cast<int>(xiDachGame_->players.size()));
+    ZQXiDachPlayer* record = xiDachGame_->getPlayer(place.player->getIdObject());
+    const double turn = record ? record->getTurnTime() : 0;
+    const bool standBy = !record && room->getIsPlaying();
+    if (place.mine) {
+        myStandBy = standBy;
+        if (turn != 0) closeChatPanelBecauseYourTurn();
     }
-    return seated;
+    // A result that this table did not see finish is dropped: the player waits for the next round.
+    if (record && record->getHasResult() && !isShowingResults_) {
+        record->setHasResult(false);
+        record->cleanupViewAfterGame(place.seat);
+        record->resetGameData();
+        myStandBy = true;
+    }
+    place.seat->setData(place.player, getGame(), room, standBy, turn);
+    place.seat->setGameData(record, false, static_cast<int>(xiDachGame_->players.size()));
 }
 
 void ZQXiDachGameScene::updateButtons(bool myStandBy) {

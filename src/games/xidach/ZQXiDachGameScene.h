@@ -68,7 +68,8 @@ protected:
     friend class ZQGameScene;
     ZQXiDachGameScene() = default;
     bool init(ZQGame* game, ZQRoom* room) override;
-    ZQPlayerCardsView* seatOfPlace(int place) const override;
+    void updateOccupiedPlace(const Place& place, bool& myStandBy) override;
+    void updateEmptyPlace(const Place& place) override;
     bool redrawsOnRoomStateChange() const override { return !isShowingResults_; }
 
 private:
@@ -79,8 +80,7 @@ private:
     bool isPlayerStandby(int32_t playerId) const;
     ZQXiDachPlayer* myRecord() const;
     void showStatus(const std::string& text);
-    // Returns whether the signed-in player has a place; `myStandBy` tells whether he waits.
-    bool updatePlaces(bool& myStandBy);
+    void tagCheckBtn(const Place& place);
     void updateButtons(bool myStandBy);
     void showResults();
     void closeBetChooser();

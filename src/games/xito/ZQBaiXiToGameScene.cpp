@@ -38,9 +38,10 @@ struct SeatPlace {
     float x, y;
 };
 
-// Seats 0 to 3: left, top left, top right, right.
-const std::array<SeatPlace, 4>& seatPlaces() {
-    static const std::array<SeatPlace, 4> places = {{
+// Seats 0 to 3: left, top left, top right, right. Places 1 to 4 take them counter-clockwise: the
+// right seat, then the top seats, then the left seat.
+const std::array<SeatPlace, ZQBaiXiToGameScene::kPlaces - 1>& seatPlaces() {
+    static const std::array<SeatPlace, ZQBaiXiToGameScene::kPlaces - 1> places = {{
         {ZQPlayerViewSideLeft, -512, -97},
         {ZQPlayerViewSideTop, -311, 105},
         {ZQPlayerViewSideTop, 185, 105},
@@ -142,13 +143,6 @@ ZQBtn* ZQBaiXiToGameScene::addActionButton(const std::string& text, const std::s
     return button;
 }
 
-// Places 1 to 4 go counter-clockwise: the right seat, then the top seats, then the left seat.
-ZQPlayerCardsView* ZQBaiXiToGameScene::seatOfPlace(int place) const {
-    if (place == 0) return mySeat_;
-    const int seat = static_cast<int>(seats_.size()) - place;
-    return seat >= 0 && place < kPlaces ? seats_.at(static_cast<size_t>(seat)) : nullptr;
-}
-
 ZQBaiXiToPlayer* ZQBaiXiToGameScene::myRecord() const {
     ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
     return me ? xiToGame_->getPlayer(me->getIdObject()) : nullptr;
@@ -163,7 +157,7 @@ void ZQBaiXiToGameScene::updateView() {
     }
     const std::string phase = xiToGame_->phase;
     countdownLbl_->setVisible(false);
-    double seatSeconds = 0;
+    seatSeconds_ = 0;
     isResultPhase_ = phase == "result_phase";
     if (phase == "start_phase") {
         cleanupViewAfterGame();
@@ -171,11 +165,11 @@ void ZQBaiXiToGameScene::updateView() {
         countdownLbl_->setVisible(severalPlayers);
         countdownLbl_->updateTime(severalPlayers ? static_cast<float>(xiToGame_->secondsUntilNextPhase) : 0.f);
     } else if (phase == "select_card_up") {
-        seatSeconds = xiToGame_->secondsUntilNextPhase;
+        seatSeconds_ = xiToGame_->secondsUntilNextPhase;
     }
     updateTotal(phase);
     bool myStandBy = false;
-    if (!updatePlaces(seatSeconds, myStandBy)) {
+    if (!updatePlaces(myStandBy)) {
         leaveRoom();
         return;
     }
@@ -191,51 +185,40 @@ void ZQBaiXiToGameScene::updateTotal(const std::string& phase) {
     totalLbl_->setCenterAlignment();
 }
 
-bool ZQBaiXiToGameScene::updatePlaces(double seatSeconds, bool& myStandBy) {
+void ZQBaiXiToGameScene::updateEmptyPlace(const Place& place) {
+    place.seat->setData(nullptr, getGame(), getRoom(), false, 0);
+    place.seat->setGameData(nullptr, false, 0);
+    place.seat->seatView->avatarView->setIsEnable(true);
+}
+
+void ZQBaiXiToGameScene::updateOccupiedPlace(const Place& place, bool& myStandBy) {
     ZQRoom* room = getRoom();
-    ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
-    const int myIndex = room->getIndexOfPlayer(me);
-    if (myIndex < 0) return false;
-    bool seated = false;
-    const int places = numberOfPlaces();
-    for (int place = 0; place < places; ++place) {
-        ZQPlayerCardsView* seat = seatOfPlace(place);
-        ZQPlayer* player = playerOfPlace(myIndex, place);
-        if (!player) {
-            seat->setData(nullptr, getGame(), room, false, 0);
-            seat->setGameData(nullptr, false, 0);
-            seat->seatView->avatarView->setIsEnable(true);
-            continue;
-        }
-        const int32_t id = player->getIdObject();
-        ZQBaiXiToPlayer* record = xiToGame_->getPlayer(id);
-        double seconds = seatSeconds;
-        bool standBy = false;
-        if (record) {
-            room->setMoneyOnTableForPlayer(id, record->getMoneyOnTable());
-            room->setBetForPlayer(id, record->getBet());
-            if (seconds <= 0) seconds = record->getTurnTime();
-        } else if (room->getIsPlaying()) {
-            standBy = true;
-            seconds = 0;
-        }
-        if (ZQPlayerManager::getInstance()->isCurrentPlayer(player)) {
-            seated = true;
-            myStandBy = standBy;
-            if (xiToGame_->phase == "select_card_up") {
-                handleChooser(seconds);
-            } else {
-                clearOpenCardView();
-            }
-        }
-        if (isResultPhase_) {
-            seconds = 0;
-            room->setIsPlaying(false);
-        }
-        seat->setData(player, getGame(), room, standBy, seconds);
-        seat->setGameData(record, !room->getIsPlaying(), static_cast<int>(xiToGame_->players.size()));
+    const int32_t id = place.player->getIdObject();
+    ZQBaiXiToPlayer* record = xiToGame_->getPlayer(id);
+    double seconds = seatSeconds_;
+    bool standBy = false;
+    if (record) {
+        room->setMoneyOnTableForPlayer(id, record->getMoneyOnTable());
+        room->setBetForPlayer(id, record->getBet());
+        if (seconds <= 0) seconds = record->getTurnTime();
+    } else if (room->getIsPlaying()) {
+        standBy = true;
+        seconds = 0;
     }
-    return seated;
+    if (place.mine) {
+        myStandBy = standBy;
+        if (xiToGame_->phase == "select_card_up") {
+            handleChooser(seconds);
+        } else {
+            clearOpenCardView();
+        }
+    }
+    if (isResultPhase_) {
+        seconds = 0;
+        room->setIsPlaying(false);
+    }
+    place.seat->setData(place.player, getGame(), room, standBy, seconds);
+    place.seat->setGameData(record, !room->getIsPlaying(), static_cast<int>(xiToGame_->players.size()));
 }
 
 // --- Open-card chooser ---

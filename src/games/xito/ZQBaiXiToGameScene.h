@@ -60,7 +60,8 @@ protected:
     friend class ZQGameScene;
     ZQBaiXiToGameScene() = default;
     bool init(ZQGame* game, ZQRoom* room) override;
-    ZQPlayerCardsView* seatOfPlace(int place) const override;
+    void updateOccupiedPlace(const Place& place, bool& myStandBy) override;
+    void updateEmptyPlace(const Place& place) override;
     bool redrawsOnRoomStateChange() const override { return !isResultPhase_; }
     bool invitesToEmptySeats() const override { return false; }
 
@@ -69,8 +70,6 @@ private:
     ZQBtn* addActionButton(const std::string& text, const std::string& picture, const std::string& name);
     ZQBaiXiToPlayer* myRecord() const;
     void updateTotal(const std::string& phase);
-    // Returns whether the signed-in player has a place; `myStandBy` tells whether he waits.
-    bool updatePlaces(double seatSeconds, bool& myStandBy);
     void handleChooser(double seconds);
     void createOpenCardDialog(ZQBaiXiToPlayer* record);
     void updateActionButtons(const std::string& phase, bool myStandBy);
@@ -86,4 +85,6 @@ private:
     XitoSelectOpenCardView* chooser_ = nullptr;
     bool chooserShown_ = false;
     bool isResultPhase_ = false;
+    // The seats' timer of the redraw under way: the phase's, else each player's own turn.
+    double seatSeconds_ = 0;
 };
