@@ -45,15 +45,9 @@ void ZQBaCayCoHitBtn::setTextColour(bool black) {
 }
 
 void ZQBaCayCoHitBtn::updateState(int state) {
-    // shown, enabled, black texts, pink disc, its opacity, white disc tint
-    static const std::array<Look, 5> looks = {{
-        {true, true, false, true, 255, 255, 255, 255},
-        {true, false, true, false, 255, 0, 253, 255},
-        {false, false, false, false, 0, 0, 0, 0},
-        {true, false, true, false, 255, 255, 254, 0},
-        {true, false, false, false, 255, 119, 16, 62},
-    }};
-    if (state < 0 || state >= static_cast<int>(looks.size())) return;
-    applyLook(looks[state]);
-    indicator_->setVisible(false);
+    static const std::array<Look, 5> looks = {
+        sharedLook(SharedLook::OPEN), sharedLook(SharedLook::TAKEN), sharedLook(SharedLook::HIDDEN),
+        sharedLook(SharedLook::WON),  sharedLook(SharedLook::LOST),
+    };
+    if (applyLookOfState(looks, state)) indicator_->setVisible(false);
 }

@@ -20,19 +20,13 @@ bool ZQBaCayHitEdgeBtn::init() {
 }
 
 void ZQBaCayHitEdgeBtn::updateState(int state) {
-    // shown, enabled, black text, yellow disc, its opacity, white disc tint
-    static const std::array<Look, 7> looks = {{
-        {true, true, false, true, 255, 255, 255, 255},
-        {true, false, false, true, 100, 255, 255, 255},
-        {true, true, false, true, 255, 255, 255, 255},
-        {true, false, true, false, 255, 0, 253, 255},
-        {false, false, false, false, 0, 0, 0, 0},
-        {true, false, true, false, 255, 255, 254, 0},
-        {true, false, false, false, 255, 119, 16, 62},
-    }};
-    if (state < 0 || state >= static_cast<int>(looks.size())) return;
-    applyLook(looks[state]);
-    if (state == ZQBaCayHitEdgeBtnStateHidden) return;
+    // My offer waits: the yellow disc dimmed, no taps.
+    static const Look pending = {true, false, false, true, 100, 255, 255, 255};
+    static const std::array<Look, 7> looks = {
+        sharedLook(SharedLook::OPEN), pending, sharedLook(SharedLook::OPEN), sharedLook(SharedLook::TAKEN),
+        sharedLook(SharedLook::HIDDEN), sharedLook(SharedLook::WON), sharedLook(SharedLook::LOST),
+    };
+    if (!applyLookOfState(looks, state) || state == ZQBaCayHitEdgeBtnStateHidden) return;
     if (state == ZQBaCayHitEdgeBtnStateOfferedToMe) {
         particles_->setVisible(true);
         particles_->runAnimation();

@@ -44,6 +44,18 @@ void ZQBaCaySideBetBtn::setTextColour(bool black) {
     amountLbl_->setTextColor(engine::Color4B(level, level, level, 255));
 }
 
+const ZQBaCaySideBetBtn::Look& ZQBaCaySideBetBtn::sharedLook(SharedLook which) {
+    // shown, enabled, black text, colour disc, its opacity, white disc tint
+    static const std::array<Look, 5> looks = {{
+        {true, true, false, true, 255, 255, 255, 255},
+        {true, false, true, false, 255, 0, 253, 255},
+        {false, false, false, false, 0, 0, 0, 0},
+        {true, false, true, false, 255, 255, 254, 0},
+        {true, false, false, false, 255, 119, 16, 62},
+    }};
+    return looks[static_cast<size_t>(which)];
+}
+
 void ZQBaCaySideBetBtn::applyLook(const Look& look) {
     setIsEnable(look.enabled);
     setVisible(look.shown);

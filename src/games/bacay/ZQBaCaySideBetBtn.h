@@ -2,6 +2,8 @@
 
 #include "kit/YWNode.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,7 +12,8 @@ class YWSprite;
 
 // What the two side-bet buttons of a Ba Cây seat share: a 40 x 40 stack of a coloured disc under a
 // white disc, the amount label, the seat player the button acts on and the amount it shows. A
-// display state decides the look; the state tables live in the two buttons.
+// display state decides the look: each button's state table is made of the looks both show and its
+// own.
 class ZQBaCaySideBetBtn : public YWNode {
 public:
     int32_t getPlayerId() const { return playerId_; }
@@ -34,8 +37,19 @@ protected:
         uint8_t tintRed, tintGreen, tintBlue;
     };
 
+    // The looks both buttons show: a tap offers the bet; the bet is taken; hidden; won; lost.
+    enum class SharedLook { OPEN, TAKEN, HIDDEN, WON, LOST };
+    static const Look& sharedLook(SharedLook which);
+
     bool initWithColourDisc(const std::string& colourDiscFile);
     void applyLook(const Look& look);
+    // The state's row of the table; false, changing nothing, for a state outside it.
+    template <size_t N>
+    bool applyLookOfState(const std::array<Look, N>& looks, int state) {
+        if (state < 0 || state >= static_cast<int>(N)) return false;
+        applyLook(looks[static_cast<size_t>(state)]);
+        return true;
+    }
     virtual void setTextColour(bool black);
 
     YWSprite* colourDisc_ = nullptr;
