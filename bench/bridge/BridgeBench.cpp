@@ -112,12 +112,16 @@ void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond);
 
+// Picks its push the way the game objects do: the method read in place, against a name built once.
 class CountingObserver : public ZQSocketClientObserver {
 public:
     void socketClientDidReceiveRequest(const json& message) override {
-        if (ZQJson::getString(message, "method") == "jackpot_change") ++count;
+        if (ZQJson::getStringRef(message, "method") == pushName_) ++count;
     }
     long count = 0;
+
+private:
+    const std::string pushName_ = "jackpot_change";
 };
 
 void BM_PushesFannedOutToObservers(benchmark::State& state) {

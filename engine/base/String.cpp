@@ -2,10 +2,18 @@
 
 #include "engine/base/Value.h"
 
+#include <utility>
+
 namespace engine {
 
 String* String::create(const std::string& text) {
     auto* string = new String(text);
+    string->autorelease();
+    return string;
+}
+
+String* String::create(std::string&& text) {
+    auto* string = new String(std::move(text));
     string->autorelease();
     return string;
 }

@@ -11,6 +11,7 @@ namespace engine {
 class String : public Ref {
 public:
     static String* create(const std::string& text);
+    static String* create(std::string&& text);
 
     const char* getCString() const { return text_.c_str(); }
     const std::string& getString() const { return text_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Node;
@@ -20,6 +21,8 @@ public:
     std::string getGroup() const { return group_; }
     NDKSelector getSelector() const { return selector_; }
     engine::Node* getTarget() const { return target_; }
+    // Whether this entry answers the message name (byte for byte), without copying its name.
+    bool answers(std::string_view name) const { return name_ == name; }
 
 private:
     NDKSelector selector_;

@@ -1,5 +1,7 @@
 #include "bridge/NDKHelper.h"
 
+#include "bridge/FastJsonReader.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -19,6 +21,8 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 using json = nlohmann::json;
 
@@ -59,6 +63,7 @@ std::string formatDouble(double value) {
     return buffer;
 }
 
+// Booleans and numbers as the engine's strings hold them.
 std::string scalarText(const json& value) {
     if (value.is_boolean()) {
         return value.get<bool>() ? "1" : "0";
@@ -69,23 +74,61 @@ std::string scalarText(const json& value) {
     if (value.is_number_integer()) {
         return std::to_string(value.get<int64_t>());
     }
-    if (value.is_number_float()) {
-        return formatDouble(value.get<double>());
-    }
+    return formatDouble(value.get<double>());
+}
+
+std::string&& textOf(json& value) {
+    return std::move(value.get_ref<std::string&>());
+}
+
+const std::string& textOf(const json& value) {
     return value.get_ref<const std::string&>();
 }
 
-std::optional<NDKCallbackNode> findFirst(const std::vector<NDKCallbackNode>& list, const std::string& name) {
+// Json is json (its texts are moved out) or const json (they are copied).
+template <typename Json>
+engine::Ref* refFromJson(Json& value) {
+    if (isEmptyValue(value)) {
+        return nullptr;
+    }
+    if (value.is_object()) {
+        engine::Dictionary* dictionary = engine::Dictionary::create();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (engine::Ref* member = refFromJson(it.value())) {
+                dictionary->setObject(member, it.key());
+            }
+        }
+        return dictionary;
+    }
+    if (value.is_array()) {
+        engine::Array* array = engine::Array::create();
+        for (auto& element : value) {
+            if (engine::Ref* converted = refFromJson(element)) {
+                array->addObject(converted);
+            }
+        }
+        return array;
+    }
+    if (value.is_string()) {
+        return engine::String::create(textOf(value));
+    }
+    if (value.is_boolean() || value.is_number()) {
+        return engine::String::create(scalarText(value));
+    }
+    return nullptr;
+}
+
+std::optional<NDKCallbackNode> findFirst(const std::vector<NDKCallbackNode>& list, std::string_view name) {
     for (const NDKCallbackNode& entry : list) {
-        if (entry.getName() == name) {
+        if (entry.answers(name)) {
             return entry;
         }
     }
     return std::nullopt;
 }
 
-void runHandler(const NDKCallbackNode& entry, const json& params) {
-    engine::Ref* value = NDKHelper::GetRefFromJson(params);
+void runHandler(const NDKCallbackNode& entry, json&& params) {
+    engine::Ref* value = NDKHelper::GetRefFromJson(std::move(params));
     if (value) {
         value->retain();
     }
@@ -104,7 +147,27 @@ void runHandler(const NDKCallbackNode& entry, const json& params) {
     }
 }
 
-void dispatchEnvelope(const std::string& text) {
+}  // namespace
+
+std::vector<NDKCallbackNode>& NDKHelper::selectorList() {
+    static std::vector<NDKCallbackNode> list;
+    return list;
+}
+
+std::vector<NDKCallbackNode> NDKHelper::getSelectors() {
+    std::lock_guard<std::mutex> lock(selectorMutex());
+    return selectorList();
+}
+
+void NDKHelper::AddSelector(const char* group, const char* name, NDKSelector selector, engine::Node* target) {
+    std::lock_guard<std::mutex> lock(selectorMutex());
+    selectorList().emplace_back(group, name, selector, target);
+}
+
+void NDKHelper::dispatchEnvelope(const std::string& text) {
+    if (FastJsonReader::readEnvelope(text, kNameKey, kParamsKey, post)) {
+        return;
+    }
     bool tooDeep = false;
     json envelope = NDKHelper::parseIncoming(text, &tooDeep);
     if (tooDeep) {
@@ -127,35 +190,12 @@ void dispatchEnvelope(const std::string& text) {
         return;
     }
     auto paramsIt = envelope.find(kParamsKey);
-    NDKHelper::HandleMessage(nameIt->get_ref<const std::string&>(), paramsIt == envelope.end() ? json() : *paramsIt);
+    NDKHelper::HandleMessage(nameIt->get_ref<const std::string&>(),
+                             paramsIt == envelope.end() ? json() : std::move(*paramsIt));
 }
 
-}  // namespace
-
-std::vector<NDKCallbackNode>& NDKHelper::selectorList() {
-    static std::vector<NDKCallbackNode> list;
-    return list;
-}
-
-std::vector<NDKCallbackNode> NDKHelper::getSelectors() {
-    std::lock_guard<std::mutex> lock(selectorMutex());
-    return selectorList();
-}
-
-void NDKHelper::AddSelector(const char* group, const char* name, NDKSelector selector, engine::Node* target) {
-    std::lock_guard<std::mutex> lock(selectorMutex());
-    selectorList().emplace_back(group, name, selector, target);
-}
-
-void NDKHelper::HandleAndroidMessage(const std::string& text) {
-    try {
-        dispatchEnvelope(text);
-    } catch (...) {
-        engine::log("bridge: dropped an incoming message that could not be dispatched (%zu bytes)", text.size());
-    }
-}
-
-void NDKHelper::HandleMessage(const std::string& name, const json& params) {
+// Posts the first matching handler's call to the main thread; unknown and empty names are dropped.
+void NDKHelper::post(std::string_view name, json&& params) {
     if (name.empty()) {
         return;
     }
@@ -168,11 +208,27 @@ void NDKHelper::HandleMessage(const std::string& name, const json& params) {
         return;
     }
     engine::Director::getInstance()->getScheduler()->performFunctionInMainThread(
-        [entry = *entry, params = params]() { runHandler(entry, params); });
+        [entry = *entry, params = std::move(params)]() mutable { runHandler(entry, std::move(params)); });
+}
+
+void NDKHelper::HandleAndroidMessage(const std::string& text) {
+    try {
+        dispatchEnvelope(text);
+    } catch (...) {
+        engine::log("bridge: dropped an incoming message that could not be dispatched (%zu bytes)", text.size());
+    }
+}
+
+void NDKHelper::HandleMessage(const std::string& name, const json& params) {
+    HandleMessage(name, json(params));
+}
+
+void NDKHelper::HandleMessage(const std::string& name, json&& params) {
+    post(name, std::move(params));
 }
 
 json NDKHelper::parseIncoming(const std::string& text, bool* tooDeep) {
-    engine::JsonReader::Result parsed = engine::JsonReader::read(text);
+    engine::JsonReader::Result parsed = FastJsonReader::read(text);
     const bool refused = parsed.fault == engine::JsonReader::Fault::TooDeep;
     if (refused) {
         engine::log("bridge: refused an incoming text nested deeper than %d levels (%zu bytes)", engine::kMaxNesting,
@@ -185,31 +241,11 @@ json NDKHelper::parseIncoming(const std::string& text, bool* tooDeep) {
 }
 
 engine::Ref* NDKHelper::GetRefFromJson(const json& value) {
-    if (isEmptyValue(value)) {
-        return nullptr;
-    }
-    if (value.is_object()) {
-        engine::Dictionary* dictionary = engine::Dictionary::create();
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (engine::Ref* member = GetRefFromJson(it.value())) {
-                dictionary->setObject(member, it.key());
-            }
-        }
-        return dictionary;
-    }
-    if (value.is_array()) {
-        engine::Array* array = engine::Array::create();
-        for (const json& element : value) {
-            if (engine::Ref* converted = GetRefFromJson(element)) {
-                array->addObject(converted);
-            }
-        }
-        return array;
-    }
-    if (value.is_boolean() || value.is_number() || value.is_string()) {
-        return engine::String::create(scalarText(value));
-    }
-    return nullptr;
+    return refFromJson(value);
+}
+
+engine::Ref* NDKHelper::GetRefFromJson(json&& value) {
+    return refFromJson(value);
 }
 
 json NDKHelper::GetJsonFromRef(engine::Ref* object) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     static void HandleAndroidMessage(const std::string& text);
     // Posts the first matching handler's call to the main thread; unknown and empty names are dropped.
     static void HandleMessage(const std::string& name, const nlohmann::json& params);
+    // The same, taking the parameters over instead of copying them.
+    static void HandleMessage(const std::string& name, nlohmann::json&& params);
 
     // The one parse of the text that comes in over the bridge: envelopes and the JSON texts their
     // parameters carry. Text that is not JSON gives a discarded value (is_discarded()); so does
@@ -37,6 +40,8 @@ public:
     static nlohmann::json parseIncoming(const std::string& text, bool* tooDeep = nullptr);
 
     static engine::Ref* GetRefFromJson(const nlohmann::json& value);
+    // The same, moving the value's texts into the engine's strings (the value is left emptied).
+    static engine::Ref* GetRefFromJson(nlohmann::json&& value);
     static nlohmann::json GetJsonFromRef(engine::Ref* object);
 
     // An empty sink unregisters.
@@ -48,6 +53,8 @@ public:
 
 private:
     static std::vector<NDKCallbackNode>& selectorList();
+    static void dispatchEnvelope(const std::string& text);
+    static void post(std::string_view name, nlohmann::json&& params);
 };
 
 // Sends one message to the platform layer; an empty name sends nothing. The parameters are not owned.

@@ -9,20 +9,42 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace ZQJson {
 
 namespace {
 
+// Member names are short: a plain loop compares them faster than a library call does.
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+// The server's objects are small: a walk that compares lengths first beats the tree's search,
+// whose every step compares the texts.
+constexpr std::size_t kWalkedObjectSize = 8;
+
+const json* findMember(const json::object_t& members, std::string_view key) {
+    if (members.size() > kWalkedObjectSize) {
+        auto it = members.find(key);
+        return it == members.end() ? nullptr : &it->second;
+    }
+    for (const auto& [name, value] : members) {
+        if (sameText(name, key)) return &value;
+    }
+    return nullptr;
+}
+
 const json* member(const json& j, const char* key) {
     if (!j.is_object()) {
         return nullptr;
     }
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) {
-        return nullptr;
-    }
-    return &*it;
+    const json* value = findMember(j.get_ref<const json::object_t&>(), key);
+    return value && !value->is_null() ? value : nullptr;
 }
 
 void logWrongType(const char* key, const json& value) {

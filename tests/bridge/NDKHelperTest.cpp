@@ -129,6 +129,20 @@ TEST_F(NDKHelperTest, BadEnvelopesAreDroppedAndOnlyStructuralFaultsLogged) {
     EXPECT_TRUE(target->received.empty());
 }
 
+// A repeated member counts by its last value, for the name and for the parameters alike; a last
+// name that is no text drops the message as a missing one does.
+TEST_F(NDKHelperTest, RepeatedEnvelopeMembersCountByTheirLastValue) {
+    const std::string name = uniqueName("repeated");
+    target->registerAs(name);
+    peer.deliverTextNow("{\"calling_method_name\":\"other\",\"calling_method_params\":{\"a\":\"1\"},"
+                        "\"calling_method_name\":\"" + name + "\",\"calling_method_params\":{\"a\":\"2\"}}");
+    peer.deliverTextNow("{\"calling_method_name\":\"" + name + "\",\"calling_method_name\":7}");
+    ASSERT_EQ(target->received.size(), 1u);
+    EXPECT_EQ(target->received[0], (json{{"a", "2"}}));
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("without a text"), std::string::npos) << logLines[0];
+}
+
 TEST_F(NDKHelperTest, AThrowingHandlerIsContainedAndTheNextMessageStillArrives) {
     const std::string failing = uniqueName("fail");
     const std::string working = uniqueName("work");

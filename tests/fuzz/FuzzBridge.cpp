@@ -1,5 +1,7 @@
 // Feeds arbitrary text to the bridge's exported entry: as a whole envelope, and as the JSON texts of a
 // socket answer, a push and an authentication answer; then runs the frame in which handlers run.
+// The bridge's fast parse must read every text as the client's own reader does.
+#include "bridge/FastJsonReader.h"
 #include "bridge/NDKHelper.h"
 #include "bridge/NativeHelper.h"
 #include "engine/base/Log.h"
@@ -14,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 using json = nlohmann::json;
@@ -46,12 +49,22 @@ bool prepare() {
     return true;
 }
 
+void expectTheClientReadersReading(const std::string& text) {
+    const engine::JsonReader::Result fast = FastJsonReader::read(text);
+    const engine::JsonReader::Result exact = engine::JsonReader::read(text);
+    const bool same = fast.fault == exact.fault && fast.offset == exact.offset &&
+                      fast.explanation == exact.explanation &&
+                      (!fast.ok() || (fast.value == exact.value && fast.value.dump() == exact.value.dump()));
+    if (!same) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool prepared = prepare();
     (void)prepared;
     const std::string text(reinterpret_cast<const char*>(data), size);
+    expectTheClientReadersReading(text);
 
     Java_com_gameclient_bridge_AndroidNDKHelper_CPPNativeCallHandler(nullptr, nullptr, text.c_str());
 
