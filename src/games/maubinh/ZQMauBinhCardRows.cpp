@@ -28,6 +28,25 @@ private:
     std::vector<const std::string*> seen_;
 };
 
+// rankOf as a table of a card's value index (-1 … 12): the ranks in a hand are random, and a
+// branch on them would be mispredicted.
+int rankOfCard(const ZQCard& card) {
+    static constexpr auto kRanks = [] {
+        std::array<int8_t, 256> ranks{};
+        for (int8_t& rank : ranks) rank = -1;
+        for (int index = 0; index <= 12; ++index) {
+            ranks[static_cast<uint8_t>(index)] = static_cast<int8_t>(ZQMauBinhCardRows::rankOfDeckIndex(index));
+        }
+        return ranks;
+    }();
+    return kRanks[static_cast<uint8_t>(card.getValueIndex())];
+}
+
+// Out of line, so that the pass over the cards keeps its numbers in registers.
+[[gnu::noinline]] ZQMauBinhCardRows::Type classifyAsRows(const ZQCardList& cards) {
+    return ZQMauBinhCardRows(cards).classify();
+}
+
 int compareRanks(int first, int second) {
     if (first == second) return 0;
     return first > second ? 1 : -1;
@@ -69,6 +88,57 @@ void ZQMauBinhCardRows::sortByRank() {
     }
 }
 
+// Ranks up by one, each held once, four or more of them. A two at the bottom lets the aces at the
+// top stand for the low ace of A-2-3-4-5, outside the run.
+bool ZQMauBinhCardRows::isRunOfAscending(const Shape& s) {
+    const bool twoAtBottom = !s.has(-1) & s.has(kRankTwo);
+    const uint64_t counted = s.counts & ~(twoAtBottom ? Shape::oneOf(kRankAce) * 0xf : 0);
+    const bool eachOnce = (counted & Shape::kOnes * 0xe) == 0;
+    // With each count 0 or 1, filling every four that holds a 1 makes the run a run of bits.
+    const uint64_t run = counted * 0xf;
+    const uint64_t lowest = run & (0 - run);
+    const bool unbroken = ((run + lowest) & run) == 0;
+    return eachOnce & (lowest != 0) & unbroken & ((run & lowest << 15) != 0);
+}
+
+// The type that the groups of equal ranks make, weakest first in the order the rules try them.
+constexpr ZQMauBinhCardRows::Type ZQMauBinhCardRows::groupsTypeOf(int pairs, bool threes, bool fours, bool fourAces,
+                                                                 bool fiveCards) {
+    if (fourAces) return kFourAces;
+    if (fours) return kFourOfAKind;
+    if (fiveCards && threes && pairs > 0) return kFullHouse;
+    if (threes) return kThreeOfAKind;
+    if (pairs == 2) return kTwoPair;
+    if (pairs > 0) return kPair;
+    return kHighCard;
+}
+
+// The types are numbered weakest first: a straight or a flush replaces a weaker type of groups, a
+// straight flush every other. The groups' type is looked up: a branch on the cards is mispredicted.
+inline ZQMauBinhCardRows::Type ZQMauBinhCardRows::typeOf(const Shape& s, std::size_t size) {
+    static constexpr auto kGroupsTypes = [] {
+        std::array<uint8_t, 256> types{};
+        for (int key = 0; key < 256; ++key) {
+            types[static_cast<std::size_t>(key)] =
+                groupsTypeOf(key & 15, key >> 4 & 1, key >> 5 & 1, key >> 6 & 1, key >> 7 & 1);
+        }
+        return types;
+    }();
+    const uint64_t fours = s.heldExactly(4);
+    const bool fourAces = fours >> (4 * Shape::bucketOf(kRankAce) + 3) & 1;
+    const int key = s.valuesWithCount(2) | int{s.heldExactly(3) != 0} << 4 | int{fours != 0} << 5 |
+                    int{fourAces} << 6 | int{size == 5} << 7;
+    int type = kGroupsTypes[static_cast<std::size_t>(key)];
+    type = std::max(type, s.straight ? int{kStraight} : 0);
+    type = std::max(type, s.flush ? int{kFlush} : 0);
+    if (s.straight && s.flush) {
+        if (s.has(kRankAce) && s.has(kRankKing)) return kStraightFlushTop;
+        if (s.has(kRankAce) && s.has(kRankTwo)) return kStraightFlushBottom;
+        return kStraightFlush;
+    }
+    return static_cast<Type>(type);
+}
+
 ZQMauBinhCardRows::Shape ZQMauBinhCardRows::shape() const {
     const Row* rows = data();
     return shapeOf(size_, [rows](std::size_t i) { return rows[i].rank; },
@@ -78,40 +148,30 @@ ZQMauBinhCardRows::Shape ZQMauBinhCardRows::shape() const {
 ZQMauBinhCardRows::Type ZQMauBinhCardRows::classify() const { return typeOf(shape(), size_); }
 
 ZQMauBinhCardRows::Type ZQMauBinhCardRows::classify(const ZQCardList& cards) {
-    // The cards' numbers first, in a loop of their own: the pass over them then runs in registers.
+    // One pass over the cards, every number kept in registers. A list that is out of order, holds
+    // a missing card, starts with a card of another suit text (such a card later only makes the
+    // list no flush) or is longer than a hand takes the rows' way.
     const std::size_t size = cards.size();
-    std::array<int8_t, kInline> ranks;
-    std::array<int8_t, kInline> suits;
-    bool deckSuits = size <= kInline;
-    for (std::size_t i = 0; i < size && deckSuits; ++i) {
-        ranks[i] = static_cast<int8_t>(rankOf(cards[i]));
-        suits[i] = static_cast<int8_t>(cards[i] ? cards[i]->getSuitIndex() : -1);
-        deckSuits = suits[i] >= 0;
+    if (size == 0 || size > kInline || cards[0] == nullptr || cards[0]->getSuitIndex() < 0) {
+        return classifyAsRows(cards);
     }
-    if (!deckSuits) return ZQMauBinhCardRows(cards).classify();  // texts to compare, or a long list
-    return typeOf(shapeOf(size, [&](std::size_t i) { return ranks[i]; },
-                          [&](std::size_t i) { return suits[i] == suits[0]; }),
-                  size);
-}
-
-ZQMauBinhCardRows::Type ZQMauBinhCardRows::typeOf(const Shape& s, std::size_t size) {
-    if (s.straight && s.flush) {
-        if (s.has(kRankAce) && s.has(kRankKing)) return kStraightFlushTop;
-        if (s.has(kRankAce) && s.has(kRankTwo)) return kStraightFlushBottom;
-        return kStraightFlush;
+    const int firstSuit = cards[0]->getSuitIndex();
+    Shape shape;
+    bool ascending = true;
+    bool oneSuit = true;
+    int previousRank = -1;
+    for (const ZQCard* card : cards) {
+        if (card == nullptr) return classifyAsRows(cards);
+        const int rank = rankOfCard(*card);
+        shape.add(rank);
+        ascending &= rank >= previousRank;
+        oneSuit &= card->getSuitIndex() == firstSuit;
+        previousRank = rank;
     }
-    const int fours = s.valuesWithCount(4);
-    const int threes = s.valuesWithCount(3);
-    const int pairs = s.valuesWithCount(2);
-    if ((s.atLeast[3] & ~s.atLeast[4]) >> kRankAce & 1) return kFourAces;
-    if (fours > 0) return kFourOfAKind;
-    if (size == 5 && threes > 0 && pairs > 0) return kFullHouse;
-    if (s.flush) return kFlush;
-    if (s.straight) return kStraight;
-    if (threes > 0) return kThreeOfAKind;
-    if (pairs == 2) return kTwoPair;
-    if (pairs > 0) return kPair;
-    return kHighCard;
+    if (!ascending) return classifyAsRows(cards);
+    shape.straight = isRunOfAscending(shape);
+    shape.flush = size > 3 && oneSuit;
+    return typeOf(shape, size);
 }
 
 ZQMauBinhCardRows ZQMauBinhCardRows::without(uint8_t value) const {

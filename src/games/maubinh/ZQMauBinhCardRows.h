@@ -50,7 +50,7 @@ public:
     static int rankOfValue(const std::string& value) { return rankOfDeckIndex(ZQCard::valueIndexOf(value)); }
     // The rank of a card's value (-1 for none and for no card), from its place in the deck's order.
     static int rankOf(const ZQCard* card) { return rankOfDeckIndex(card ? card->getValueIndex() : -1); }
-    static int rankOfDeckIndex(int deckIndex) {  // the deck runs 3 … a, 2
+    static constexpr int rankOfDeckIndex(int deckIndex) {  // the deck runs 3 … a, 2
         return deckIndex < 0 ? -1 : (deckIndex == 12 ? 0 : deckIndex + 1);
     }
     static bool sameSuit(const ZQCard* first, const ZQCard* second) {
@@ -59,41 +59,39 @@ public:
                                                         : first->getSuit() == second->getSuit();
     }
 
-    // Without the library call that a popcount is on a machine not told it has the instruction.
-    static int bitCount(uint16_t bits) {
-        bits = static_cast<uint16_t>(bits - ((bits >> 1) & 0x5555));
-        bits = static_cast<uint16_t>((bits & 0x3333) + ((bits >> 2) & 0x3333));
-        bits = static_cast<uint16_t>((bits + (bits >> 4)) & 0x0f0f);
-        return (bits + (bits >> 8)) & 0x1f;
-    }
-
-    // What the type of a list is made of, read in one pass over the cards in their order.
+    // What the type of a list is made of, read in one pass over the cards.
     struct Shape {
         bool straight = false;
         bool flush = false;
-        // atLeast[n]: the ranks held more than n times, one bit each (bit 13: the cards that are no
-        // rank, counted together), n = 0 … 4.
-        std::array<uint16_t, 5> atLeast{};
-        bool has(int rank) const { return atLeast[0] >> rank & 1; }
-        // How many ranks are held exactly `count` times, for a count of 1 … 4.
-        int valuesWithCount(int count) const {
-            const auto n = static_cast<std::size_t>(count);
-            return bitCount(static_cast<uint16_t>(atLeast[n - 1] & ~atLeast[n]));
+        // How many cards of each rank, four bits each at 4 × bucketOf(rank).
+        uint64_t counts = 0;
+
+        static constexpr uint64_t kOnes = 0x11111111111111;  // a 1 in each of the 14 counts
+        // The cards that are no rank (-1) are counted together below the two.
+        static constexpr int bucketOf(int rank) { return rank + 1; }
+        static constexpr uint64_t oneOf(int rank) { return uint64_t{1} << 4 * bucketOf(rank); }
+        bool has(int rank) const { return counts >> 4 * bucketOf(rank) & 0xf; }
+        // The ranks held exactly `count` times (1 … 4): the top bit of each such count's four.
+        uint64_t heldExactly(int count) const {
+            const uint64_t differences = counts ^ (kOnes * static_cast<uint64_t>(count));
+            const uint64_t nonZero = ((differences & kOnes * 7) + kOnes * 7) | differences;
+            return ~nonZero & kOnes * 8;
         }
-        void add(int rank) {
-            const uint16_t bit = static_cast<uint16_t>(1u << (rank < 0 ? kUnrankedBucket : rank));
-            atLeast[4] |= atLeast[3] & bit;
-            atLeast[3] |= atLeast[2] & bit;
-            atLeast[2] |= atLeast[1] & bit;
-            atLeast[1] |= atLeast[0] & bit;
-            atLeast[0] |= bit;
+        int valuesWithCount(int count) const {
+            // The top bits moved to the bottom of each four and summed into the last four.
+            return static_cast<int>((heldExactly(count) >> 3) * kOnes >> 52 & 0xf);
+        }
+        // For lists of up to 15 cards of a rank.
+        void add(int rank) { counts += oneOf(rank); }
+        // For lists of any length: a count stops at 8, which tells 0 … 4 apart as well.
+        void addUpToEight(int rank) {
+            if ((counts >> (4 * bucketOf(rank) + 3) & 1) == 0) add(rank);
         }
     };
 
     // The shape of `size` cards given the rank of each and whether each has the first card's suit.
     template <typename RankAt, typename SameSuitAsFirst>
     static Shape shapeOf(std::size_t size, RankAt&& rankAt, SameSuitAsFirst&& sameSuitAsFirst);
-    static Type typeOf(const Shape& shape, std::size_t size);
     // The type of cards ordered by ZQMauBinhLogic::sort, read from the cards themselves.
     static Type classify(const ZQCardList& cards);
 
@@ -118,6 +116,11 @@ public:
 
 private:
     static constexpr std::size_t kInline = 13;
+
+    static Type typeOf(const Shape& shape, std::size_t size);
+    static constexpr Type groupsTypeOf(int pairs, bool threes, bool fours, bool fourAces, bool fiveCards);
+    // Whether cards in ascending order of rank, of this shape, make a straight.
+    static bool isRunOfAscending(const Shape& shape);
 
     void spill(Row row);
     const Row* data() const { return spill_.empty() ? inline_.data() : spill_.data(); }
@@ -144,7 +147,7 @@ ZQMauBinhCardRows::Shape ZQMauBinhCardRows::shapeOf(std::size_t size, RankAt&& r
     int previousRank = -1;
     for (std::size_t i = 0; i < size; ++i) {
         const int rank = rankAt(i);
-        shape.add(rank);
+        shape.addUpToEight(rank);
         if (i == 0) {
             firstRank = rank;
         } else {

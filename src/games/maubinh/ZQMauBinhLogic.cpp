@@ -78,6 +78,25 @@ ZQCard* rankingCard(const ZQCardList& cards, int type) {
     }
 }
 
+// A name made from its literal: copying a stored name would cost more than the classification.
+std::string nameOf(Rows::Type type) {
+    switch (type) {
+        case Rows::kHighCard: return ZQMauBinhLogic::TypeHighCard;
+        case Rows::kPair: return ZQMauBinhLogic::TypePair;
+        case Rows::kTwoPair: return ZQMauBinhLogic::TypeTwoPair;
+        case Rows::kThreeOfAKind: return ZQMauBinhLogic::TypeThreeOfAKind;
+        case Rows::kStraight: return ZQMauBinhLogic::TypeStraight;
+        case Rows::kFlush: return ZQMauBinhLogic::TypeFlush;
+        case Rows::kFullHouse: return ZQMauBinhLogic::TypeFullHouse;
+        case Rows::kFourOfAKind: return ZQMauBinhLogic::TypeFourOfAKind;
+        case Rows::kFourAces: return ZQMauBinhLogic::TypeFourOfAces;
+        case Rows::kStraightFlush: return ZQMauBinhLogic::TypeStraightFlush;
+        case Rows::kStraightFlushBottom: return ZQMauBinhLogic::TypeStraightFlushBottom;
+        case Rows::kStraightFlushTop: return ZQMauBinhLogic::TypeStraightFlushTop;
+    }
+    return "";
+}
+
 const std::map<std::string, float>* multiplierTableFor(const std::string& part) {
     if (part == ZQMauBinhLogic::TopPart) return &ZQMauBinhLogic::WinMultiplierForTopPart();
     if (part == ZQMauBinhLogic::MiddlePart) return &ZQMauBinhLogic::WinMultiplierForMiddlePart();
@@ -102,9 +121,11 @@ std::vector<std::string> ZQMauBinhLogic::createMauBinhValuesInOrder() {
 }
 
 std::vector<std::string> ZQMauBinhLogic::createMauBinhTypeOrder() {
-    return {TypeHighCard, TypePair, TypeTwoPair, TypeThreeOfAKind, TypeStraight, TypeFlush,
-            TypeFullHouse, TypeFourOfAKind, TypeFourOfAces, TypeStraightFlush,
-            TypeStraightFlushBottom, TypeStraightFlushTop};
+    std::vector<std::string> types;
+    for (int type = Rows::kHighCard; type <= Rows::kStraightFlushTop; ++type) {
+        types.push_back(nameOf(static_cast<Rows::Type>(type)));
+    }
+    return types;
 }
 
 std::map<std::string, float> ZQMauBinhLogic::createWinMultiplierForTopPart() {
@@ -250,9 +271,7 @@ bool ZQMauBinhLogic::isSameCards(const ZQCardList& cards, int count) {
     return std::any_of(counts.begin(), counts.end(), [count](size_t n) { return static_cast<int64_t>(n) == count; });
 }
 
-std::string ZQMauBinhLogic::getTypeOfCards(const ZQCardList& cards) {
-    return typeOrder()[static_cast<size_t>(Rows::classify(cards))];
-}
+std::string ZQMauBinhLogic::getTypeOfCards(const ZQCardList& cards) { return nameOf(Rows::classify(cards)); }
 
 int ZQMauBinhLogic::getTypeOrder(const std::string& type) {
     const auto& types = typeOrder();

@@ -1,5 +1,8 @@
 #include "games/maubinh/ZQMauBinhLogic.h"
 
+#include "engine/base/AutoreleasePool.h"
+#include "games/maubinh/ZQMauBinhCardRows.h"
+
 #include "games/CardsFromText.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +86,38 @@ TEST(ZQMauBinhLogicTest, Classification) {
         {"3s 4c 5d 8h 9c", "high_card"},
     };
     for (const auto& [cards, type] : cases) EXPECT_EQ(typeOf(cards), type) << cards;
+}
+
+// Lists outside a sorted hand of deck cards must be classified as the rows classify them: out of
+// order, with a missing card, with a card repeated, with suit texts outside the deck (equal texts
+// make a flush, different ones none), with blank cards, longer than a hand.
+TEST(ZQMauBinhLogicTest, UnusualListsAreClassifiedAsTheRowsClassifyThem) {
+    auto own = [](const std::vector<const char*>& cardStrings) {
+        ZQCardList cards;
+        for (const char* cardString : cardStrings) {
+            cards.push_back(ZQCard::create());
+            cards.back()->setCardString(cardString);
+        }
+        return cards;
+    };
+    auto joined = [](ZQCardList first, const ZQCardList& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const ZQCardList lists[] = {
+        cardsFromText("5s 4c 3d 2h 6s"),
+        cardsFromText("2h 5h 7h 9h 9h"),
+        {cardsFromText("5h")[0], nullptr, cardsFromText("5d")[0]},
+        own({"x 5", "y 6", "x 7", "x 8", "x 9"}),
+        own({"x 5", "x 6", "x 7", "x 8", "x 9"}),
+        joined(cardsFromText("5h 6h 7h 8h"), own({"x 9"})),
+        ZQCardList(5, ZQCard::create("")),
+        cardsFromText("2s 2c 2d 3h 3s 4c 4d 5h 5s 6c 6d 7h 7s 8c"),
+    };
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        EXPECT_EQ(L::getTypeOrder(L::getTypeOfCards(lists[i])), ZQMauBinhCardRows(lists[i]).classify()) << "list " << i;
+    }
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 TEST(ZQMauBinhLogicTest, ClassificationTests) {
