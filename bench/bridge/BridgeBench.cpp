@@ -1,6 +1,7 @@
 // What the bridge costs on top of the JSON work the client has to do anyway: a large socket answer
 // from the platform thread's entry to the request callback, against a bare parse of the same text;
 // and pushes fanned out to many observers, against a bare parse of the same pushes.
+#include "bench/support/AllocationCounter.h"
 #include "bridge/NDKHelper.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -92,16 +93,22 @@ void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
     std::size_t rooms = 0;
     double bridgeSeconds = 0;
     double parseSeconds = 0;
+    uint64_t bridgeAllocations = 0;
+    uint64_t parseAllocations = 0;
     for (auto _ : state) {
         client->addCallback(engine::Value("bench_request"), nullptr,
                             [&](ZQJsonResponse* r) { rooms = ZQJson::getArray(r->getResponse(), "rooms").size(); });
+        uint64_t allocations = allocationCount();
         auto start = Clock::now();
         enter(envelope);
         director->mainLoop(1.0f / 60);
         bridgeSeconds += secondsSince(start);
+        bridgeAllocations += allocationCount() - allocations;
+        allocations = allocationCount();
         start = Clock::now();
         bareParse(answer);
         parseSeconds += secondsSince(start);
+        parseAllocations += allocationCount() - allocations;
     }
     if (rooms == 0) state.SkipWithError("the callback never ran");
     const double n = static_cast<double>(state.iterations());
@@ -109,6 +116,8 @@ void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
     state.counters["bridge_us"] = bridgeSeconds / n * 1e6;
     state.counters["bare_parse_us"] = parseSeconds / n * 1e6;
     state.counters["ratio"] = parseSeconds > 0 ? bridgeSeconds / parseSeconds : 0;
+    state.counters["bridge_allocs"] = static_cast<double>(bridgeAllocations) / n;
+    state.counters["bare_parse_allocs"] = static_cast<double>(parseAllocations) / n;
 }
 BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond);
 
@@ -138,14 +147,20 @@ void BM_PushesFannedOutToObservers(benchmark::State& state) {
     engine::Director* director = engine::Director::getInstance();
     double bridgeSeconds = 0;
     double parseSeconds = 0;
+    uint64_t bridgeAllocations = 0;
+    uint64_t parseAllocations = 0;
     for (auto _ : state) {
+        uint64_t allocations = allocationCount();
         auto start = Clock::now();
         for (int i = 0; i < kPushes; ++i) enter(push);
         director->mainLoop(1.0f / 60);
         bridgeSeconds += secondsSince(start);
+        bridgeAllocations += allocationCount() - allocations;
+        allocations = allocationCount();
         start = Clock::now();
         for (int i = 0; i < kPushes; ++i) bareParse(message);
         parseSeconds += secondsSince(start);
+        parseAllocations += allocationCount() - allocations;
     }
     for (CountingObserver& o : observers) client->removeObserver(&o);
     if (observers.front().count != static_cast<long>(state.iterations()) * kPushes) state.SkipWithError("pushes lost");
@@ -154,6 +169,8 @@ void BM_PushesFannedOutToObservers(benchmark::State& state) {
     state.counters["bare_parse_ms"] = parseSeconds / n * 1e3;
     state.counters["ratio"] = parseSeconds > 0 ? bridgeSeconds / parseSeconds : 0;
     state.counters["observer_calls"] = benchmark::Counter(n * kPushes * kObservers, benchmark::Counter::kIsRate);
+    state.counters["bridge_allocs_per_push"] = static_cast<double>(bridgeAllocations) / (n * kPushes);
+    state.counters["bare_parse_allocs_per_push"] = static_cast<double>(parseAllocations) / (n * kPushes);
 }
 BENCHMARK(BM_PushesFannedOutToObservers)->Unit(benchmark::kMillisecond);
 

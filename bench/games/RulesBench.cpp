@@ -1,7 +1,7 @@
 // The rule code's cost: Mậu Binh classification, validity and the automatic arrangement, measured
 // against a table-lookup evaluator and an exhaustive search; Sic Bo's winning codes of one roll.
 
-#include "AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "PerfectHashEvaluator.h"
 
 #include "games/maubinh/ZQMauBinhLogic.h"
@@ -84,7 +84,7 @@ const PerfectHashEvaluator& evaluator() {
 
 void reportAllocations(benchmark::State& state, long before) {
     state.counters["allocs_per_call"] =
-        benchmark::Counter(static_cast<double>(allocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 
 // ---- Classification and validity -----------------------------------------------------------------
@@ -124,7 +124,7 @@ void BM_MauBinhIsValid(benchmark::State& state) {
     std::vector<ZQMauBinhCardsData> arrangements;
     for (const Hand& hand : randomHands(1024, 13)) arrangements.push_back(L::calculateCardsDataOrder(cardsOf(hand)));
     size_t i = 0;
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(L::isValid(arrangements[i++ & 1023]));
     }
@@ -138,7 +138,7 @@ void BM_MauBinhArrangeWorst(benchmark::State& state) {
     const auto& [name, hand] = worstHands()[static_cast<size_t>(state.range(0))];
     state.SetLabel(name);
     const ZQCardList cards = cardsOf(hand);
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(L::calculateCardsDataBigToSmall(cards));
     }
@@ -150,7 +150,7 @@ void BM_MauBinhArrangeRandom(benchmark::State& state) {
     std::vector<ZQCardList> hands;
     for (const Hand& hand : randomThirteen()) hands.push_back(cardsOf(hand));
     size_t i = 0;
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(L::calculateCardsDataBigToSmall(hands[i++ % hands.size()]));
     }
@@ -243,7 +243,7 @@ BENCHMARK(BM_ExhaustiveYardstick)->Unit(benchmark::kMicrosecond);
 void BM_ExhaustiveOurRules(benchmark::State& state) {
     const auto& hands = randomThirteen();
     size_t i = 0;
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) benchmark::DoNotOptimize(exhaustiveWithOurRules(hands[i++ % hands.size()]));
     reportAllocations(state, before);
 }
@@ -254,7 +254,7 @@ BENCHMARK(BM_ExhaustiveOurRules)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_SicboWinningCodes(benchmark::State& state) {
     ZQSicboLogic* logic = ZQSicboLogic::create();
     int roll = 0;
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         const int r = roll++ % 216;
         benchmark::DoNotOptimize(logic->betCodesWinWithValues({r / 36 + 1, r / 6 % 6 + 1, r % 6 + 1}));

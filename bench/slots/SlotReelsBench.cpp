@@ -1,4 +1,4 @@
-#include "bench/engine/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"

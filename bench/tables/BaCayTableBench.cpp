@@ -2,7 +2,7 @@
 // one push of the draw phase (the model applies the session, then the table redraws its nine places,
 // their hands, point labels and side-bet buttons), and the table's redraw alone.
 
-#include "../games/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "games/bacay/ZQBaCayGame.h"
 #include "games/bacay/ZQBaCayGameScene.h"
@@ -127,9 +127,9 @@ void BM_NineSeatTableOnOnePush(benchmark::State& state) {
     size_t next = 1;
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = allocationsSoFar();
+        const uint64_t before = allocationCount();
         open.push(sessions[next]);
-        allocations += allocationsSoFar() - before;
+        allocations += allocationCount() - before;
         next = 1 - next;
         state.PauseTiming();
         engine::AutoreleasePool::getInstance()->clear();
@@ -150,9 +150,9 @@ void BM_NineSeatTableRedraw(benchmark::State& state) {
     open.push(drawPhase(3));
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = allocationsSoFar();
+        const uint64_t before = allocationCount();
         open.table->updateView();
-        allocations += allocationsSoFar() - before;
+        allocations += allocationCount() - before;
         state.PauseTiming();
         engine::AutoreleasePool::getInstance()->clear();
         state.ResumeTiming();

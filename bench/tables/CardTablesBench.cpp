@@ -3,7 +3,7 @@
 // and in the Mậu Binh arrangement panel the time from a card's release over another card to the
 // upload of the new arrangement being sent (hit test, swap, hand labels, upload).
 
-#include "../games/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhGameScene.h"
@@ -129,9 +129,9 @@ void BM_TienLenFourSeatRedrawOnOnePush(benchmark::State& state) {
     size_t next = 0;
     long allocations = 0;
     for (auto _ : state) {
-        const long before = allocationsSoFar();
+        const uint64_t before = allocationCount();
         open.game->socketClientDidReceiveRequest(pushes[next]);
-        allocations += allocationsSoFar() - before;
+        allocations += allocationCount() - before;
         next = 1 - next;
         state.PauseTiming();
         run(ZQTienLenGameScene::kMoveSeconds + 0.05);

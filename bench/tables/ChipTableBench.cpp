@@ -1,7 +1,7 @@
 // The Xóc Đĩa table redraws every bet cell at every session push. Measured: the redraw of the six
 // cells with nine players' records and the chips of all the others, about 500 chip views on the
 // table, once when nothing changed and once after a push in which every player moved a chip.
-#include "AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "games/xocdia/ZQXDBetView.h"
 #include "games/xocdia/ZQXocdiaGame.h"

@@ -2,7 +2,7 @@
 // (nine colours of about 200 chips each, the fullest table), and one touch move of a bet dragged over
 // the zoom table, through the event dispatcher to the scene and its hit test.
 
-#include "../games/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 
 #include "games/roulette/ZQRouletteChipData.h"
 #include "games/roulette/ZQRouletteGame.h"
@@ -105,13 +105,13 @@ void BM_SetDataNineColoursUnchanged(benchmark::State& state) {
     engine::RefPtr<ZQRouletteTableView> table = ZQRouletteTableView::create({730, 310}, 1000, rouletteGame());
     const engine::Vector<ZQRouletteChipData*> players = nineColours();
     table->setData(players);
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         table->setData(players);
         benchmark::DoNotOptimize(table.get());
     }
     state.counters["allocs_per_call"] =
-        benchmark::Counter(static_cast<double>(allocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
     state.counters["chips"] = static_cast<double>(table->getGridNode()->getChildrenCount());
 }
 BENCHMARK(BM_SetDataNineColoursUnchanged)->Unit(benchmark::kMicrosecond);
@@ -121,7 +121,7 @@ void BM_SetDataNineColoursAllRaised(benchmark::State& state) {
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
     const engine::Vector<ZQRouletteChipData*> first = nineColours(0);
     const engine::Vector<ZQRouletteChipData*> raised = nineColours(4);
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         state.PauseTiming();
         engine::RefPtr<ZQRouletteTableView> table = ZQRouletteTableView::create({730, 310}, 1000, rouletteGame());
@@ -134,7 +134,7 @@ void BM_SetDataNineColoursAllRaised(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["allocs_per_call"] =
-        benchmark::Counter(static_cast<double>(allocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SetDataNineColoursAllRaised)->Unit(benchmark::kMillisecond);
 
@@ -162,13 +162,13 @@ void BM_ZoomTableHighlightMove(benchmark::State& state) {
     std::vector<engine::Rect> path;
     for (int i = 0; i < 64; ++i) path.emplace_back(100 + 14 * i, 100 + 5 * (i % 60), 40, 40);
     size_t next = 0;
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         zoom->highlightByRect(path[next]);
         next = (next + 1) % path.size();
     }
     state.counters["allocs_per_move"] =
-        benchmark::Counter(static_cast<double>(allocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ZoomTableHighlightMove);
 
@@ -225,13 +225,13 @@ void BM_TouchMoveOverTheZoomTable(benchmark::State& state) {
     for (int i = 0; i < 64; ++i) path.emplace_back(120 + 14 * i, 120 + 3 * (i % 40));
     size_t next = 0;
     dispatcher->dispatchTouchMoved(1, path[next++]);
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     for (auto _ : state) {
         dispatcher->dispatchTouchMoved(1, path[next]);
         next = (next + 1) % path.size();
     }
     state.counters["allocs_per_move"] =
-        benchmark::Counter(static_cast<double>(allocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
     dispatcher->dispatchTouchCancelled(1, path[next]);
 }
 BENCHMARK(BM_TouchMoveOverTheZoomTable)->Unit(benchmark::kMicrosecond);
@@ -246,14 +246,14 @@ void BM_TouchMoveWithinOneBet(benchmark::State& state) {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     dispatcher->dispatchTouchBegan(1, {532, 377});
     dispatcher->dispatchTouchMoved(1, {531, 377});
-    const long before = allocationsSoFar();
+    const uint64_t before = allocationCount();
     int wiggle = 0;
     for (auto _ : state) {
         dispatcher->dispatchTouchMoved(1, {530.0f + static_cast<float>(wiggle), 377});
         wiggle = (wiggle + 1) % 4;
     }
     state.counters["allocs_per_move"] =
-        benchmark::Counter(static_cast<double>(allocationsSoFar() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
     dispatcher->dispatchTouchCancelled(1, {530, 377});
 }
 BENCHMARK(BM_TouchMoveWithinOneBet)->Unit(benchmark::kMicrosecond);
