@@ -82,7 +82,7 @@ const PerfectHashEvaluator& evaluator() {
     return instance;
 }
 
-void reportAllocations(benchmark::State& state, long before) {
+void reportAllocations(benchmark::State& state, uint64_t before) {
     state.counters["allocs_per_call"] =
         benchmark::Counter(static_cast<double>(allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
