@@ -91,7 +91,7 @@ void ZQMauBinhCardRows::sortByRank() {
 // Ranks up by one, each held once, four or more of them. A two at the bottom lets the aces at the
 // top stand for the low ace of A-2-3-4-5, outside the run.
 bool ZQMauBinhCardRows::isRunOfAscending(const Shape& s) {
-    const bool twoAtBottom = !s.has(-1) & s.has(kRankTwo);
+    const bool twoAtBottom = !s.has(-1) && s.has(kRankTwo);
     const uint64_t counted = s.counts & ~(twoAtBottom ? Shape::oneOf(kRankAce) * 0xf : 0);
     const bool eachOnce = (counted & Shape::kOnes * 0xe) == 0;
     // With each count 0 or 1, filling every four that holds a 1 makes the run a run of bits.
