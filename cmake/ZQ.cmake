@@ -104,16 +104,39 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zq_check_area_links)
 # The malformed-input corpus beside the repository; a checkout elsewhere (a worktree) names it.
 set(ZQ_CORPUS_DIR "${ZQ_ROOT}/../shared/corpus" CACHE PATH "Folder of the malformed-input corpus")
 
+# What every test program is compiled with.
+function(zq_test_compile_settings NAME)
+  target_include_directories(${NAME} PRIVATE ${ZQ_ROOT}/src ${ZQ_ROOT} ${ZQ_ROOT}/tests)
+  target_link_libraries(${NAME} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads
+                                        nlohmann_json::nlohmann_json)
+  target_compile_definitions(${NAME} PRIVATE ZQ_CORPUS_DIR="${ZQ_CORPUS_DIR}"
+                                             ZQ_SOURCE_DIR="${ZQ_ROOT}")
+endfunction()
+
+# The headers that the test sources read, precompiled once for all test programs: a target of their
+# own holds the precompiled header and every test program reuses it, which needs the same flags and
+# definitions in all of them (zq_test_compile_settings).
+function(zq_reuse_test_headers NAME)
+  if(NOT TARGET zq_test_headers)
+    set(source ${CMAKE_BINARY_DIR}/zq_test_headers.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Compiled only to make the test programs' precompiled header.\n")
+    add_library(zq_test_headers OBJECT ${source})
+    zq_test_compile_settings(zq_test_headers)
+    target_precompile_headers(zq_test_headers PRIVATE
+      <gtest/gtest.h> <nlohmann/json.hpp> <string> <vector> <functional> <algorithm> <memory>)
+  endif()
+  target_precompile_headers(${NAME} REUSE_FROM zq_test_headers)
+endfunction()
+
 # zq_add_test(NAME LABEL label [THREADED] SOURCES ... LIBS ...)
 # One GoogleTest executable registered with CTest under its area's label. THREADED tests are also
 # built and run under ThreadSanitizer by scripts/test.
 function(zq_add_test NAME)
   cmake_parse_arguments(TEST "THREADED" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${NAME} ${TEST_SOURCES})
-  target_include_directories(${NAME} PRIVATE ${ZQ_ROOT}/src ${ZQ_ROOT} ${ZQ_ROOT}/tests)
-  target_link_libraries(${NAME} PRIVATE ${TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${NAME} PRIVATE ZQ_CORPUS_DIR="${ZQ_CORPUS_DIR}"
-                                             ZQ_SOURCE_DIR="${ZQ_ROOT}")
+  target_link_libraries(${NAME} PRIVATE ${TEST_LIBS})
+  zq_test_compile_settings(${NAME})
+  zq_reuse_test_headers(${NAME})
   add_test(NAME ${NAME} COMMAND ${NAME})
   set_tests_properties(${NAME} PROPERTIES LABELS "${TEST_LABEL}" TIMEOUT 600)
   if(TEST_THREADED)
