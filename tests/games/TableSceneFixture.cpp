@@ -30,13 +30,13 @@ void TableSceneFixture::useScreen(float width, float height) {
     ZQViewUtils::setScreenSize(director->getVisibleSize());
 }
 
-json TableSceneFixture::seats(const std::vector<int32_t>& ids) {
+json TableSceneFixture::seats(const std::vector<int32_t>& ids, std::optional<int64_t> money) {
     json players = json::object();
     for (size_t index = 0; index < ids.size(); ++index) {
         if (ids[index] == 0) continue;
-        players[std::to_string(index)] = {{"id", ids[index]},
-                                          {"username", "p" + std::to_string(ids[index])},
-                                          {"currency", {{"money", 100000}}}};
+        json& player = players[std::to_string(index)];
+        player = {{"id", ids[index]}, {"username", "p" + std::to_string(ids[index])}};
+        if (money) player["currency"] = {{"money", *money}};
     }
     return players;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Types.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ protected:
 
     // Sets the visible size of the engine and of the design scaling together.
     static void useScreen(float width, float height);
-    // Seat index to player: ids in seat order, 0 for an empty seat; each named "p<id>" with a balance.
-    static json seats(const std::vector<int32_t>& ids);
+    // Seat index to player: ids in seat order, 0 for an empty seat; each named "p<id>", with that
+    // balance unless none is given.
+    static json seats(const std::vector<int32_t>& ids, std::optional<int64_t> money = 100000);
     // Makes a room of the game current: `roomData` goes over its id, game, bet level 1000, four seats
     // and "is_playing".
     ZQRoom* openCardRoom(ZQGame* game, const json& roomData);

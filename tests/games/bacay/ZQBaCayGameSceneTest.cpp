@@ -28,16 +28,6 @@ namespace {
 
 constexpr int32_t kBanker = 20;
 
-json seatsOf(const std::vector<int32_t>& ids) {
-    json seats = json::object();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] == 0) continue;
-        seats[std::to_string(i)] = {{"id", ids[i]}, {"username", "p" + std::to_string(ids[i])},
-                                    {"currency", {{"money", 100000}}}};
-    }
-    return seats;
-}
-
 json hand(int32_t id, const json& extra = json::object()) {
     json item = {{"id", id}, {"cards", {"s 2", "h 3", "c 4"}}, {"bet", 100}};
     if (extra.is_object()) item.update(extra);
@@ -92,7 +82,7 @@ protected:
     ZQBaCayGameScene* openTable(const std::vector<int32_t>& ids = {kMe, 8, 9, kBanker}, const json& extra = {}) {
         room = ZQRoom::create(game);
         json data = {{"id", kRoomId},      {"requirement", 100}, {"max_number_of_players", 9},
-                     {"is_playing", true}, {"players", seatsOf(ids)}, {"number_of_players", ids.size()},
+                     {"is_playing", true}, {"players", seats(ids)}, {"number_of_players", ids.size()},
                      {"owner_id", kBanker}, {"owner", {{"id", kBanker}, {"username", "cai"}}}};
         if (!extra.is_null()) data.update(extra);
         room->updateWithData(data);
@@ -348,7 +338,7 @@ TEST_F(BaCayGameSceneTest, TheTableLeavesOnceItHasNoRoomOrNoSeatAndIgnoresTheTai
     EXPECT_EQ(table->getRoom(), room.get());
     EXPECT_EQ(table->getMySeat()->getPlayerId(), kMe);
 
-    room->updateWithData({{"id", kRoomId}, {"players", seatsOf({0, 8, 9, kBanker})}});
+    room->updateWithData({{"id", kRoomId}, {"players", seats({0, 8, 9, kBanker})}});
     table->gameManagerRoomStateChange(game, room.get());
     step();
     EXPECT_EQ(tableOf(engine::Director::getInstance()->getRunningScene()), nullptr) << "popped back to the lobby";

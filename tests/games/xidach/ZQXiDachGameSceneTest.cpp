@@ -20,16 +20,6 @@ namespace {
 
 constexpr int32_t kBanker = 20;
 
-json seatsOf(const std::vector<int32_t>& ids) {
-    json seats = json::object();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] == 0) continue;
-        seats[std::to_string(i)] = {{"id", ids[i]}, {"username", "p" + std::to_string(ids[i])},
-                                    {"currency", {{"money", 50000}}}};
-    }
-    return seats;
-}
-
 json hand(int32_t id, const json& cards = json::array(), int number = 2, double turn = 0) {
     return {{"id", id}, {"cards", cards}, {"number_of_cards", number}, {"turn_time", turn}};
 }
@@ -51,7 +41,7 @@ protected:
                               {"max_number_of_players", seats},
                               {"is_playing", playing},
                               {"time_until_start", 9},
-                              {"players", seatsOf(ids)},
+                              {"players", TableSceneFixture::seats(ids, 50000)},
                               {"owner_id", owner},
                               {"owner", {{"id", owner}, {"username", "p" + std::to_string(owner)}}}});
         manager->setCurrentRoom(room.get());

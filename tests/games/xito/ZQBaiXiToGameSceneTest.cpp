@@ -19,15 +19,6 @@
 
 namespace {
 
-json seatsOf(const std::vector<int32_t>& ids) {
-    json seats = json::object();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (ids[i] == 0) continue;
-        seats[std::to_string(i)] = {{"id", ids[i]}, {"username", "p" + std::to_string(ids[i])}};
-    }
-    return seats;
-}
-
 json item(int32_t id, int64_t bet = 0) {
     return {{"id", id}, {"cards", {"s a", "h k", "d 10", "c 9", "s 2"}}, {"up", 2}, {"bet", bet}};
 }
@@ -50,7 +41,7 @@ protected:
                               {"max_number_of_players", seats},
                               {"is_playing", true},
                               {"number_of_players", ids.size()},
-                              {"players", seatsOf(ids)}});
+                              {"players", TableSceneFixture::seats(ids, std::nullopt)}});
         manager->setCurrentRoom(room.get());
         engine::Director::getInstance()->pushScene(ZQBaiXiToGameScene::createScene(game, room.get()));
         step();
