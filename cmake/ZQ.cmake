@@ -53,6 +53,21 @@ function(zq_area_rank NAME OUT)
   set(${OUT} ${rank} PARENT_SCOPE)
 endfunction()
 
+# The headers that every area's sources read, precompiled once for all area libraries (as the test
+# programs share theirs): a target of its own holds the precompiled header and each area library
+# reuses it, which needs the same flags and definitions in all of them (the areas add none).
+function(zq_reuse_area_headers NAME)
+  if(NOT TARGET zq_area_headers)
+    set(source ${CMAKE_BINARY_DIR}/zq_area_headers.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Compiled only to make the area libraries' precompiled header.\n")
+    add_library(zq_area_headers OBJECT ${source})
+    target_include_directories(zq_area_headers PRIVATE ${ZQ_ROOT}/src ${ZQ_ROOT})
+    target_link_libraries(zq_area_headers PRIVATE engine nlohmann_json::nlohmann_json)
+    target_precompile_headers(zq_area_headers PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
+  endif()
+  target_precompile_headers(${NAME} REUSE_FROM zq_area_headers)
+endfunction()
+
 # zq_add_area(NAME SOURCES ... [DEPENDS area-or-lib ...])
 # A static library zq_NAME of one src/ area; it may depend only on areas below it (zq_area_rank).
 function(zq_add_area NAME)
@@ -61,7 +76,7 @@ function(zq_add_area NAME)
   add_library(zq_${NAME} STATIC ${AREA_SOURCES})
   target_include_directories(zq_${NAME} PUBLIC ${ZQ_ROOT}/src ${ZQ_ROOT})
   target_link_libraries(zq_${NAME} PUBLIC engine nlohmann_json::nlohmann_json ${AREA_DEPENDS})
-  target_precompile_headers(zq_${NAME} PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
+  zq_reuse_area_headers(zq_${NAME})
   set_property(GLOBAL APPEND PROPERTY ZQ_AREAS ${NAME})
 endfunction()
 
