@@ -78,6 +78,18 @@ function(zq_add_area NAME)
   target_link_libraries(zq_${NAME} PUBLIC engine nlohmann_json::nlohmann_json ${AREA_DEPENDS})
   zq_reuse_area_headers(zq_${NAME})
   set_property(GLOBAL APPEND PROPERTY ZQ_AREAS ${NAME})
+  zq_check_narrowing(${NAME})
+endfunction()
+
+# Money is int64 end to end: under ZQ_NARROWING_CHECK the client's areas (the table, the games, the
+# lobby, the social panels and the shop, which carry amounts, stakes, balances, bets and counts from
+# the server, and the areas below them) refuse any implicit narrowing of 64 bits to 32; a size or
+# index known to fit is cast explicitly. The engine, the host and the tests are not held to it.
+function(zq_check_narrowing NAME)
+  if(ZQ_NARROWING_CHECK)
+    target_compile_options(zq_${NAME} PRIVATE -Wshorten-64-to-32)
+    set_property(GLOBAL APPEND PROPERTY ZQ_NARROWING_CHECKED zq_${NAME})
+  endif()
 endfunction()
 
 # Run once the whole tree is configured: every link of an area library, however it was added,

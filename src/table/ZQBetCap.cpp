@@ -28,7 +28,9 @@ bool ZQBetCap::isAllowed(int64_t bet, int64_t moneyLimit, const ZQGame* game) {
 
 void ZQBetCap::showRefusal(int64_t bet, const ZQGame* game) {
     const float multiplier = multiplierOf(game);
-    const auto needed = static_cast<int64_t>(static_cast<float>(bet) * multiplier);
+    // In double (a float would round a bet of 99.999.999 up to 100M), held within 64 bits.
+    const double product = static_cast<double>(bet) * static_cast<double>(multiplier);
+    const int64_t needed = product >= 0x1p63 ? INT64_MAX : product <= -0x1p63 ? INT64_MIN : static_cast<int64_t>(product);
     char title[256];
     std::snprintf(title, sizeof title, "BẠN CẦN ÍT NHẤT %s ĐỂ NÂNG CƯỢC (x%.1f TIỀN CƯỢC)",
                   ZQUtils::formatMoneyCompact(needed).c_str(), static_cast<double>(multiplier));

@@ -135,6 +135,26 @@ TEST_F(BetSliderTest, TheRequirementCapStepsUpOneStopAtATime) {
     EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), "(x1.0 TIỀN CƯỢC)"), nullptr);
 }
 
+TEST_F(BetSliderTest, TheRefusalNamesTheMoneyNeededWhole) {
+    engine::RefPtr<ZQGame> game = makeGame("baicao");
+    const struct {
+        int64_t bet;
+        float multiplier;
+        const char* needed;
+    } cases[] = {
+        {99999999, 1.0f, "BẠN CẦN ÍT NHẤT 99,9M ĐỂ"},
+        {5000000100LL, 1.5f, "BẠN CẦN ÍT NHẤT 7,5B ĐỂ"},
+        {INT64_MAX, 2.0f, "BẠN CẦN ÍT NHẤT 9223372T ĐỂ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.needed);
+        game->setRequirementMultiplier(c.multiplier);
+        ZQBetCap::showRefusal(c.bet, game.get());
+        testsupport::nextFrame();
+        EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), c.needed), nullptr);
+    }
+}
+
 TEST_F(BetSliderTest, ABetOffTheListSitsAtTheNearestStop) {
     ZQBetSlider* view = slider({1000, 2000, 3000});
     view->setBet(0);

@@ -113,8 +113,8 @@ ZQBetEntry* ZQBaCayGameScene::level() const {
 void ZQBaCayGameScene::setupView() {
     const engine::Size size = getContentSize();
     ZQBetEntry* entry = level();
-    const int32_t minBet = entry ? entry->getMinBet() : 0;
-    const int32_t maxBet = entry ? entry->getMaxBet() : 0;
+    const int64_t minBet = entry ? entry->getMinBet() : 0;
+    const int64_t maxBet = entry ? entry->getMaxBet() : 0;
     showLevelRange();
     if (getGame()->getCurrencyType() == "money") {
         jackpotView_ = ZQJackpotView::create(getGame()->getGameCode().asString(), getGame()->getCurrencyType());
@@ -554,7 +554,7 @@ void ZQBaCayGameScene::betPressed() {
     const int64_t onTable = room->getMoneyOnTableForPlayer(id);
     const int64_t bet = room->getBetForPlayer(id);
     closeBetChooser();
-    betChooser_ = ZQChangeBetView::create(getGame()->getPossibleBets(room->getRequirement()), static_cast<int>(bet),
+    betChooser_ = ZQChangeBetView::create(getGame()->getPossibleBets(room->getRequirement()), bet,
                                           room->getCurrencyType());
     if (!betChooser_) return;
     engine::log("show bet");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <vector>
@@ -47,6 +48,7 @@ void ZQXocdiaChipData::updateData(const nlohmann::json& data) {
     lastDump = text;
     if (!data.is_object() || data.empty()) {
         chips.clear();
+        sentCounts_.clear();
         return;
     }
     std::set<std::string> listedCodes;
@@ -55,16 +57,27 @@ void ZQXocdiaChipData::updateData(const nlohmann::json& data) {
         applyCode(it.key(), ZQJson::asString(it.value()));
     }
     removeChipsWhere(chips, [&](ZQXocdiaChip* chip) { return listedCodes.count(chip->betCode) == 0; });
+    for (auto it = sentCounts_.begin(); it != sentCounts_.end();) {
+        it = listedCodes.count(it->first) ? std::next(it) : sentCounts_.erase(it);
+    }
 }
 
 void ZQXocdiaChipData::applyCode(const std::string& code, const std::string& pairs) {
     std::set<int64_t> listedAmounts;
+    std::map<int64_t, int64_t>& counts = sentCounts_[code];
+    counts.clear();
     for (const std::string& part : ZQUtils::splitString(pairs, ';')) {
         const std::vector<std::string> pieces = ZQUtils::splitString(part, ':');
         if (pieces.size() != 2) continue;
         const int64_t amount = readDecimal(pieces[0]);
+        const int64_t count = readDecimal(pieces[1]);
         listedAmounts.insert(amount);
-        setQuantity(code, amount, readDecimal(pieces[1]));
+        if (count > 0) {
+            counts[amount] = count;
+        } else {
+            counts.erase(amount);
+        }
+        setQuantity(code, amount, count);
     }
     removeChipsWhere(chips, [&](ZQXocdiaChip* chip) {
         return chip->betCode == code && listedAmounts.count(chip->amount) == 0;
@@ -97,16 +110,18 @@ int ZQXocdiaChipData::getQuantityOfChipAtBetCodeWithAmount(const std::string& be
 }
 
 int64_t ZQXocdiaChipData::getTotalBetAtBetCode(const std::string& betCode) const {
+    const auto found = sentCounts_.find(betCode);
+    if (found == sentCounts_.end()) return 0;
     int64_t total = 0;
-    for (const ZQXocdiaChip* chip : chips) {
-        if (chip->betCode == betCode) total = ZQUtils::addSaturated(total, chip->amount);
+    for (const auto& [amount, count] : found->second) {
+        total = ZQUtils::addSaturated(total, ZQUtils::multiplySaturated(amount, count));
     }
     return total;
 }
 
 int64_t ZQXocdiaChipData::getTotalBet() const {
     int64_t total = 0;
-    for (const ZQXocdiaChip* chip : chips) total = ZQUtils::addSaturated(total, chip->amount);
+    for (const auto& entry : sentCounts_) total = ZQUtils::addSaturated(total, getTotalBetAtBetCode(entry.first));
     return total;
 }
 
@@ -127,5 +142,6 @@ ZQXocdiaChip* ZQXocdiaChipData::getRandomChipAtBetCodeWithAmount(const std::stri
 
 void ZQXocdiaChipData::clearChips() {
     chips.clear();
+    sentCounts_.clear();
     lastDump.clear();
 }

@@ -7,11 +7,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 // The chips that one player has on the bet cells of a Xóc Đĩa table. The server sends, per bet code,
 // a text of "amount:count" pairs joined by ";"; updateData turns it into a difference so that chips
-// already on the table stay the same objects.
+// already on the table stay the same objects. The chip objects drawn are capped, the totals are not:
+// they are summed from the pairs the server sent.
 class ZQXocdiaChipData : public engine::Ref {
 public:
     // More chips of one amount on one cell than a table can show; a larger count is held at this.
@@ -46,4 +48,7 @@ protected:
 private:
     void applyCode(const std::string& code, const std::string& pairs);
     void setQuantity(const std::string& code, int64_t amount, int64_t count);
+
+    // The count the server sent per bet code and amount (positive counts only).
+    std::map<std::string, std::map<int64_t, int64_t>> sentCounts_;
 };

@@ -78,7 +78,9 @@ void ZQMauBinhPlayer::updateWithResult(const nlohmann::json& record) {
     resultData_ = record;
     if (ZQJson::has(record, "result")) result_ = engine::Value(ZQJson::getString(record, "result"));
     change_ = ZQJson::getInt64(record, "change", change_);
-    money_ = ZQJson::getInt64(record, "money", money_);
+    // A result without a balance leaves the seated player's as it is.
+    const bool carriesMoney = ZQJson::has(record, "money") && record.at("money").is_number();
+    if (carriesMoney) money_ = ZQJson::getInt64(record, "money", money_);
     moneyOnTable_ = ZQJson::getInt64(record, "money_on_table", 0);
     if (ZQJson::has(record, "result_type")) resultType_ = engine::Value(ZQJson::getString(record, "result_type"));
     hasResult_ = true;
@@ -92,7 +94,7 @@ void ZQMauBinhPlayer::updateWithResult(const nlohmann::json& record) {
     if (ZQJson::has(record, "organized_cards_data")) {
         setCardsDataWithJson(ZQJson::getObject(record, "organized_cards_data"));
     }
-    updateSeatedPlayerMoney();
+    if (carriesMoney) updateSeatedPlayerMoney();
 }
 
 void ZQMauBinhPlayer::applyCompareData(const nlohmann::json& compare) {

@@ -349,7 +349,7 @@ bool ZQXiDachGameScene::betPressed(engine::Touch*, engine::Event*) {
     closeBetChooser();
     const int32_t id = me->getIdObject();
     betChooser_ = ZQChangeBetView::create(getGame()->getPossibleBets(room->getRequirement()),
-                                          static_cast<int>(room->getBetForPlayer(id)), room->getCurrencyType());
+                                          room->getBetForPlayer(id), room->getCurrencyType());
     if (!betChooser_) return true;
     betChooser_->setName("bet chooser");
     betChooser_->setMaxMin(me->getMoney(getGame()->getCurrencyType()) + room->getMoneyOnTableForPlayer(id), getGame());

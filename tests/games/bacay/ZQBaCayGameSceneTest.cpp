@@ -147,6 +147,26 @@ TEST_F(BaCayGameSceneTest, PlacesRunCounterClockwiseFromMineAndAPlayerWithoutARo
     EXPECT_FALSE(table->getWaitingLbl()->isVisible());
 }
 
+TEST_F(BaCayGameSceneTest, StakesBeyond32BitsReachTheButtonsAndTheChooserWhole) {
+    const int64_t minBet = 3000000000LL;
+    const int64_t maxBet = 12000000000LL;
+    game->updateData({{"bet_data", {{{"min_bet", minBet}, {"max_bet", maxBet}, {"step", 1000000000LL}}}}});
+    ASSERT_NE(openTable({kMe, 8, 9, kBanker}, {{"requirement", minBet}}), nullptr);
+    EXPECT_EQ(table->getGiveChickenBtn()->getSecondRowLabel()->getString(), ZQUtils::formatMoney(minBet));
+    EXPECT_EQ(table->getHitEdgeAllMaxBtn()->getSecondRowLabel()->getString(), ZQUtils::formatMoney(maxBet));
+    EXPECT_EQ(table->getHitEdgeAllMinBtn()->getSecondRowLabel()->getString(), ZQUtils::formatMoney(minBet));
+    ZQPlayerCardsView* eight = seatShowing(8);
+    ASSERT_NE(eight, nullptr);
+    EXPECT_EQ(minBtn(eight)->getBet(), minBet);
+    EXPECT_EQ(maxBtn(eight)->getBet(), maxBet);
+    EXPECT_EQ(coHitBtn(eight)->getBet(), minBet);
+
+    pushPhase("start_phase", roundPlayers({{"bet", 5000000000LL}}));
+    pushPhase("bet_phase", roundPlayers({{"bet", 5000000000LL}}));
+    ASSERT_NE(table->getBetChooser(), nullptr);
+    EXPECT_EQ(table->getBetChooser()->getBet(), 5000000000LL);
+}
+
 TEST_F(BaCayGameSceneTest, ARoundPhaseByPhaseAsAPlayer) {
     ASSERT_NE(openTable(), nullptr);
     EXPECT_GE(sentCount("get_jackpot_data"), 1) << "fresh jackpots on entering";

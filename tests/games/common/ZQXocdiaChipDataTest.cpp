@@ -108,9 +108,16 @@ TEST_F(ChipDataTest, QueriesCountAndSumByCodeAndAmount) {
     for (const ZQXocdiaChip* chip : data->chips) EXPECT_EQ(chip->playerId, 12);
 }
 
-TEST_F(ChipDataTest, AHugeCountIsHeldAtTheTableLimit) {
+TEST_F(ChipDataTest, AHugeCountIsHeldAtTheTableLimitButSummedWhole) {
     data->updateData({{"e", "100:2000000000"}});
     EXPECT_EQ(data->getQuantityOfChipAtBetCodeWithAmount("e", 100), ZQXocdiaChipData::kMaxChipsPerAmount);
+    EXPECT_EQ(data->getTotalBetAtBetCode("e"), 200000000000);
+    EXPECT_EQ(data->getTotalBet(), 200000000000);
+
+    // Sums beyond 64 bits are held at the largest amount.
+    data->updateData({{"e", "4611686018427387904:3"}, {"o", "9223372036854775807:1"}});
+    EXPECT_EQ(data->getTotalBetAtBetCode("e"), INT64_MAX);
+    EXPECT_EQ(data->getTotalBet(), INT64_MAX);
 }
 
 TEST_F(ChipDataTest, ManyAmountsAreHeldAtTheTableLimitTogether) {
@@ -120,8 +127,17 @@ TEST_F(ChipDataTest, ManyAmountsAreHeldAtTheTableLimitTogether) {
     EXPECT_EQ(data->chips.size(), static_cast<size_t>(ZQXocdiaChipData::kMaxChips));
     EXPECT_EQ(data->getQuantityOfChipAtBetCodeWithAmount("e", 1), 100) << "the amounts listed first come first";
     EXPECT_EQ(data->getQuantityOfChipAtBetCodeWithAmount("o", 1), 0);
+    // The totals are the stake on the table, not that of the chips drawn: 100 chips of each of 1..60.
+    EXPECT_EQ(data->getTotalBetAtBetCode("e"), 183000);
+    EXPECT_EQ(data->getTotalBetAtBetCode("o"), 183000) << "a code with no chip drawn still has its stake";
+    EXPECT_EQ(data->getTotalBet(), 366000);
 
     // Room freed by fewer chips of one amount goes to the amounts still held back.
     data->updateData({{"e", "1:100"}, {"o", "1:3"}});
     EXPECT_EQ(listed().size(), 103u);
+    EXPECT_EQ(data->getTotalBet(), 103);
+
+    data->clearChips();
+    EXPECT_EQ(data->getTotalBet(), 0);
+    EXPECT_EQ(data->getTotalBetAtBetCode("e"), 0);
 }

@@ -233,6 +233,28 @@ TEST_F(MauBinhGameTest, ResultRecordFillsThePlayer) {
     EXPECT_TRUE(x->getUpCardsIndex()->empty());
 }
 
+TEST_F(MauBinhGameTest, AResultWithoutAMoneyNumberLeavesTheSeatedBalance) {
+    game->updateSession({{"players_data", playersData({kX})}});
+    ZQPlayer* seated = ZQPlayerManager::getInstance()->getPlayer(kX);
+    seated->setMoney(5000000000LL, "money");
+    ZQMauBinhPlayer* x = game->getPlayer(kX);
+    json missing = resultOf(kX);
+    missing.erase("money");
+    json null = resultOf(kX);
+    null["money"] = nullptr;
+    json text = resultOf(kX);
+    text["money"] = "88000";
+    for (const json& record : {missing, null, text}) {
+        SCOPED_TRACE(record.dump());
+        x->resetGameData();
+        x->updateWithResult(record);
+        EXPECT_TRUE(x->getHasResult());
+        EXPECT_EQ(seated->getMoney("money"), 5000000000LL);
+    }
+    x->updateWithResult(resultOf(kX));
+    EXPECT_EQ(seated->getMoney("money"), 88000);
+}
+
 TEST_F(MauBinhGameTest, FinishedFlagFollowsThePlayersData) {
     game->updateSession({{"players_data", {{{"id", kX}, {"finish_organizing_cards", true}, {"turn_time", 25.5}}}}});
     ZQMauBinhPlayer* x = game->getPlayer(kX);

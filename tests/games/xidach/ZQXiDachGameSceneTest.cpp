@@ -181,6 +181,15 @@ TEST_F(XiDachGameSceneTest, BetweenRoundsThePlayerRaisesHisBet) {
     EXPECT_TRUE(table->getBetBtn()->getIsLoading());
 }
 
+TEST_F(XiDachGameSceneTest, ABetBeyond32BitsReachesTheChooserWhole) {
+    game->updateData({{"bet_data", {{{"min_bet", 100}, {"max_bet", 9000000000LL}, {"step", 1000000000LL}}}}});
+    ASSERT_NE(openTable({kMe, 8, kBanker}, kBanker, false), nullptr);
+    room->setBetForPlayer(kMe, 5000000100LL);
+    testsupport::tapNode(table->getBetBtn());
+    ASSERT_NE(table->getBetChooser(), nullptr);
+    EXPECT_EQ(table->getBetChooser()->getBet(), 5000000100LL);
+}
+
 TEST_F(XiDachGameSceneTest, SpecialHandsCarryTheirBadge) {
     struct Case {
         std::vector<std::string> cards;

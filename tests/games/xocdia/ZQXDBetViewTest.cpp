@@ -99,6 +99,16 @@ TEST_F(XDBetViewTest, TotalsOwnBetAndSaleStatusFollowThePhaseAndTheRole) {
     }
 }
 
+TEST_F(XDBetViewTest, OwnBetIsTheWholeStakeBeyondTheChipsDrawn) {
+    // 600 chips on "e" (more than a table draws) and, after them, 2 on "o", which get no chip drawn.
+    ZQXDBetView* even = addCell("e");
+    ZQXDBetView* odd = addCell("o", 600);
+    show(even, session("bet_phase", {kMe}, {{"player_data", {{"7", {{"e", "1000:600"}, {"o", "500:2"}}}}}}));
+    odd->updateView(game, room.get(), seats);
+    EXPECT_EQ(even->getStatusLbl()->getString(), "Bạn: 600K");
+    EXPECT_EQ(odd->getStatusLbl()->getString(), "Bạn: 1K");
+}
+
 TEST_F(XDBetViewTest, ARatioCellOffersOnlyTheWholePurchaseUnderItself) {
     ZQXDBetView* cell = addCell("4h");
     show(cell, session("buy_phase", {kMe}, {{"sell_bet_code", {{"4h", 800}}}}));
