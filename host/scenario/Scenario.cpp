@@ -181,6 +181,8 @@ bool Scenario::answersRequest(const std::string& requestName, const json& params
 
 std::string Scenario::getAnswerParameter(const std::string& requestName) const {
     const json& requests = ZQJson::getObject(peerScript_, "requests");
+    // A list of answers in turn is keyed by nothing; asking it for an object would log a wrong type.
+    if (!ZQJson::isObjectMember(requests, requestName.c_str())) return "";
     return ZQJson::getString(ZQJson::getObject(requests, requestName.c_str()), "by");
 }
 

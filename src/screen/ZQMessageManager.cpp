@@ -181,8 +181,10 @@ void ZQMessageManager::handleOnExit(ZQLayer* layer) {
     if (!layer || !bannerView->getParent() || bannerView->getParent() != layer->getParent()) {
         return;
     }
+    // A banner the player closed (or its timer closed) a moment before is still sliding out: it
+    // leaves with the old screen and does not come back on the next one.
+    needsReattach = !bannerView->isHiding();
     bannerView->removeFromParent();
-    needsReattach = true;
 }
 
 void ZQMessageManager::addCallback(engine::Ref* target, const Callback& newCallback) {

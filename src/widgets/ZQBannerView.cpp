@@ -145,6 +145,7 @@ void ZQBannerView::runAnimationToShowInView(engine::Scene* scene) {
     }
     engine::RefPtr<ZQBannerView> self(this);
     ++showing_;
+    hiding_ = false;
     stopAllActions();
     unschedule(kCloseTimerKey);
     removeFromParent();
@@ -174,6 +175,7 @@ void ZQBannerView::hide() {
     if (!parent) {
         return;
     }
+    hiding_ = true;
     uint64_t showing = showing_;
     auto* slide = engine::Sequence::create(slideTo(ZQUtils::getX(this), ZQUtils::getHeight(parent)),
                                            engine::CallFunc::create([this, showing]() {

@@ -57,6 +57,8 @@ public:
     void startTimerToClose();
     // Slides up above the top edge and leaves its parent.
     void hide();
+    // Closed and sliding out: no longer shown to the player, though still on its scene.
+    bool isHiding() const { return hiding_; }
 
     void closePressed();
     void actionPressed();
@@ -83,4 +85,5 @@ private:
     // Counts the showings, so that a delegate that shows the banner again is not undone by the hide
     // that follows its call.
     uint64_t showing_ = 0;
+    bool hiding_ = false;
 };

@@ -2,6 +2,8 @@
 #include "host/scenario/ScenarioError.h"
 #include "host/scenario/ScenarioFile.h"
 
+#include "engine/base/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -151,6 +153,26 @@ TEST(ScenarioFileTest, AScenarioReadsItsDeviceLoginFrameStepsAndPictures) {
     EXPECT_TRUE(scenario.answersAuthentication());
     scenario.setCountry("US");
     EXPECT_EQ(scenario.getPeerScript().at("device").at("geo_target"), "US");
+}
+
+TEST(ScenarioFileTest, EachShapeOfARequestsAnswersIsAnsweredWithoutComplaint) {
+    const json root = {
+        {"requests",
+         {{"one", {{"response", json::object()}}},
+          {"in_turn", json::array({{{"error", {{"message", "err:x"}}}}, {{"response", json::object()}}})},
+          {"by_room", {{"by", "room_id"}, {"answers", {{"5", {{"response", json::object()}}}}}}}}},
+    };
+    std::vector<std::string> logged;
+    engine::LogCapture previous = engine::setLogCapture([&](const std::string& line) { logged.push_back(line); });
+    const Scenario scenario = Scenario::fromJson(root, "x.json");
+    EXPECT_TRUE(scenario.answersRequest("one", json::object()));
+    EXPECT_TRUE(scenario.answersRequest("in_turn", json::object()));
+    EXPECT_EQ(scenario.getAnswerParameter("in_turn"), "");
+    EXPECT_EQ(scenario.getAnswerParameter("by_room"), "room_id");
+    EXPECT_TRUE(scenario.answersRequest("by_room", {{"room_id", 5}}));
+    EXPECT_FALSE(scenario.answersRequest("by_room", {{"room_id", 6}}));
+    engine::setLogCapture(previous);
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST(ScenarioFileTest, TheShippedScenariosLoad) {

@@ -126,6 +126,28 @@ TEST_P(MessageBannerSceneChangeTest, ComesBackOnTheNextScreenWithoutSlidingAndWi
     EXPECT_EQ(banner->getParent(), nullptr);
 }
 
+// A join from the invitation's button changes the screen while the banner still slides out.
+TEST_P(MessageBannerSceneChangeTest, ABannerClosedJustBeforeTheScreenChangesStaysClosed) {
+    ZQScene* bottom = runFirst(makeScreen());
+    engine::Director::getInstance()->pushScene(makeScreen());
+    nextFrame();
+    showInvitation();
+    advance(0.2);
+    tapOn(banner->getActionBtn());
+    ASSERT_NE(banner->getParent(), nullptr) << "still sliding out";
+
+    ZQScene* next = GetParam().change(bottom);
+    nextFrame();
+    advance(0.5);
+
+    ASSERT_EQ(runningScene(), next);
+    EXPECT_EQ(banner->getParent(), nullptr);
+    EXPECT_EQ(actions, std::vector<ZQMessageBannerAction>{ZQMessageBannerActionPressBtn});
+
+    manager->showMessage(engine::Value("Sau"));
+    EXPECT_TRUE(bannerShowsOn(next)) << "the next banner shows as usual";
+}
+
 INSTANTIATE_TEST_SUITE_P(Changes, MessageBannerSceneChangeTest, ::testing::ValuesIn(layerstest::kSceneChanges),
                          layerstest::sceneChangeName);
 
