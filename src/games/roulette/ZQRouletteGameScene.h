@@ -174,7 +174,6 @@ private:
     bool touchBegan(engine::Touch* touch);
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);
-    void touchCancelled(engine::Touch* touch);
     bool passesGate() const;
     void highlightAt(const engine::Vec2& point);
     void makeMoveIndicator(int64_t amount);
