@@ -216,11 +216,6 @@ private:
     YWLabel* numberOfPlayersLbl_ = nullptr;
     ZQEventListenerTouchOneByOne* touchListener_ = nullptr;
     bool isDisplayingResult_ = false;
-    // The model's current roll has been (or is being) shown; cleared once the model is back to
-    // betting. The model itself is left alone: a new round may already be in it.
-    bool hasShownRoll_ = false;
-    // The payout has taken the shown roll's chips off the tables.
-    bool chipsTakenAway_ = false;
     bool isOwner_ = false;
     bool isSeated_ = false;
     bool isObserving_ = false;
