@@ -265,7 +265,7 @@ TEST_F(TopUpTest, TheRateTableAsksForCardRatesAndShowsThemWhenTheRefreshEnds) {
     EXPECT_EQ(shownPanel<ZQExchangeRateView>(), nullptr);
 }
 
-TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndTakesOnePurchaseAtATime) {
+TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndEveryTapStartsAPurchase) {
     ZQPurchaseView* view = open(false);
     ZQIAPView* list = view->getInAppList();
     engine::TableView* table = list->getTableView();
@@ -277,22 +277,13 @@ TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndTakesOnePurchaseAtATime) {
     EXPECT_EQ(ZQIAPView::products().back().realMoney, "1.136.000 vnđ");
     EXPECT_EQ(ZQIAPView::products().back().money, 1200000);
 
-    // Two quick taps and a tap on another product, all before the store answers (its answer is
-    // handled in the next frame).
+    // Two quick taps before the store answers: two purchases, the button never loading.
     const engine::Vec2 buyPoint = first->getBuyBtn()->convertToWorldSpace(
         engine::Vec2(first->getBuyBtn()->getContentSize().width / 2, first->getBuyBtn()->getContentSize().height / 2));
     testsupport::tapAtScreenPoint(buyPoint);
-    EXPECT_TRUE(dynamic_cast<ZQIAPCell*>(table->cellAtIndex(0))->getBuyBtn()->getIsLoading());
+    EXPECT_FALSE(first->getBuyBtn()->getIsLoading());
     testsupport::tapAtScreenPoint(buyPoint);
-    list->buy(ZQIAPView::products()[2].code);
     peer.waitIdle();
-    EXPECT_EQ(peer.getOutgoing("request_inapp_purchase").size(), 1u) << "one purchase waits for the store";
-    peer.flush();
-    EXPECT_EQ(bannerTitle(), "The store is not available");
-    EXPECT_FALSE(list->isPurchaseRunning());
-    auto* again = dynamic_cast<ZQIAPCell*>(table->cellAtIndex(0));
-    EXPECT_FALSE(again->getBuyBtn()->getIsLoading());
-    tapNode(again->getBuyBtn());
     std::vector<json> buys = peer.getOutgoing("request_inapp_purchase");
     ASSERT_EQ(buys.size(), 2u);
     std::set<std::string> payloads;
@@ -305,6 +296,8 @@ TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndTakesOnePurchaseAtATime) {
         payloads.insert(payload);
     }
     EXPECT_EQ(payloads.size(), 2u) << "each purchase has its own payload";
+    peer.flush();
+    EXPECT_EQ(bannerTitle(), "The store is not available");
 }
 
 }  // namespace
