@@ -4,6 +4,7 @@
 #include "screen/ZQLayer.h"
 #include "screen/ZQProgressViewDelegate.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class ScrollView;
 class YWNode;
 class ZQGame;
 class ZQLobbyBottomBar;
+class ZQLobbySlotPools;
 class YWLabel;
 class ZQGameOptionView;
 class ZQLobbyTimeBonus;
@@ -37,6 +39,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    ~StartMenuScene() override;
 
     void playerManagerNumberOfOnlinePlayersDidChange(int32_t count) override;
     void playerManagerNumberOfNotificationsDidChange() override;
@@ -77,6 +80,7 @@ private:
     TileGrid tileGridFor(int count, float captionHeight) const;
     void addTimeBonus();
     void startMainPictureDownload();
+    void pokerPoolsDidChange();
 
     ZQLobbyTopBar* topBar_ = nullptr;
     ZQLobbyBottomBar* bottomBar_ = nullptr;
@@ -87,4 +91,6 @@ private:
     engine::ScrollView* tilesView_ = nullptr;
     YWNode* tilesContainer_ = nullptr;
     bool downloadChecked_ = false;
+    // The poker machine's pools, followed while the lobby is on screen.
+    std::unique_ptr<ZQLobbySlotPools> pokerPools_;
 };
