@@ -11,6 +11,7 @@
 #include "lobby/ZQLobbyForms.h"
 #include "lobby/ZQLobbyMinigameTiles.h"
 #include "lobby/ZQLobbyPresenter.h"
+#include "lobby/ZQLobbySlotPools.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQSignIn.h"
@@ -208,6 +209,18 @@ void StartMenuScene::onEnter() {
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
     bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
     players->addNotificationRunView(this);
+    pokerPools_ = ZQLobbySlotPools::watch([this] { pokerPoolsDidChange(); });
+}
+
+StartMenuScene::~StartMenuScene() = default;
+
+// The poker tile shows the pools once the game pictures are in and the device is in the target country.
+void StartMenuScene::pokerPoolsDidChange() {
+    ZQSoundUtils* settings = ZQSoundUtils::getInstance();
+    if (!pokerPools_ || !settings->getMainLoadStatus() || settings->isGeoTarget()) return;
+    for (engine::Node* tile : minigameTiles_) {
+        if (tile->getName() == "poker_slot") pokerPools_->showPools(tile);
+    }
 }
 
 void StartMenuScene::playerManagerNumberOfNotificationsDidChange() {
@@ -225,6 +238,7 @@ void StartMenuScene::onEnterTransitionDidFinish() {
 
 void StartMenuScene::onExit() {
     ZQPlayerManager::forgetObserver(this);
+    pokerPools_.reset();
     ZQLayer::onExit();
 }
 

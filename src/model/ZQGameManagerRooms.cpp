@@ -98,11 +98,8 @@ void ZQGameManager::invitePlayerToRoomPopUp(ZQGame* game, engine::Ref* target, c
 
 void ZQGameManager::sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::Value& text, engine::Ref* target,
                                       const ZQRequestCallback& callback) {
-    const std::string whole = text.asString();
-    const engine::Value sent = ZQUtils::stringLength(whole) > kMaxChatLetters
-                                   ? engine::Value(ZQUtils::utf8Prefix(whole, kMaxChatLetters))
-                                   : text;
-    ZQSocketClient::getInstance()->sendMessageToRoom(game, room, sent, target, callback);
+    // The text as typed: the server bounds a message's length.
+    ZQSocketClient::getInstance()->sendMessageToRoom(game, room, text, target, callback);
 }
 
 void ZQGameManager::updateBet(int64_t bet, engine::Ref* target, const ZQRequestCallback& callback) {

@@ -23,8 +23,6 @@ class ZQProfileMoneyBoxView;
 class ZQProfileView : public ZQModalView, public ZQPlayerManagerObserver, public ZQDialogViewDelegate {
 public:
     static constexpr const char* kRenamePurpose = "profile_rename";
-    // Letters a new name may have.
-    static constexpr int kMaxUsernameLength = 20;
 
     // The money history of the shop, of the given size; installed by the app (none: the button opens
     // nothing).
@@ -48,8 +46,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // A typed name as it is sent: trimmed; empty when it is empty or longer than kMaxUsernameLength.
-    static std::string acceptableUsername(const std::string& typed);
     // The VIP points the profile shows: the own "vip_point" balance; for another player his GEM
     // rounded down to a multiple of 5000.
     static int64_t vipPointsOf(ZQPlayer* player, bool own);

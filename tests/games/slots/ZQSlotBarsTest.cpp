@@ -12,6 +12,7 @@
 #include "games/slots/ZQPokerSlotTopViewDelegate.h"
 #include "games/slots/ZQPokerSlotTwoLineTextMoneyLbl.h"
 #include "games/slots/ZQPokerSlotVolumeBtn.h"
+#include "games/slots/ZQQueenSlotHelpView.h"
 #include "games/slots/ZQQueenSlotJackpotView.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
@@ -338,7 +339,7 @@ TEST_F(SlotBarsTest, HelpPagesRunInARingAndAModelWithoutPagesShowsPageOne) {
     tapNode(help->getCloseBtn());
     EXPECT_FALSE(help->isVisible());
 
-    ZQPokerSlotHelpView* fruit = ZQPokerSlotHelpView::create(ZQSlotSkin::of("queen_slot"));
+    ZQPokerSlotHelpView* fruit = ZQQueenSlotHelpView::create();
     EXPECT_EQ(fruit->getPagePicture()->getName(), "icon/queen_slot/ahtq_help_1.png");
     EXPECT_EQ(fruit->getNextBtn(), nullptr);
 }
