@@ -128,7 +128,11 @@ void ZQPokerSlotBottomView::updateView(ZQSlotGame* game) {
     totalBetLbl_->updateView("TỔNG ĐẶT", total);
     betLbl_->updateView("MỨC ĐẶT", bet);
     betLineVolumeBtn_->updateToInactiveMode();
-    if (game->isTestMode || game->freeSpinsNum > 0) betVolumeBtn_->updateToInactiveMode();
+    if (game->isTestMode || game->freeSpinsNum > 0) {
+        betVolumeBtn_->updateToInactiveMode();
+    } else {
+        betVolumeBtn_->updateToActiveMode();
+    }
 }
 
 void ZQPokerSlotBottomView::updateToInactiveMode(ZQSlotGame* game) {

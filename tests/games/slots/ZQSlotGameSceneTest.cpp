@@ -259,6 +259,25 @@ TEST_F(SlotGameSceneTest, TestPlaySpinsOnTheTrialBalanceAndLeavingReturnsToRealP
     EXPECT_FALSE(again->getIsSpinning());
 }
 
+TEST_F(SlotGameSceneTest, LeavingTestPlayUnlocksTheBetStepper) {
+    ZQPokerSlotBottomView* bar = scene->getBottomView();
+    ZQBtn* up = bar->getBetVolumeBtn()->getUpBtn();
+    tapNode(scene->getTopView()->getTestPlayBtn());
+    ASSERT_TRUE(poker->isTestMode);
+    const int64_t testBet = poker->bet;
+    tapNode(up);
+    EXPECT_EQ(poker->bet, testBet) << "test play keeps its stake";
+
+    tapNode(scene->getTopView()->getTestPlayBtn());
+    ASSERT_FALSE(poker->isTestMode);
+    const int64_t realBet = poker->bet;
+    EXPECT_TRUE(up->getIsEnable());
+    tapNode(up);
+    EXPECT_NE(poker->bet, realBet) << "the next real spin may be staked anew";
+    pressSpin();
+    EXPECT_EQ(lastParams("slot_spin").value("bet", 0), poker->bet);
+}
+
 TEST_F(SlotGameSceneTest, AStaleResultIsNotDrawnOnTheNextVisit) {
     scene->leaveScreen();
     testsupport::nextFrame();
