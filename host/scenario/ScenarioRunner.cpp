@@ -182,6 +182,7 @@ bool ScenarioRunner::startStep() {
     }
     stepStarted_ = true;
     stepStartedAt_ = elapsed_;
+    settling_.restart();
     if (!step.note.empty()) trace_.line(number + ": " + step.note);
     if (step.kind == ScenarioStep::Kind::PUSH) {
         peer_.push(step.target, step.pushData);
@@ -211,7 +212,7 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
         case ScenarioStep::Kind::OPEN:
             return screen_.play(step);
         case ScenarioStep::Kind::SNAPSHOT:
-            if (!engine::Director::getInstance()->getRunningScene()) return false;
+            if (!engine::Director::getInstance()->getRunningScene() || !hasSettled(step)) return false;
             takeSnapshot(step);
             return true;
         case ScenarioStep::Kind::WAIT:
@@ -289,6 +290,16 @@ std::string ScenarioRunner::failureOf(const ScenarioStep& step) const {
         reason += ": " + screen_.getProblem();
     }
     return reason;
+}
+
+// A snapshot that waits for the screen to settle waits at most its time, then is taken anyway.
+bool ScenarioRunner::hasSettled(const ScenarioStep& step) {
+    if (step.settle <= 0) return true;
+    if (settling_.observe(*engine::Director::getInstance()->getRunningScene(), elapsed_)) return true;
+    if (elapsed_ - stepStartedAt_ < step.settle - kFrameSeconds / 2) return false;
+    trace_.line(stepName(stepIndex_) + ": the screen did not settle within " + seconds(step.settle) +
+                "; the picture is taken as it is");
+    return true;
 }
 
 void ScenarioRunner::takeSnapshot(const ScenarioStep& step) {
