@@ -2,12 +2,14 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
 #include "host/scenario/ScenarioPictures.h"
 #include "host/scenario/ScenarioTrace.h"
+#include "host/snapshot/StandInPicture.h"
 #include "net/ZQServerConfig.h"
 #include "util/ZQJson.h"
 #include "util/ZQLogMask.h"
@@ -43,6 +45,7 @@ std::string nameOf(const json& envelope) {
 ScenarioRunner::ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace) : scenario_(scenario), trace_(trace) {}
 
 ScenarioRunner::~ScenarioRunner() {
+    engine::TextureCache::setStandInSource(nullptr);
     peer_.waitIdle();
     peer_.detach();
 }
@@ -59,6 +62,8 @@ bool ScenarioRunner::run(engine::Application& application) {
     pictures_ = std::make_unique<ScenarioPictures>(scenario_, peerIsTheServer);
     peer_.servePictures(ZQServerConfig::getHttpBaseUrl(),
                         [this](const std::string& path) { return pictures_->answer(path); });
+    // The package's pictures are not here: the client gets readable stand-ins where it asks for them.
+    engine::TextureCache::setStandInSource(&StandInPicture::packagedPng);
     peer_.loadScenario(scenario_.getPeerScript());
     peer_.setTrace(true);
     peer_.attach();

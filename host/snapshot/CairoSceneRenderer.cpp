@@ -1,5 +1,6 @@
 #include "host/snapshot/CairoSceneRenderer.h"
 
+#include "host/snapshot/BoxedPictures.h"
 #include "host/snapshot/RenderTextureCaptures.h"
 
 #include "engine/platform/Image.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/DrawNode.h"
+#include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -131,6 +133,8 @@ void CairoSceneRenderer::drawNode(engine::Node& node, const engine::AffineTransf
         drew = drawPrimitives(*drawNode);
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
         drew = drawSprite(*sprite);
+    } else if (const auto* progress = dynamic_cast<const engine::ProgressTimer*>(&node)) {
+        drew = drawProgress(*progress);
     } else if (const auto* page = dynamic_cast<const engine::WebView*>(&node)) {
         // Nothing renders web pages here: the box names the address the page was told to load.
         drawNamedBox(*page, page->getURL().empty() ? "(no page)" : page->getURL());
@@ -208,6 +212,41 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
     if (const auto* label = dynamic_cast<const engine::Label*>(sprite.getParent())) {
         if (label->getBackgroundSprite() != &sprite) return false;
     }
+    return drawSpriteBody(sprite);
+}
+
+// The part of its sprite that the timer shows, in the timer's space: a sweep from twelve o'clock
+// (clockwise unless reversed) or a bar growing from the midpoint.
+bool CairoSceneRenderer::drawProgress(const engine::ProgressTimer& progress) {
+    const engine::Sprite* sprite = progress.getSprite();
+    const double share = progress.getPercentage() / 100.0;
+    if (!sprite || share <= 0 || !progress.isVisible()) return false;
+    const engine::Size& size = sprite->getContentSize();
+    const engine::Vec2& mid = progress.getMidpoint();
+    cairo_new_path(cr_);
+    if (progress.getType() == engine::ProgressTimer::Type::RADIAL) {
+        const double cx = mid.x * size.width;
+        const double cy = mid.y * size.height;
+        const double reach = std::hypot(size.width, size.height);
+        cairo_move_to(cr_, cx, cy);
+        // Engine space has y up, so a clockwise sweep on screen turns the angle down.
+        if (progress.isReverseDirection()) {
+            cairo_arc(cr_, cx, cy, reach, M_PI / 2, M_PI / 2 + 2 * M_PI * share);
+        } else {
+            cairo_arc_negative(cr_, cx, cy, reach, M_PI / 2, M_PI / 2 - 2 * M_PI * share);
+        }
+        cairo_close_path(cr_);
+    } else {
+        const engine::Vec2& rate = progress.getBarChangeRate();
+        const double width = size.width * (1 - rate.x * (1 - share));
+        const double height = size.height * (1 - rate.y * (1 - share));
+        cairo_rectangle(cr_, mid.x * (size.width - width), mid.y * (size.height - height), width, height);
+    }
+    cairo_clip(cr_);
+    return drawSpriteBody(*sprite);
+}
+
+bool CairoSceneRenderer::drawSpriteBody(const engine::Sprite& sprite) {
     const engine::Size& size = sprite.getContentSize();
     if (size.width <= 0 || size.height <= 0 || sprite.getDisplayedOpacity() == 0) return false;
     engine::Texture2D* texture = sprite.getTexture();
@@ -228,6 +267,7 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
         drawStandIn(sprite, subject);
         return true;
     }
+    BoxedPictures::note(name.empty() ? "(a sprite without a picture or a name)" : name);
     drawNamedBox(sprite, name);
     return true;
 }

@@ -19,6 +19,7 @@ class Image;
 class Label;
 class LayerColor;
 class Node;
+class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
@@ -29,7 +30,8 @@ namespace zqhost {
 // labelled with the picture's name; labels as text in their displayed colour and
 // opacity (each letter that has a sprite of its own in that letter's), bitmap-font labels in the bold
 // face the engine measures them with; colour layers filled;
-// draw nodes' primitives drawn; clipping nodes (by their stencil's shape), scroll views and
+// draw nodes' primitives drawn; progress timers show the part of their sprite
+// that their percentage gives; clipping nodes (by their stencil's shape), scroll views and
 // clipping labels cut what they hold; a render texture's sprite shows what it captured
 // (RenderTextureCaptures). Everything else draws nothing. One frame per begin/end.
 class CairoSceneRenderer : public engine::SceneRenderer {
@@ -69,6 +71,8 @@ private:
     void clipToAncestors(const engine::Node& node);
     void clipToStencil(const engine::ClippingNode& clipper);
     bool drawSprite(const engine::Sprite& sprite);
+    bool drawProgress(const engine::ProgressTimer& progress);
+    bool drawSpriteBody(const engine::Sprite& sprite);
     void drawPicture(const engine::Sprite& sprite, engine::Image* image);
     void drawNamedBox(const engine::Node& node, const std::string& name);
     void drawStandIn(const engine::Sprite& sprite, const StandInPicture::Subject& subject);

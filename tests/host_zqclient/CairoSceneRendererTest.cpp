@@ -7,6 +7,7 @@
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/DrawNode.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/RenderTexture.h"
 #include "host/snapshot/CairoSceneRenderer.h"
@@ -335,4 +336,37 @@ TEST_F(CairoSceneRendererTest, BitmapFontTextWithoutItsFontDrawsAtTheSizeItIsMea
     const Inked white = inkedIn(renderer_, 90, 640 - 200, 300, 640 - 90, [](uint32_t p) { return p == 0xFFFFFFFF; });
     EXPECT_GT(golden.count, 50);
     EXPECT_EQ(white.count, 0);
+}
+
+TEST_F(CairoSceneRendererTest, ProgressTimersShowThePartOfTheirSpriteTheirPercentageGives) {
+    // A 100 x 100 red square at (200, 200)-(300, 300), a quarter shown.
+    struct Case {
+        engine::ProgressTimer::Type type;
+        bool reverse;
+        engine::Vec2 midpoint;
+        engine::Vec2 rate;
+        std::vector<std::pair<int, int>> shown;   // engine points
+        std::vector<std::pair<int, int>> hidden;
+    };
+    const Case cases[] = {
+        {engine::ProgressTimer::Type::RADIAL, false, {0.5f, 0.5f}, {1, 1}, {{270, 280}}, {{230, 280}, {270, 220}, {230, 220}}},
+        {engine::ProgressTimer::Type::RADIAL, true, {0.5f, 0.5f}, {1, 1}, {{230, 280}}, {{270, 280}, {270, 220}, {230, 220}}},
+        {engine::ProgressTimer::Type::BAR, false, {0, 0.5f}, {1, 0}, {{210, 250}, {220, 290}}, {{240, 250}, {290, 250}}},
+    };
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        engine::ProgressTimer* timer =
+            engine::ProgressTimer::create(engine::Sprite::createWithTexture(solidTexture(100, 100, 255, 0, 0)));
+        timer->setType(c.type);
+        timer->setReverseDirection(c.reverse);
+        timer->setMidpoint(c.midpoint);
+        timer->setBarChangeRate(c.rate);
+        timer->setPercentage(25);
+        timer->setAnchorPoint(engine::Vec2(0, 0));
+        timer->setPosition(200, 200);
+        scene_->addChild(timer);
+        drawAndRead(0, 0);
+        for (const auto& [x, y] : c.shown) EXPECT_EQ(renderer_.pixelAt(x, 640 - y), kRed) << x << "," << y;
+        for (const auto& [x, y] : c.hidden) EXPECT_NE(renderer_.pixelAt(x, 640 - y), kRed) << x << "," << y;
+    }
 }
