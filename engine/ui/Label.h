@@ -29,7 +29,7 @@ class Label : public Node {
 public:
     enum class Overflow { NONE, CLAMP, SHRINK, RESIZE_HEIGHT };
 
-    static constexpr float BITMAP_FALLBACK_SIZE = 24;
+    static constexpr float BITMAP_FALLBACK_SIZE = 36;
     static constexpr const char* BITMAP_FALLBACK_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     static Label* create();

@@ -275,7 +275,8 @@ bool readPanel(const std::string& stem, const std::vector<std::string>& words, S
     subject.colour = colourWordOf(words);
     subject.translucent = hasWord(words, "semi") || hasWord(words, "transparent") || hasWord(words, "overlay");
     subject.outline = (hasWord(words, "border") && !hasWord(words, "bg")) || hasWord(words, "selected");
-    subject.round = hasWord(words, "round") || hasWord(words, "circle");
+    // "round_corner" is a panel's rounded corners, not round ends.
+    subject.round = (hasWord(words, "round") && !hasWord(words, "corner")) || hasWord(words, "circle");
     return true;
 }
 

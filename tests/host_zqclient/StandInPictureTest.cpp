@@ -126,6 +126,7 @@ TEST(StandInPictureTest, TheScreensFurnitureIsReadByKindFromItsName) {
         {"icon/semi_black_rect.png", "panel black translucent"},
         {"icon/light_pink_square_bg.png", "panel light_pink"},
         {"icon/blue_round_border.png", "panel blue outline round"},
+        {"icon/dark_cyan_round_corner.png", "panel dark_cyan"},
         {"icon/game/table.png", "panel "},
         {"icon/gray_default.png", "panel gray"},
         {"icon/vertical_separator.png", "bar  vertical"},
