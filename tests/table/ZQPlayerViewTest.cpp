@@ -21,6 +21,7 @@
 #include "model/ZQGameManager.h"
 #include "model/ZQMessage.h"
 #include "model/ZQPlayer.h"
+#include "util/ZQViewUtils.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
@@ -248,17 +249,22 @@ TEST_F(PlayerViewTest, MoneyChangeCallOuts) {
     EXPECT_EQ(view->getChangeMoneyLbl()->getString(), "+999");
 }
 
-TEST_F(PlayerViewTest, AMoneyChangeOfASeatAtTheTopFloatsNoFurtherThanTheScreensEdge) {
+TEST_F(PlayerViewTest, AMoneyChangeOfASeatAtTheTopFloatsNoFurtherThanTheRuleLine) {
     ZQPlayerView* view = seat();
     view->setData(other_.get(), game_.get(), room_.get(), false, 0);
     const float screenTop = engine::Director::getInstance()->getWinSize().height;
-    view->setPositionY(screenTop - view->getContentSize().height);
+    // The table's rule line: 15 units under the screen's top, in 24-point text.
+    YWLabel* rule = YWLabel::createWithTTF("Luật: XÌ DÁCH | Mệnh giá: 1K/10K", "fonts/MyriadPro-Regular.otf",
+                                           ZQViewUtils::fontSizeForSize(24));
+    rule->sizeToFit();
+    const float ruleBottom = screenTop - ZQViewUtils::sizeForXSize(15) - rule->getContentSize().height;
+    view->setPositionY(ruleBottom - view->getContentSize().height);
     view->runChangeMoneyAnimation(1500, "win", nullptr);
     YWLabel* label = view->getChangeMoneyLbl();
     const float startY = label->getPositionY();
     testsupport::advance(0.3);
     const float top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height)).y;
-    EXPECT_LE(top, screenTop + 0.01f);
+    EXPECT_LE(top, ruleBottom);
     EXPECT_GT(label->getPositionY(), startY) << "it still rises as far as there is room";
 }
 
