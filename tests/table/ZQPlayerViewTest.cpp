@@ -125,6 +125,30 @@ TEST_F(PlayerViewTest, SeatedPlayerShowsNameBalanceAndChip) {
                     view->getInfoView()->getPositionY() + view->getInfoView()->getContentSize().height);
 }
 
+TEST_F(PlayerViewTest, ALargeBalanceKeepsToTheNamePlate) {
+    struct Case {
+        int64_t money;
+        const char* shown;
+        bool narrowed;
+    };
+    const Case cases[] = {{25000, "25.000", false},
+                          {71729999, "71.729.999", true},
+                          {INT64_MAX, "9.223.372.036.854.775.807", true}};
+    for (const Case& c : cases) {
+        ZQPlayerView* view = seat();
+        engine::RefPtr<ZQPlayer> player(makePlayer(3, "Minh", c.money));
+        view->setData(player.get(), game_.get(), room_.get(), false, 0);
+        testsupport::advance(1.1);
+        const ZQMoneyLabel* money = view->getMoneyLbl();
+        EXPECT_EQ(money->getString(), c.shown);
+        const float plate = view->getInfoView()->getContentSize().width;
+        EXPECT_LE(money->getContentSize().width * money->getScaleX(), plate - 8 + 0.01f) << c.shown;
+        EXPECT_EQ(money->getScaleX() < 1, c.narrowed) << c.shown;
+        EXPECT_NEAR(money->getPositionX() + money->getContentSize().width / 2, plate / 2, 0.01f) << c.shown;
+        view->removeFromParent();
+    }
+}
+
 TEST_F(PlayerViewTest, OwnerSeatShowsTheOwnerIconWithTheNameMoved) {
     engine::RefPtr<ZQRoom> owned = makeRoom(game_.get(), R"({"id": 6, "currency_type": "money", "owner_id": 2})");
     ZQPlayerView* view = seat();
