@@ -40,6 +40,9 @@ class ZQPlayerView : public YWNode,
                      public ZQTurnTimeDisplayViewDelegate,
                      public ZQGameManagerObserver {
 public:
+    // The top band of a table that its rule line takes (design units); money call-outs stay under it.
+    static constexpr float kRuleLineBand = 56;
+
     // The chat bubble is the social panels' widget; they install how it is made and filled. Without
     // them the seat keeps an empty node in its place.
     using MessageBubbleFactory = std::function<engine::Node*(const engine::Size& size)>;
@@ -174,6 +177,9 @@ private:
     void placeCallOut(YWLabel* label, engine::Node* parent);
     void fitAdditionalTextToTag();
     engine::Action* changeMoneySequence(float rise) const;
+    // The highest a money call-out reaches: below the table's rule line along the screen's top (15
+    // units down, a line of 24-point text, a gap), in world space.
+    static float callOutCeiling();
     float scaled(float value) const;
 
     ZQPlayer* player_ = nullptr;
