@@ -5,6 +5,7 @@
 #include "model/ZQBetEntry.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -152,7 +153,7 @@ bool ZQCardGameScene::updatePlaces(bool& myStandBy) {
 // --- Events ---
 
 void ZQCardGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (room && room->getGameCode().asString() == "taixiu") return;
+    if (room && ZQGameRegistry::shared().isOverlay(room->getGameCode().asString())) return;
     setRoom(room);
     if (redrawsOnRoomStateChange()) updateView();
 }

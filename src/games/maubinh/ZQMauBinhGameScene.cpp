@@ -10,6 +10,7 @@
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr const char* kTaixiuCode = "taixiu";
 constexpr int kSeats = 4;
 
 float x(float value) { return ZQViewUtils::sizeForXSize(value); }
@@ -424,7 +424,7 @@ void ZQMauBinhGameScene::mauBinhGameDidFinish(ZQMauBinhGame* game) {
 }
 
 void ZQMauBinhGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (!room || room->getGameCode().asString() == kTaixiuCode) return;
+    if (!room || ZQGameRegistry::shared().isOverlay(room->getGameCode().asString())) return;
     setRoom(room);
     if (!isShowingResults_) updateView();
 }

@@ -8,6 +8,7 @@
 #include "kit/YWNode.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr const char* kTaixiuCode = "taixiu";
 constexpr const char* kButtonFont = "fonts/MyriadPro-BoldCondIt.otf";
 constexpr int kSeats = 4;
 
@@ -462,7 +462,7 @@ void ZQTienLenGameScene::endResults() {
 // --- Notices ---
 
 void ZQTienLenGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (!room || room->getGameCode().asString() == kTaixiuCode) return;
+    if (!room || ZQGameRegistry::shared().isOverlay(room->getGameCode().asString())) return;
     setRoom(room);
     if (!isShowingResult_) updateView();
 }
