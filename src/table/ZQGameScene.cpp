@@ -118,6 +118,10 @@ void ZQGameScene::setGame(ZQGame* game) { retainingSet(game_, game); }
 void ZQGameScene::setRoom(ZQRoom* room) { retainingSet(room_, room); }
 void ZQGameScene::setTaixiuRoom(ZQRoom* room) { retainingSet(taixiuRoom_, room); }
 
+bool ZQGameScene::isOverlayRoom(const ZQRoom* room) {
+    return room && ZQGameRegistry::shared().isOverlay(room->getGameCode().asString());
+}
+
 bool ZQGameScene::isTaixiu() const {
     return game_ && ZQGameRegistry::shared().isOverlay(game_->getGameCode().asString());
 }

@@ -5,7 +5,6 @@
 #include "model/ZQBetEntry.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -153,7 +152,7 @@ bool ZQCardGameScene::updatePlaces(bool& myStandBy) {
 // --- Events ---
 
 void ZQCardGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (room && ZQGameRegistry::shared().isOverlay(room->getGameCode().asString())) return;
+    if (isOverlayRoom(room)) return;
     setRoom(room);
     if (redrawsOnRoomStateChange()) updateView();
 }

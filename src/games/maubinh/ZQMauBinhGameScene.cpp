@@ -10,7 +10,6 @@
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -424,7 +423,7 @@ void ZQMauBinhGameScene::mauBinhGameDidFinish(ZQMauBinhGame* game) {
 }
 
 void ZQMauBinhGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (!room || ZQGameRegistry::shared().isOverlay(room->getGameCode().asString())) return;
+    if (!room || isOverlayRoom(room)) return;
     setRoom(room);
     if (!isShowingResults_) updateView();
 }

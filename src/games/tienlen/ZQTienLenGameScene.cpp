@@ -8,7 +8,6 @@
 #include "kit/YWNode.h"
 #include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
-#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -462,7 +461,7 @@ void ZQTienLenGameScene::endResults() {
 // --- Notices ---
 
 void ZQTienLenGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (!room || ZQGameRegistry::shared().isOverlay(room->getGameCode().asString())) return;
+    if (!room || isOverlayRoom(room)) return;
     setRoom(room);
     if (!isShowingResult_) updateView();
 }
