@@ -39,42 +39,42 @@ void ZQAppGames::install() {
     registry.clear();
     registry.roomShownBy = ZQGameScene::roomShownBy;
 
-    registry.addTableGame(
-        Table{"tienlen", ZQTienLenGame::create, ZQTienLenGameScene::createScene, nullptr}.tileAt(1).withHelp());
-    registry.addTableGame(
-        Table{"tienlen_solo", ZQTienLenGame::createSolo, ZQTienLenGameScene::createScene, nullptr}.tileAt(2).withHelp());
-    registry.addTableGame(
-        Table{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr}.tileAt(4).withHelp());
-    registry.addTableGame(
-        Table{"xidach", ZQXiDachGame::create, ZQXiDachGameScene::createScene, nullptr}.tileAt(5).withHelp());
-    registry.addTableGame(Table{"maubinh", ZQMauBinhGame::create, ZQMauBinhGameScene::createScene, nullptr}.withHelp());
-    registry.addTableGame(
-        Table{"roulette", ZQRouletteGame::create, ZQRouletteGameScene::createScene, nullptr}.withHelp().withBankerQueue());
-    registry.addTableGame(Table{"xocdia", ZQXocdiaGame::create, ZQXocdiaGameScene::createScene, nullptr}
-                              .tileAt(6)
-                              .withHelp()
-                              .withBankerQueue());
-    registry.addTableGame(
-        Table{"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr}.tileAt(3).withHelp());
-    registry.addTableGame(
-        Table{"baucua", ZQBauCuaGame::create, ZQBauCuaGameScene::createScene, nullptr}.tileAt(7).withHelp());
-    registry.addTableGame(
-        Table{"taixiu", ZQTaixiuGame::create, ZQTaixiuGameScene::createScene, ZQTaixiuGameScene::create}
-            .tileAt(8)
-            .withHelp());
-    registry.addTableGame(Table{"baixito", ZQBaiXiToGame::create, ZQBaiXiToGameScene::createScene, nullptr}.withHelp());
+    // The lobby's tiles by their place; Mậu Binh, Roulette and Xì Tố are reached through an invitation
+    // or a room the player already sits in.
+    registry.addTableGame(Table{"tienlen", ZQTienLenGame::create, ZQTienLenGameScene::createScene}
+                              .tileAt(1).withHelp());
+    registry.addTableGame(Table{"tienlen_solo", ZQTienLenGame::createSolo, ZQTienLenGameScene::createScene}
+                              .tileAt(2).withHelp());
+    registry.addTableGame(Table{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene}
+                              .tileAt(4).withHelp());
+    registry.addTableGame(Table{"xidach", ZQXiDachGame::create, ZQXiDachGameScene::createScene}
+                              .tileAt(5).withHelp());
+    registry.addTableGame(Table{"maubinh", ZQMauBinhGame::create, ZQMauBinhGameScene::createScene}
+                              .withHelp());
+    registry.addTableGame(Table{"roulette", ZQRouletteGame::create, ZQRouletteGameScene::createScene}
+                              .withHelp().withBankerQueue());
+    registry.addTableGame(Table{"xocdia", ZQXocdiaGame::create, ZQXocdiaGameScene::createScene}
+                              .tileAt(6).withHelp().withBankerQueue());
+    registry.addTableGame(Table{"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene}
+                              .tileAt(3).withHelp());
+    registry.addTableGame(Table{"baucua", ZQBauCuaGame::create, ZQBauCuaGameScene::createScene}
+                              .tileAt(7).withHelp());
+    // Tài Xỉu's table stands over any other screen.
+    registry.addTableGame(Table{"taixiu", ZQTaixiuGame::create, ZQTaixiuGameScene::createScene,
+                                ZQTaixiuGameScene::create}
+                              .tileAt(8).withHelp());
+    registry.addTableGame(Table{"baixito", ZQBaiXiToGame::create, ZQBaiXiToGameScene::createScene}
+                              .withHelp());
 
     registry.addMinigame(Minigame{"sicbo", ZQSicboGame::create, ZQSicboGameScene::createScene}
-                             .offeredAs({"sicbo", "sicbo_wheel"})
-                             .withHelp());
+                             .offeredAs({"sicbo", "sicbo_wheel"}).withHelp());
     registry.addMinigame(Minigame{"poker_slot", ZQPokerSlotGame::create, ZQPokerSlotGameScene::createScene}
-                             .offeredAs({"poker_slot"})
-                             .withHelp());
+                             .offeredAs({"poker_slot"}).withHelp());
     registry.addMinigame(Minigame{"queen_slot", ZQQueenSlotGame::create, ZQQueenSlotGameScene::createScene}
-                             .offeredAs({"queen_slot"})
-                             .withHelp());
+                             .offeredAs({"queen_slot"}).withHelp());
     // Mỹ Nhân has no tile and no entry of its own.
-    registry.addMinigame(Minigame{"mntq_slot", ZQMyNhanSlotGame::create, ZQMyNhanSlotGameScene::createScene}.withHelp());
+    registry.addMinigame(Minigame{"mntq_slot", ZQMyNhanSlotGame::create, ZQMyNhanSlotGameScene::createScene}
+                             .withHelp());
 
     ZQDragBtnLinks::shared().createSicboWheelScene = ZQSicboWheelGameScene::createScene;
     ZQBaCayGameScene::installSideBetButtons();
