@@ -18,6 +18,7 @@
 #include "model/ZQFeature.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQBatchDownload.h"
 #include "screen/ZQDragBtnManager.h"
@@ -43,7 +44,6 @@ constexpr float kRowGap = 20;
 constexpr float kCaptionGap = 6;
 constexpr float kAreaMargin = 10;
 constexpr float kCaptionFontSize = 24;
-constexpr const char* kTaixiuCode = "taixiu";
 
 }  // namespace
 
@@ -284,7 +284,7 @@ void StartMenuScene::playerManagerNumberOfOnlinePlayersDidChange(int32_t count) 
 
 void StartMenuScene::gameTilePressed(ZQGame* game) {
     ZQGameManager* games = ZQGameManager::getInstance();
-    if (game->getGameCode().asString() == kTaixiuCode) {
+    if (ZQGameRegistry::shared().isOverlay(game->getGameCode().asString())) {
         games->quickJoinRoom(game, nullptr, nullptr);
     } else {
         games->showRoomListScene(game);

@@ -59,8 +59,8 @@ protected:
         EXPECT_EQ(table->getPlayerAtIndex(0), me);
         ASSERT_NE(table->getPlayerAtIndex(1), nullptr);
         EXPECT_EQ(table->getPlayerAtIndex(1)->getIdObject(), kOther);
-        EXPECT_EQ(manager->getGames().size(), 22u);
-        EXPECT_EQ(manager->getMinigames().size(), 8u);
+        EXPECT_EQ(manager->getGames().size(), startTableGameObjects());
+        EXPECT_EQ(manager->getMinigames().size(), startMinigameObjects());
     }
 
     ZQPlayer* me = nullptr;

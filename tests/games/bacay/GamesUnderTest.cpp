@@ -8,4 +8,5 @@ void registerGamesUnderTest() {
     registerTableGames({{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr},
                         {"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr}});
     ZQBaCayGameScene::installSideBetButtons();
+    registerOverlayStandIn("taixiu");
 }
