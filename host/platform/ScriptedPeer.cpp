@@ -7,6 +7,7 @@
 #include "util/ZQLogMask.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 using json = nlohmann::json;
@@ -14,6 +15,10 @@ using json = nlohmann::json;
 namespace zqhost {
 
 namespace {
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 const json& defaultDevice() {
     static const json device = {{"device_identifier", "desktop-device"},
@@ -71,10 +76,19 @@ void ScriptedPeer::attach() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         attached_ = true;
-        NDKHelper::setPlatformSink([this](const std::string& envelope) { receive(envelope); });
+        NDKHelper::setPlatformSink([this](const std::string& envelope) {
+            const auto start = std::chrono::steady_clock::now();
+            receive(envelope);
+            engineThreadMs_ += msSince(start);
+        });
     }
     if (pictures_) {
-        engine::HttpClient::setTransport([this](const engine::HttpRequest& request) { return answerPicture(request); });
+        engine::HttpClient::setTransport([this](const engine::HttpRequest& request) {
+            const auto start = std::chrono::steady_clock::now();
+            std::optional<engine::HttpClient::TransportAnswer> answer = answerPicture(request);
+            engineThreadMs_ += msSince(start);
+            return answer;
+        });
     }
 }
 
