@@ -19,6 +19,8 @@ namespace {
 
 float v(float value) { return ZQViewUtils::sizeForYSize(value); }
 
+constexpr const char* kPoolsWait = "ZQPokerSlotBtnView.poolsWait";
+
 }  // namespace
 
 ZQPokerSlotBtnView* ZQPokerSlotBtnView::create(const ZQSlotSkin& skin) {
@@ -106,10 +108,17 @@ void ZQPokerSlotBtnView::updateView(const std::map<std::string, int64_t>& jackpo
     }
 }
 
-// The pools show once the game pictures are in and the device is in the target country.
+// The pools show once the game pictures are in and the device is in the target country. Pools that
+// come before the pictures do show when the pictures are in, not only with the next pools.
 void ZQPokerSlotBtnView::showPools() {
     ZQSoundUtils* settings = ZQSoundUtils::getInstance();
-    if (game_ && settings->getMainLoadStatus() && !settings->isGeoTarget()) updateView(game_->jackpotData);
+    if (!game_ || settings->isGeoTarget()) return;
+    if (settings->getMainLoadStatus()) {
+        unschedule(kPoolsWait);
+        updateView(game_->jackpotData);
+    } else if (!isScheduled(kPoolsWait)) {
+        schedule([this](float) { if (ZQSoundUtils::getInstance()->getMainLoadStatus()) showPools(); }, kPoolsWait);
+    }
 }
 
 void ZQPokerSlotBtnView::gameDidChange(ZQPokerSlotGame*) {

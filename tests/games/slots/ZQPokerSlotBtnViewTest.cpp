@@ -85,6 +85,18 @@ TEST_F(SlotTileTest, ATileThatLeavesClearsTheBatchItStartedEvenWhenTheModelHasAN
     EXPECT_EQ(started->getDelegate(), nullptr);
 }
 
+// The pools may come before the lobby's game pictures are in: they show when the pictures are.
+TEST_F(SlotTileTest, PoolsThatComeBeforeTheGamePicturesShowWhenThePicturesAreIn) {
+    ZQSoundUtils::getInstance()->setMainLoadStatus(false);
+    ZQPokerSlotBtnView* tile = tileOf("poker_slot");
+    answerLast("slot_ping", {{"jackpot_data", {{"mega", 3000000000LL}}}});
+    testsupport::advance(1.1);
+    EXPECT_EQ(tile->getMegaView()->getMoneyLbl()->getString(), "0");
+    ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+    testsupport::advance(1.1);
+    EXPECT_EQ(tile->getMegaView()->getMoneyLbl()->getString(), "3.000.000.000");
+}
+
 TEST_F(SlotTileTest, TheFruitTileOpensAtOnceAndThePokerTileShowsItsPools) {
     ZQPokerSlotBtnView* fruit = tileOf("queen_slot");
     EXPECT_FALSE(fruit->getDownloadBar()->isVisible());
