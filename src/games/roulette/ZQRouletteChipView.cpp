@@ -70,6 +70,19 @@ bool ZQRouletteChipView::init(const engine::Size& size, ZQRouletteChipColor colo
     return true;
 }
 
+void ZQRouletteChipView::clearForReuse() {
+    bet_ = 0;
+    numbers.clear();
+    if (amountLbl_) {
+        amountLbl_->removeFromParent();
+        amountLbl_ = nullptr;
+    }
+    // Only showTip changes the picture, and only a blue chip's.
+    if (getChipColor() == ZQRouletteChipColor::Blue) {
+        picture_->setImageUrlWithPath(pictureForColor(getChipColor(), isForCurrentPlayer_));
+    }
+}
+
 int ZQRouletteChipView::matchedValueIndex(int64_t bet, int64_t minBet) const {
     ZQBetEntry* level = game_ ? game_->getBetEntry(minBet) : nullptr;
     if (!level) return -1;

@@ -37,6 +37,10 @@ public:
     // The numbers are not read: the tables keep the chip's numbers themselves.
     void showTip(int64_t bet, const NumberSet& numbers, int64_t minBet);
 
+    // Back to the chip `create` or `createForCurrentPlayer` made, for a table that uses it again:
+    // no amount, no numbers, the colour's picture.
+    void clearForReuse();
+
     bool getIsForCurrentPlayer() const { return isForCurrentPlayer_; }
     YWSprite* getPicture() const { return picture_; }
     YWLabel* getAmountLbl() const { return amountLbl_; }
