@@ -582,12 +582,15 @@ Vec2 ZQRouletteBettingTable::homeOf(ZQRouletteChipColor color) const {
 
 Vec2 ZQRouletteBettingTable::chipTarget(const NumberSet& numbers, int stackIndex) const {
     const float offset = metrics_.showsEveryColor ? s(4 - 0.5f * static_cast<float>(stackIndex)) : 0;
-    auto centre = centres_.find(numbers);
-    if (centre == centres_.end()) {
-        if (centres_.size() >= kMaxRememberedCentres) centres_.clear();
-        centre = centres_.emplace(numbers, getCenterForChip(numbers)).first;
+    Vec2 point;
+    const ZQRouletteNumberMask mask = ZQRouletteNumberMask::fromSet(numbers);
+    if (static_cast<std::size_t>(mask.count()) == numbers.size()) {
+        auto centre = centres_.find(mask.bits());
+        if (centre == centres_.end()) centre = centres_.emplace(mask.bits(), getCenterForChip(numbers)).first;
+        point = centre->second;
+    } else {
+        point = getCenterForChip(numbers);
     }
-    const Vec2 point = centre->second;
     return Vec2(point.x + offset, point.y + offset);
 }
 

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ZQRouletteCellView;
@@ -179,9 +180,9 @@ private:
     // and takes away as many chips as there are bets, and a raise makes one more for every bet.
     static constexpr std::size_t kMaxIdleChips = 512;
     std::array<std::vector<engine::RefPtr<ZQRouletteChipView>>, 2 * kColorCount> idleChips_;
-    // Where the chip of a set of numbers lies; the place is worked out once per set.
-    static constexpr std::size_t kMaxRememberedCentres = 1024;
-    mutable std::map<NumberSet, engine::Vec2> centres_;
+    // Where the chip of a set of numbers lies, by the numbers' bits; the place is worked out once
+    // per set (a set with a text that names no number is worked out each time).
+    mutable std::unordered_map<uint64_t, engine::Vec2> centres_;
     ZQRouletteNumberMask highlightMask_;
     uint64_t litFields_ = 0;
 };

@@ -72,8 +72,9 @@ bool ZQRouletteChipView::init(const engine::Size& size, ZQRouletteChipColor colo
 
 void ZQRouletteChipView::clearForReuse() {
     bet_ = 0;
-    numbers.clear();
+    // The numbers stay for the table's next assignment, which reuses their nodes.
     if (amountLbl_) {
+        spareAmountLbl_.reset(amountLbl_);
         amountLbl_->removeFromParent();
         amountLbl_ = nullptr;
     }
@@ -106,13 +107,21 @@ void ZQRouletteChipView::showTip(int64_t bet, const NumberSet&, int64_t minBet) 
 }
 
 void ZQRouletteChipView::writeAmount() {
-    if (amountLbl_) amountLbl_->removeFromParent();
     const engine::Size& size = getContentSize();
-    amountLbl_ = YWLabel::createWithTTF(ZQUtils::formatNumberCompact(bet_), kAmountFont, size.width / 2);
-    if (!amountLbl_) return;
-    amountLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
+    if (!amountLbl_ && spareAmountLbl_) {
+        amountLbl_ = spareAmountLbl_.get();
+        addChild(amountLbl_);
+        spareAmountLbl_.reset();
+    }
+    if (amountLbl_) {
+        amountLbl_->setString(ZQUtils::formatNumberCompact(bet_));
+    } else {
+        amountLbl_ = YWLabel::createWithTTF(ZQUtils::formatNumberCompact(bet_), kAmountFont, size.width / 2);
+        if (!amountLbl_) return;
+        amountLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
+        addChild(amountLbl_);
+    }
     amountLbl_->sizeToFit();
     ZQUtils::setHCenter(this, amountLbl_);
     ZQUtils::setY(amountLbl_, size.height / 2 - size.width / 4);
-    addChild(amountLbl_);
 }

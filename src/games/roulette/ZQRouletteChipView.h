@@ -1,13 +1,15 @@
 #pragma once
 
 #include "games/common/ZQRouletteChipColor.h"
+#include "kit/YWLabel.h"
 #include "kit/YWNode.h"
+
+#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <set>
 #include <string>
 
-class YWLabel;
 class YWSprite;
 class ZQRouletteGame;
 
@@ -38,7 +40,7 @@ public:
     void showTip(int64_t bet, const NumberSet& numbers, int64_t minBet);
 
     // Back to the chip `create` or `createForCurrentPlayer` made, for a table that uses it again:
-    // no amount, no numbers, the colour's picture.
+    // no amount, the colour's picture. The numbers are left for the table to set.
     void clearForReuse();
 
     bool getIsForCurrentPlayer() const { return isForCurrentPlayer_; }
@@ -64,6 +66,8 @@ private:
     ZQRouletteChipColor chipColor_ = ZQRouletteChipColor::Blue;
     YWSprite* picture_ = nullptr;
     YWLabel* amountLbl_ = nullptr;
+    // The amount's label of the chip's last use, for the next amount it shows.
+    engine::RefPtr<YWLabel> spareAmountLbl_;
     ZQRouletteGame* game_ = nullptr;
     bool isForCurrentPlayer_ = false;
 };
