@@ -7,7 +7,7 @@
 #include "util/ZQLogMask.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 using json = nlohmann::json;
@@ -16,8 +16,11 @@ namespace zqhost {
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+// The engine thread's processor time in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 const json& defaultDevice() {
@@ -77,16 +80,16 @@ void ScriptedPeer::attach() {
         std::lock_guard<std::mutex> lock(mutex_);
         attached_ = true;
         NDKHelper::setPlatformSink([this](const std::string& envelope) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadCpuMs();
             receive(envelope);
-            engineThreadMs_ += msSince(start);
+            engineThreadMs_ += threadCpuMs() - start;
         });
     }
     if (pictures_) {
         engine::HttpClient::setTransport([this](const engine::HttpRequest& request) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadCpuMs();
             std::optional<engine::HttpClient::TransportAnswer> answer = answerPicture(request);
-            engineThreadMs_ += msSince(start);
+            engineThreadMs_ += threadCpuMs() - start;
             return answer;
         });
     }

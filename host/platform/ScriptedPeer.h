@@ -100,8 +100,8 @@ public:
     // Writes every envelope, both ways, to the log with secrets masked.
     void setTrace(bool trace) { trace_ = trace; }
 
-    // Milliseconds spent so far on the engine thread in the peer's own work: taking the client's
-    // envelopes and answering its picture downloads (engine thread only).
+    // The engine thread's processor time so far in the peer's own work, in milliseconds: taking the
+    // client's envelopes and answering its picture downloads (engine thread only).
     double getEngineThreadMs() const { return engineThreadMs_; }
 
 private:

@@ -7,10 +7,12 @@
 
 namespace zqhost {
 
-// The wall-clock cost of the frames of a run, the client's own apart from the host's, and where the
-// slowest of them were. The host's share is what the desktop layer does for the client: the peer's
-// work between frames and the answers it gives on the engine thread inside a frame (the platform
-// sink, the stand-in pictures), none of which a phone would spend in the client's frame.
+// The cost of the frames of a run, the client's own apart from the host's, and where the slowest of
+// them were. The client's time is the engine thread's processor time in the frame, so that a machine
+// busy with other work does not count its waiting against the client; the host's share is what the
+// desktop layer does for the client: the answers the peer gives on the engine thread inside a frame
+// (the platform sink, the stand-in pictures, in processor time) and the wall-clock time of its work
+// between frames, none of which a phone would spend in the client's frame.
 class FrameTimes {
 public:
     struct Frame {
@@ -43,6 +45,8 @@ public:
 
     // Milliseconds since `start` on the steady clock.
     static double msSince(std::chrono::steady_clock::time_point start);
+    // The calling thread's processor time so far, in milliseconds.
+    static double threadCpuMs();
 
 private:
     std::vector<Frame> slowest_;

@@ -96,9 +96,9 @@ void ScenarioRunner::stepFrame() {
     peer_.waitIdle();
     double hostMs = FrameTimes::msSince(peerStart);
     const double peerInsideBefore = peer_.getEngineThreadMs();
-    const auto frameStart = std::chrono::steady_clock::now();
+    const double frameStart = FrameTimes::threadCpuMs();
     engine::Director::getInstance()->mainLoop(kFrameSeconds);
-    const double frameMs = FrameTimes::msSince(frameStart);
+    const double frameMs = FrameTimes::threadCpuMs() - frameStart;
     const double peerInside = peer_.getEngineThreadMs() - peerInsideBefore;
     const auto afterStart = std::chrono::steady_clock::now();
     peer_.waitIdle();

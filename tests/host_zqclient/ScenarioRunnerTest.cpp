@@ -34,9 +34,10 @@ void sendSocketRequest(const std::string& requestId, const std::string& method, 
     SendMessageWithParams("sendRequestBySocket", params);
 }
 
+// Keeps the thread busy for that much of its processor time, as a slow frame of the client would.
 void busyFor(std::chrono::milliseconds time) {
-    const auto until = std::chrono::steady_clock::now() + time;
-    while (std::chrono::steady_clock::now() < until) {
+    const double until = zqhost::FrameTimes::threadCpuMs() + static_cast<double>(time.count());
+    while (zqhost::FrameTimes::threadCpuMs() < until) {
     }
 }
 
