@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -21,9 +22,16 @@ struct SlowestFrame {
     std::string where;
 };
 
+// The program built with this benchmark, or another build's named by the environment's ZQCLIENT (to
+// compare two builds in one run).
+std::string zqclient() {
+    const char* given = std::getenv("ZQCLIENT");
+    return given && *given ? given : ZQCLIENT;
+}
+
 // The first frame the run's summary lists is its slowest.
 SlowestFrame playScenario(const std::string& scenario) {
-    const std::string command = std::string("\"") + ZQCLIENT + "\" --quiet --scenario \"" + scenario + "\" 2>&1";
+    const std::string command = "\"" + zqclient() + "\" --quiet --scenario \"" + scenario + "\" 2>&1";
     SlowestFrame slowest;
     std::FILE* run = popen(command.c_str(), "r");
     if (!run) return slowest;
