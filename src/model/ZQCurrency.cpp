@@ -1,10 +1,8 @@
 #include "model/ZQCurrency.h"
 
-#include "model/ZQModelRead.h"
+#include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
-
-using namespace ZQModelRead;
 
 ZQCurrency* ZQCurrency::create() {
     auto* currency = new ZQCurrency();
@@ -29,7 +27,7 @@ void ZQCurrency::setMoney(int64_t amount, const std::string& currencyType) {
 }
 
 void ZQCurrency::updateData(const nlohmann::json& wallet) {
-    if (auto v = optInt64(wallet, "money")) setMoney(*v);
-    if (auto v = optInt64(wallet, "test_money")) setTestMoney(*v);
-    if (auto v = optInt64(wallet, "vip_point")) setVipPoint(*v);
+    if (auto v = ZQJson::optInt64(wallet, "money")) setMoney(*v);
+    if (auto v = ZQJson::optInt64(wallet, "test_money")) setTestMoney(*v);
+    if (auto v = ZQJson::optInt64(wallet, "vip_point")) setVipPoint(*v);
 }

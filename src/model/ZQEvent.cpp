@@ -1,11 +1,8 @@
 #include "model/ZQEvent.h"
 
-#include "model/ZQModelRead.h"
 #include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
-
-using namespace ZQModelRead;
 
 namespace {
 
@@ -21,13 +18,13 @@ ZQEvent* ZQEvent::create() {
 }
 
 void ZQEvent::updateData(const nlohmann::json& event) {
-    readString(event, "event_type", eventType_);
-    readString(event, "title", title_);
-    readString(event, "description", description_);
-    readString(event, "tip_title", tipTitle_);
-    readString(event, "tip_description", tipDescription_);
-    readInt(event, "priority", priority_);
-    readString(event, "icon_url", iconUrl_);
+    ZQJson::readString(event, "event_type", eventType_);
+    ZQJson::readString(event, "title", title_);
+    ZQJson::readString(event, "description", description_);
+    ZQJson::readString(event, "tip_title", tipTitle_);
+    ZQJson::readString(event, "tip_description", tipDescription_);
+    ZQJson::readInt(event, "priority", priority_);
+    ZQJson::readString(event, "icon_url", iconUrl_);
     const std::string type = eventType_.asString();
     if (type == "one_time") {
         setHasEndDate(false);
@@ -38,8 +35,8 @@ void ZQEvent::updateData(const nlohmann::json& event) {
 
 void ZQEvent::applyDates(const nlohmann::json& event) {
     const nlohmann::json& data = ZQJson::getObject(event, "data");
-    auto endDate = optServerDate(data, "end_date");
-    auto startDate = optServerDate(data, "start_date");
+    auto endDate = ZQJson::optServerDate(data, "end_date");
+    auto startDate = ZQJson::optServerDate(data, "start_date");
     if (!endDate || !startDate) return;
     setEndDate(*endDate);
     setStartDate(*startDate);

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "model/ZQBetEntry.h"
-#include "model/ZQModelRead.h"
 #include "model/ZQRoom.h"
 #include "util/ZQJson.h"
 
@@ -10,8 +9,6 @@
 
 #include <algorithm>
 #include <cinttypes>
-
-using namespace ZQModelRead;
 
 ZQGame::~ZQGame() = default;
 
@@ -46,15 +43,15 @@ void ZQGame::applySessionPush(SessionPush push, const nlohmann::json& data) {
 }
 
 void ZQGame::updateData(const nlohmann::json& game) {
-    if (auto v = optInt(game, "turn_time")) setSecondsForEachTurn(*v);
+    if (auto v = ZQJson::optInt(game, "turn_time")) setSecondsForEachTurn(*v);
     int32_t players = 0;
-    if (readCount(game, "min_players", players, ZQRoom::kMaxSeats)) setMinNumberOfPlayers(players);
-    if (readCount(game, "max_players", players, ZQRoom::kMaxSeats)) setMaxNumberOfPlayers(players);
-    if (readCount(game, "default_players", players, ZQRoom::kMaxSeats)) setDefaultNumberOfPlayers(players);
-    if (auto v = optFloat(game, "requirement_multiplier")) setRequirementMultiplier(*v);
-    if (auto v = optString(game, "room_type")) setRoomType(engine::Value(*v));
-    if (auto v = optStringList(game, "properties")) setProperties(*v);
-    if (auto v = optString(game, "currency_type")) setCurrencyType(*v);
+    if (ZQJson::readCount(game, "min_players", players, ZQRoom::kMaxSeats)) setMinNumberOfPlayers(players);
+    if (ZQJson::readCount(game, "max_players", players, ZQRoom::kMaxSeats)) setMaxNumberOfPlayers(players);
+    if (ZQJson::readCount(game, "default_players", players, ZQRoom::kMaxSeats)) setDefaultNumberOfPlayers(players);
+    if (auto v = ZQJson::optFloat(game, "requirement_multiplier")) setRequirementMultiplier(*v);
+    if (auto v = ZQJson::optString(game, "room_type")) setRoomType(engine::Value(*v));
+    if (auto v = ZQJson::optStringList(game, "properties")) setProperties(*v);
+    if (auto v = ZQJson::optString(game, "currency_type")) setCurrencyType(*v);
     rebuildBetEntries(game);
     updateDataSpecificForGame(game);
 }

@@ -1,10 +1,8 @@
 #include "model/ZQJackpot.h"
 
-#include "model/ZQModelRead.h"
+#include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
-
-using namespace ZQModelRead;
 
 ZQJackpot* ZQJackpot::create() {
     auto* jackpot = new ZQJackpot();
@@ -13,10 +11,10 @@ ZQJackpot* ZQJackpot::create() {
 }
 
 void ZQJackpot::updateData(const nlohmann::json& jackpot) {
-    if (auto v = optString(jackpot, "code")) setCode(*v);
-    if (auto v = optString(jackpot, "currency_type")) setCurrencyType(*v);
-    if (auto v = optInt64(jackpot, "value")) setValue(*v);
-    if (auto v = optBool(jackpot, "available")) setAvailable(*v);
-    if (auto v = optString(jackpot, "available_until")) setAvailableUntil(*v);
-    if (auto v = optString(jackpot, "available_at")) setAvailableAt(*v);
+    if (auto v = ZQJson::optString(jackpot, "code")) setCode(*v);
+    if (auto v = ZQJson::optString(jackpot, "currency_type")) setCurrencyType(*v);
+    if (auto v = ZQJson::optInt64(jackpot, "value")) setValue(*v);
+    if (auto v = ZQJson::optBool(jackpot, "available")) setAvailable(*v);
+    if (auto v = ZQJson::optString(jackpot, "available_until")) setAvailableUntil(*v);
+    if (auto v = ZQJson::optString(jackpot, "available_at")) setAvailableAt(*v);
 }

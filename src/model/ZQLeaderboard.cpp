@@ -1,15 +1,12 @@
 #include "model/ZQLeaderboard.h"
 
 #include "engine/base/Log.h"
-#include "model/ZQModelRead.h"
-#include "util/ZQUtils.h"
 #include "util/ZQJson.h"
+#include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
-
-using namespace ZQModelRead;
 
 ZQLeaderboard* ZQLeaderboard::create() {
     auto* leaderboard = new ZQLeaderboard();
@@ -21,7 +18,7 @@ void ZQLeaderboard::updateData(const nlohmann::json& page) {
     ZQUtils::printJson(page);
     const ZQRankedPlayer* last = rankedPlayers.back();
     const std::string currencyType =
-        optString(page, "currency_type").value_or(last ? last->getCurrencyType() : std::string());
+        ZQJson::optString(page, "currency_type").value_or(last ? last->getCurrencyType() : std::string());
     int32_t runningRank = 0;
     std::optional<int64_t> previousValue;
     if (last) {
@@ -29,8 +26,8 @@ void ZQLeaderboard::updateData(const nlohmann::json& page) {
         previousValue = last->getValue();
     }
     for (const nlohmann::json& element : ZQJson::getArray(page, "results")) {
-        auto value = optInt64(element, "value");
-        if (!value || !optInt(element, "id")) {
+        auto value = ZQJson::optInt64(element, "value");
+        if (!value || !ZQJson::optInt(element, "id")) {
             engine::log("leaderboard: a row without id or value is skipped");
             continue;
         }
@@ -43,5 +40,5 @@ void ZQLeaderboard::updateData(const nlohmann::json& page) {
         rankedPlayer->updateData(row);
         rankedPlayers.pushBack(rankedPlayer);
     }
-    readInt(page, "total", total_);
+    ZQJson::readInt(page, "total", total_);
 }

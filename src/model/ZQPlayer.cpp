@@ -4,14 +4,12 @@
 #include "model/ZQCurrency.h"
 #include "model/ZQCurrentActivity.h"
 #include "model/ZQGame.h"
-#include "model/ZQModelRead.h"
 #include "model/ZQRoom.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
 
-using namespace ZQModelRead;
 using nlohmann::json;
 
 namespace {
@@ -83,25 +81,25 @@ ZQAchievement* ZQPlayer::getAchievement(const engine::Value& gameCode) {
 }
 
 void ZQPlayer::updateData(const json& player) {
-    if (auto name = optString(player, "username")) {
+    if (auto name = ZQJson::optString(player, "username")) {
         setUsername(engine::Value(*name));
         setDisplayName(engine::Value(ZQUtils::cutLongString(*name, kDisplayNameLimit)));
     }
-    if (auto v = optInt(player, "id")) setIdObject(*v);
-    if (auto v = optBool(player, "is_online")) setIsOnline(*v);
-    if (auto v = optInt(player, "level")) setLevel(*v);
-    if (auto v = optInt(player, "exp")) setExp(*v);
+    if (auto v = ZQJson::optInt(player, "id")) setIdObject(*v);
+    if (auto v = ZQJson::optBool(player, "is_online")) setIsOnline(*v);
+    if (auto v = ZQJson::optInt(player, "level")) setLevel(*v);
+    if (auto v = ZQJson::optInt(player, "exp")) setExp(*v);
     if (ZQJson::isObjectMember(player, "currency")) currency_->updateData(ZQJson::getObject(player, "currency"));
-    if (auto v = optString(player, "avatar_url")) setAvatarImageUrl(engine::Value(*v));
-    if (auto v = optString(player, "vip_code")) setVipCode(engine::Value(*v));
-    if (auto v = optString(player, "email")) setEmail(engine::Value(*v));
-    if (auto v = optBool(player, "is_verify")) setIsVerify(*v);
-    if (auto v = optString(player, "phone_number")) setPhoneNumber(engine::Value(*v));
-    if (auto v = optInt(player, "vip_score")) setVipScore(*v);
-    if (auto v = optString(player, "last_feedback_version")) setLastFeedbackVersion(engine::Value(*v));
+    if (auto v = ZQJson::optString(player, "avatar_url")) setAvatarImageUrl(engine::Value(*v));
+    if (auto v = ZQJson::optString(player, "vip_code")) setVipCode(engine::Value(*v));
+    if (auto v = ZQJson::optString(player, "email")) setEmail(engine::Value(*v));
+    if (auto v = ZQJson::optBool(player, "is_verify")) setIsVerify(*v);
+    if (auto v = ZQJson::optString(player, "phone_number")) setPhoneNumber(engine::Value(*v));
+    if (auto v = ZQJson::optInt(player, "vip_score")) setVipScore(*v);
+    if (auto v = ZQJson::optString(player, "last_feedback_version")) setLastFeedbackVersion(engine::Value(*v));
     applyAchievements(ZQJson::getArray(player, "achievements"));
-    setAlreadyReceiveFirstPurchaseReward(optBool(player, "fpr").value_or(true));
-    setValidForFPR(optBool(player, "valid_for_fpr").value_or(false));
+    setAlreadyReceiveFirstPurchaseReward(ZQJson::optBool(player, "fpr").value_or(true));
+    setValidForFPR(ZQJson::optBool(player, "valid_for_fpr").value_or(false));
     applyCurrentActivity(player);
     applyRelationship(player);
     applyPaymentRequirementText(player);
@@ -109,7 +107,7 @@ void ZQPlayer::updateData(const json& player) {
 
 void ZQPlayer::applyAchievements(const json& list) {
     for (const json& element : list) {
-        auto gameCode = optString(element, "game_code");
+        auto gameCode = ZQJson::optString(element, "game_code");
         if (!gameCode) continue;
         getAchievement(engine::Value(*gameCode))->setData(element);
     }
@@ -133,7 +131,7 @@ void ZQPlayer::applyRelationship(const json& player) {
     const json& relationship = ZQJson::getObject(player, "relationship");
     if (ZQJson::has(relationship, "relationship")) {
         setRelationshipType(ZQPlayerRelationshipFriend);
-    } else if (auto sent = optBool(relationship, "request_from_current_player")) {
+    } else if (auto sent = ZQJson::optBool(relationship, "request_from_current_player")) {
         setRelationshipType(*sent ? ZQPlayerRelationshipRequestSent : ZQPlayerRelationshipRequestReceived);
     } else {
         setRelationshipType(ZQPlayerRelationshipNone);

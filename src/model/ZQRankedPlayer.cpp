@@ -1,12 +1,10 @@
 #include "model/ZQRankedPlayer.h"
 
-#include "model/ZQModelRead.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
-
-using namespace ZQModelRead;
 
 ZQRankedPlayer* ZQRankedPlayer::create() {
     auto* row = new ZQRankedPlayer();
@@ -15,11 +13,11 @@ ZQRankedPlayer* ZQRankedPlayer::create() {
 }
 
 void ZQRankedPlayer::updateData(const nlohmann::json& row) {
-    auto playerId = optInt(row, "id");
+    auto playerId = ZQJson::optInt(row, "id");
     if (!playerId) return;
     ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer(*playerId);
     setPlayer(player);
     player->updateData(row);
-    readInt(row, "rank", rank_);
-    readInt64(row, "value", value_);
+    ZQJson::readInt(row, "rank", rank_);
+    ZQJson::readInt64(row, "value", value_);
 }

@@ -1,10 +1,8 @@
 #include "model/ZQReward.h"
 
-#include "model/ZQModelRead.h"
+#include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
-
-using namespace ZQModelRead;
 
 ZQReward* ZQReward::create() {
     auto* reward = new ZQReward();
@@ -13,8 +11,8 @@ ZQReward* ZQReward::create() {
 }
 
 void ZQReward::updateData(const nlohmann::json& band) {
-    readString(band, "image_url", avatarUrl_);
-    readInt64(band, "prize", prize_);
-    readInt(band, "from_rank", fromRank_);
-    readInt(band, "to_rank", toRank_);
+    ZQJson::readString(band, "image_url", avatarUrl_);
+    ZQJson::readInt64(band, "prize", prize_);
+    ZQJson::readInt(band, "from_rank", fromRank_);
+    ZQJson::readInt(band, "to_rank", toRank_);
 }

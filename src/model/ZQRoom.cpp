@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "model/ZQGame.h"
-#include "model/ZQModelRead.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
@@ -16,7 +15,6 @@
 #include <limits>
 #include <set>
 
-using namespace ZQModelRead;
 using nlohmann::json;
 
 namespace {
@@ -69,22 +67,22 @@ ZQRoom* ZQRoom::createListed(ZQGame* game) {
 }
 
 void ZQRoom::updateWithData(const json& room) {
-    readString(room, "name", name_);
-    readCount(room, "max_number_of_players", maxNumberOfPlayers_, kMaxSeats);
-    readCount(room, "number_of_players", numberOfPlayers_, kMaxSeats);
-    readInt64(room, "requirement", requirement_);
+    ZQJson::readString(room, "name", name_);
+    ZQJson::readCount(room, "max_number_of_players", maxNumberOfPlayers_, kMaxSeats);
+    ZQJson::readCount(room, "number_of_players", numberOfPlayers_, kMaxSeats);
+    ZQJson::readInt64(room, "requirement", requirement_);
     setTimeUntilStartWithData(room);
-    readInt(room, "id", id_);
-    readBool(room, "is_vip", isVip_);
-    readString(room, "game_code", gameCode_);
-    readString(room, "currency_type", currencyType_);
-    setIsPlaying(optBool(room, "is_playing").value_or(false));
+    ZQJson::readInt(room, "id", id_);
+    ZQJson::readBool(room, "is_vip", isVip_);
+    ZQJson::readString(room, "game_code", gameCode_);
+    ZQJson::readString(room, "currency_type", currencyType_);
+    setIsPlaying(ZQJson::optBool(room, "is_playing").value_or(false));
     applyOwner(room);
     if (ZQJson::isArrayMember(room, "register_owner_ids")) {
         registerOwnerIds_.clear();
         for (const json& id : ZQJson::getArray(room, "register_owner_ids")) registerOwnerIds_[ZQJson::asInt(id)] = true;
     }
-    readBool(room, "will_not_be_owner_next_round", willNotBeOwnerNextRound_);
+    ZQJson::readBool(room, "will_not_be_owner_next_round", willNotBeOwnerNextRound_);
     if (ZQJson::isArrayMember(room, "register_leave_ids")) {
         registerLeaveIds_.clear();
         for (const json& id : ZQJson::getArray(room, "register_leave_ids")) registerLeaveIds_[ZQJson::asInt(id)] = true;
@@ -92,19 +90,19 @@ void ZQRoom::updateWithData(const json& room) {
     if (ZQJson::isObjectMember(room, "bets")) {
         bets_.clear();
         for (const auto& item : ZQJson::getObject(room, "bets").items()) {
-            bets_[leadingInt(item.key())] = ZQJson::asInt64(item.value());
+            bets_[ZQJson::leadingInt(item.key())] = ZQJson::asInt64(item.value());
         }
     }
     if (ZQJson::isObjectMember(room, "moneys_on_table")) {
         moneysOnTable_.clear();
         for (const auto& item : ZQJson::getObject(room, "moneys_on_table").items()) {
-            moneysOnTable_[leadingInt(item.key())] = ZQJson::asInt64(item.value());
+            moneysOnTable_[ZQJson::leadingInt(item.key())] = ZQJson::asInt64(item.value());
         }
     }
     applySeats(ZQJson::getObject(room, "players"));
     applySession(room);
-    readBool(room, "has_password", hasPassword_);
-    setPassword(engine::Value(optString(room, "password").value_or("")));
+    ZQJson::readBool(room, "has_password", hasPassword_);
+    setPassword(engine::Value(ZQJson::optString(room, "password").value_or("")));
 }
 
 void ZQRoom::applyOwner(const json& room) {
@@ -113,10 +111,10 @@ void ZQRoom::applyOwner(const json& room) {
         setOwnerId(0);
         return;
     }
-    if (!readInt(room, "owner_id", ownerId_)) return;
+    if (!ZQJson::readInt(room, "owner_id", ownerId_)) return;
     if (!ZQJson::isObjectMember(room, "owner")) return;
     const json& ownerData = ZQJson::getObject(room, "owner");
-    auto ownerId = optInt(ownerData, "id");
+    auto ownerId = ZQJson::optInt(ownerData, "id");
     if (!ownerId) return;
     ZQPlayer* record = owner_;
     if (!record || record->getIdObject() != *ownerId) {
@@ -132,9 +130,9 @@ void ZQRoom::applySeats(const json& players) {
     if (players.empty()) return;
     std::set<int32_t> listed;
     for (const auto& item : players.items()) {
-        const int32_t seat = leadingInt(item.key());
+        const int32_t seat = ZQJson::leadingInt(item.key());
         listed.insert(seat);
-        auto playerId = optInt(item.value(), "id");
+        auto playerId = ZQJson::optInt(item.value(), "id");
         if (!playerId) {
             engine::log("room: the player of seat %d has no id; the seat is left as it was", seat);
             continue;
@@ -163,8 +161,8 @@ void ZQRoom::applySession(const json& room) {
 }
 
 void ZQRoom::setTimeUntilStartWithData(const json& data) {
-    std::optional<float> seconds = optFloat(data, "time_until_start");
-    if (!seconds) seconds = optFloat(data, "time_untils_start");
+    std::optional<float> seconds = ZQJson::optFloat(data, "time_until_start");
+    if (!seconds) seconds = ZQJson::optFloat(data, "time_untils_start");
     setTimeUntilStartGame(seconds.value_or(0));
 }
 

@@ -1,10 +1,8 @@
 #include "model/ZQVipData.h"
 
-#include "model/ZQModelRead.h"
+#include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
-
-using namespace ZQModelRead;
 
 void ZQVipData::initBuiltInLevel(const char* code, const char* name, int red, int green, int blue,
                                  const std::string& pictureStem) {
@@ -22,10 +20,10 @@ void ZQVipData::initBuiltInLevel(const char* code, const char* name, int red, in
 }
 
 void ZQVipData::updateData(const nlohmann::json& level) {
-    if (auto v = optString(level, "name")) setName(engine::Value(*v));
-    if (auto v = optInt(level, "requirement_score")) setRequirementScore(*v);
-    if (auto v = optFloat(level, "time_bonus_multiplier")) setTimeBonusMultiplier(*v);
-    if (auto v = optFloat(level, "mega_time_bonus_multiplier")) setMegaTimeBonusMultiplier(*v);
-    if (auto v = optFloat(level, "leaderboard_reward_multiplier")) setLeaderboardRewardMultiplier(*v);
-    if (auto v = optFloat(level, "purchase_multiplier")) setPurchaseMultiplier(*v);
+    if (auto v = ZQJson::optString(level, "name")) setName(engine::Value(*v));
+    if (auto v = ZQJson::optInt(level, "requirement_score")) setRequirementScore(*v);
+    if (auto v = ZQJson::optFloat(level, "time_bonus_multiplier")) setTimeBonusMultiplier(*v);
+    if (auto v = ZQJson::optFloat(level, "mega_time_bonus_multiplier")) setMegaTimeBonusMultiplier(*v);
+    if (auto v = ZQJson::optFloat(level, "leaderboard_reward_multiplier")) setLeaderboardRewardMultiplier(*v);
+    if (auto v = ZQJson::optFloat(level, "purchase_multiplier")) setPurchaseMultiplier(*v);
 }

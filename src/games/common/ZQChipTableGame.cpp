@@ -3,7 +3,6 @@
 #include "engine/scene/Director.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
-#include "model/ZQModelRead.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
 #include "screen/ZQMessageManager.h"
@@ -72,12 +71,12 @@ void ZQChipTableGame::updateDataSpecificForGame(const nlohmann::json& game) {
         if (!level) continue;
         const int64_t defaultPlayers = ZQJson::getInt64(element, "default_max_number_of_players");
         level->setDefaultNumberOfPlayers(
-            ZQModelRead::boundedCount(defaultPlayers, ZQRoom::kMaxSeats, "default_max_number_of_players"));
+            ZQJson::boundedCount(defaultPlayers, ZQRoom::kMaxSeats, "default_max_number_of_players"));
         level->maxNumberOfPlayersList.clear();
         for (const nlohmann::json& count : ZQJson::getArray(element, "max_number_of_players_list")) {
             if (!count.is_number()) continue;
             level->maxNumberOfPlayersList.push_back(
-                ZQModelRead::boundedCount(ZQJson::asInt64(count), ZQRoom::kMaxSeats, "max_number_of_players_list"));
+                ZQJson::boundedCount(ZQJson::asInt64(count), ZQRoom::kMaxSeats, "max_number_of_players_list"));
         }
     }
 }
