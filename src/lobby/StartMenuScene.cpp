@@ -9,8 +9,7 @@
 #include "kit/YWSprite.h"
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyForms.h"
-#include "lobby/ZQLobbyMinigameTiles.h"
-#include "lobby/ZQLobbyPresenter.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQSignIn.h"
@@ -56,7 +55,6 @@ StartMenuScene* StartMenuScene::create() {
 
 bool StartMenuScene::init() {
     if (!ZQLayer::init()) return false;
-    ZQLobbyPresenter::installIfDefault();
     ZQSignIn::markSessionReached();
     const engine::Size screen = ZQViewUtils::getScreenSize();
     setContentSize(screen);
@@ -145,8 +143,9 @@ void StartMenuScene::addMinigameTiles() {
     const float areaTop = tileAreaTop();
     const float areaBottom = ZQUtils::getMaxY(bottomBar_) + margin;
     float x = screen.width;
+    const auto& tileMaker = ZQLobbyEntries::get().createMinigameTile;
     for (const std::string& code : ZQFeature::getInstance()->getAvailableMiniGameCodes()) {
-        engine::Node* tile = ZQLobbyMinigameTiles::createTile(code);
+        engine::Node* tile = tileMaker ? tileMaker(code) : nullptr;
         if (!tile) continue;
         tile->setName(code);
         const engine::Size size = tile->getContentSize();

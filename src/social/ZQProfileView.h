@@ -26,11 +26,6 @@ public:
     // Letters a new name may have.
     static constexpr int kMaxUsernameLength = 20;
 
-    // The money history of the shop, of the given size; installed by the app (none: the button opens
-    // nothing).
-    using HistoryOpener = std::function<void(const engine::Size& size)>;
-    static void setHistoryOpener(HistoryOpener opener);
-
     // `player` must not be null.
     static ZQProfileView* create(const engine::Size& size, ZQPlayer* player);
 
@@ -79,7 +74,6 @@ private:
     void placeTitle();
     void updateOwnTexts();
     void updateVip();
-    static HistoryOpener& historyOpener();
 
     ZQPlayer* player_ = nullptr;
     YWLabel* titleLbl_ = nullptr;

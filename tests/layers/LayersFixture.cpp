@@ -1,10 +1,10 @@
 #include "layers/LayersFixture.h"
 
 #include "app/ZQAppGames.h"
+#include "app/ZQAppHooks.h"
 #include "screen/ZQDragBtnLinks.h"
 #include "screen/ZQDragBtnManager.h"
 #include "screen/ZQMessageManager.h"
-#include "screen/ZQScreenHooks.h"
 
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
@@ -21,7 +21,7 @@ NoButtonLayer* NoButtonLayer::create() {
 void LayersFixture::SetUp() {
     EngineFixture::SetUp();
     resetManagers();
-    ZQScreenHooks::install();
+    ZQAppHooks::install();
     ZQAppGames::install();
 }
 

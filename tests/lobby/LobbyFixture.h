@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/ZQApplication.h"
+#include "app/ZQAppGames.h"
+#include "app/ZQAppHooks.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
@@ -38,7 +40,10 @@ protected:
 
     void SetUp() override {
         ClientFixture::SetUp();
-        ZQApplication::installHooks();
+        ZQAppGames::install();
+        ZQAppHooks::install();
+        // The lobby's own entries are each test's: it fills those it opens.
+        ZQLobbyEntries::get() = ZQLobbyEntries();
         ZQUtils::setErrorPresenter(
             [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); });
         ZQSignIn::markSessionReached();

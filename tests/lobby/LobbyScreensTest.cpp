@@ -10,10 +10,9 @@
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQBetLevelTile.h"
 #include "lobby/ZQChangePasswordView.h"
-#include "lobby/ZQLobbyMinigameTiles.h"
 #include "lobby/ZQCreateRoomView.h"
 #include "lobby/ZQLobbyBottomBar.h"
-#include "lobby/ZQLobbySocialEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyStepper.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
@@ -306,15 +305,15 @@ TEST_F(LobbyScreensTest, TheEmptyRowCentresItsTextAndTakesItsColour) {
 
 TEST_F(LobbyScreensTest, TheMinigameTilesThatTheAppMakesFollowTheGridOnAStripThatScrolls) {
     std::vector<std::string> asked;
-    ZQLobbyMinigameTiles::setTileMaker([&asked](const std::string& code) -> engine::Node* {
+    ZQLobbyEntries::get().createMinigameTile = [&asked](const std::string& code) -> engine::Node* {
         asked.push_back(code);
         if (code != "poker_slot" && code != "queen_slot") return nullptr;
         YWNode* tile = YWNode::create();
         tile->setContentSize(engine::Size(300, 479));
         return tile;
-    });
+    };
     StartMenuScene* lobby = openLobby();
-    ZQLobbyMinigameTiles::setTileMaker(nullptr);
+    ZQLobbyEntries::get().createMinigameTile = nullptr;
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(asked, ZQFeature::getInstance()->getAvailableMiniGameCodes());
     ASSERT_EQ(lobby->getMinigameTiles().size(), 2u);
@@ -388,7 +387,7 @@ TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenA
 
 TEST_F(LobbyScreensTest, TheSettingsAndInboxButtonsOpenTheirPanelsOverTheLobbyAndTheBadgeCountsUnread) {
     std::vector<std::pair<std::string, engine::Node*>> opened;
-    ZQLobbySocialEntries& entries = ZQLobbySocialEntries::get();
+    ZQLobbyEntries& entries = ZQLobbyEntries::get();
     entries.openSettings = [&](engine::Node* layer) { opened.emplace_back("settings", layer); };
     entries.openInbox = [&](engine::Node* layer) { opened.emplace_back("inbox", layer); };
     ZQPlayerManager* players = ZQPlayerManager::getInstance();

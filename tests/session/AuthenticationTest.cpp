@@ -3,7 +3,7 @@
 #include "games/sicbo/ZQSicboWheelGameScene.h"
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQAuthScene.h"
-#include "lobby/ZQLobbyHooks.h"
+#include "app/ZQAppHooks.h"
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQLoadingView.h"
 
@@ -324,7 +324,7 @@ TEST_F(AuthenticationTest, LogoutForgetsThePreviousAccount) {
 
 TEST_F(AuthenticationTest, WithTheLobbyInstalledTheFirstDataOpensTheLobbyScreen) {
     ZQSoundUtils::getInstance()->setGeoTarget("VN");
-    ZQLobbyHooks::install();
+    ZQAppHooks::install();
     signInWithPassword();
     auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(scene, nullptr);
@@ -336,7 +336,7 @@ TEST_F(AuthenticationTest, WithTheLobbyInstalledTheFirstDataOpensTheLobbyScreen)
 // later answer without a room and going to the background leave it where it is.
 TEST_F(AuthenticationTest, OutsideTheTargetCountryTheFirstDataOpensTheSicboWheelAlone) {
     ZQSoundUtils::getInstance()->setGeoTarget("US");
-    ZQLobbyHooks::install();
+    ZQAppHooks::install();
     signInWithPassword();
     engine::Director* director = engine::Director::getInstance();
     auto* scene = dynamic_cast<ZQScene*>(director->getRunningScene());

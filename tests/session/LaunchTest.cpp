@@ -7,10 +7,13 @@
 
 namespace {
 
-// The real launch, with the fixture's start screen in place of the sign-in screen.
+// The real launch, with the fixture's start screen in place of the sign-in screen and the stand-in
+// lobby in place of the lobby.
 class TestApplication : public ZQApplication {
 protected:
     engine::Scene* createStartScene() override {
+        ZQScreenLinks::shared().createLobbyScene = nullptr;
+        ZQScreenLinks::shared().isLobbyLayer = nullptr;
         ZQLayer* layer = ZQLayer::create();
         layer->setName("start");
         return ZQScene::createWithMainLayer(layer);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/ZQApplication.h"
+#include "app/ZQAppGames.h"
+#include "app/ZQAppHooks.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "kit/YWLabel.h"
@@ -9,6 +10,7 @@
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "model/ZQScreenLinks.h"
 #include "net/ZQSocketClient.h"
 #include "screen/ZQLayer.h"
 #include "screen/ZQMessageManager.h"
@@ -95,9 +97,11 @@ protected:
     void SetUp() override {
         ClientFixture::SetUp();
         journal.clear();
-        ZQApplication::installHooks();
-        // The stand-in lobby, whatever screen of an earlier test installed its own.
-        ZQPlayerManager::screens() = ZQPlayerManager::Screens();
+        ZQAppGames::install();
+        ZQAppHooks::install();
+        // The stand-in lobby.
+        ZQScreenLinks::shared().createLobbyScene = nullptr;
+        ZQScreenLinks::shared().isLobbyLayer = nullptr;
         peer.clearOutgoing();
         captureErrors();
         peer.setDevice({{"device_identifier", "dev-42"},

@@ -1,12 +1,12 @@
 #include "TableFixture.h"
 
 #include "app/ZQAppGames.h"
+#include "app/ZQAppHooks.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQSocketClient.h"
 #include "screen/ZQMessageManager.h"
-#include "screen/ZQScreenHooks.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
@@ -22,7 +22,7 @@
 void TableFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
-    ZQScreenHooks::install();
+    ZQAppHooks::install();
     ZQUtils::setErrorPresenter(
         [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
     ZQAppGames::install();

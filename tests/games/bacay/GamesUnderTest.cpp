@@ -7,5 +7,4 @@
 void registerGamesUnderTest() {
     registerTableGames({{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr},
                         {"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr}});
-    ZQBaCayGameScene::installSideBetButtons();
 }

@@ -1,8 +1,8 @@
-#include "app/ZQPlayerPanelHooks.h"
+#include "app/ZQAppHooks.h"
 
 #include "app/ZQAppGames.h"
 
-#include "lobby/ZQLobbyPlayerPanelEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "social/ZQGameHelpView.h"
 #include "widgets/ZQModalViewDelegate.h"
 #include "social/ZQLeaderboardView.h"
@@ -12,6 +12,7 @@
 #include "table/ZQGameScene.h"
 #include "table/ZQPlayerGridView.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQTableLinks.h"
 
 #include "engine/ui/WebView.h"
 #include "model/ZQGameManager.h"
@@ -45,17 +46,15 @@ protected:
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         testsupport::nextFrame();
-        ZQPlayerPanelHooks::install();
+        ZQAppHooks::install();
         seated = ZQPlayerManager::getInstance()->getPlayer(7);
         seated->setUsername(engine::Value("lan"));
     }
     void releaseTestObjects() override {
         ZQGameManager::getInstance()->setCurrentRoom(nullptr);
         room.reset();
-        ZQGameScene::setSeatPanelHooks({});
-        ZQPlayerGridView::setProfileOpener(nullptr);
-        ZQLobbyPlayerPanelEntries::get() = ZQLobbyPlayerPanelEntries();
-        ZQGamePopoverView::setHelpOpeners({});
+        ZQTableLinks::shared() = ZQTableLinks();
+        ZQLobbyEntries::get() = ZQLobbyEntries();
     }
     ZQProfileView* profileOnScreen() {
         testsupport::nextFrame();
@@ -109,7 +108,7 @@ TEST_F(PlayerPanelHooksTest, TheLobbyEntriesOpenTheirPanels) {
     ZQGame* xocdia = ZQGameManager::getInstance()->getGame("xocdia", "test_money");
     AnOpener opener;
     ZQModalViewDelegate* bar = &opener;
-    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     entries.openProfile(size, seated, bar);
     ZQProfileView* profile = profileOnScreen();
     ASSERT_NE(profile, nullptr);

@@ -1,10 +1,10 @@
-#include "app/ZQShopOpeners.h"
+#include "app/ZQAppHooks.h"
 
 #include "games/slots/ZQPokerSlotTopView.h"
 #include "kit/YWLabel.h"
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQLobbyBottomBar.h"
-#include "lobby/ZQLobbyShopEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "model/ZQGameManager.h"
@@ -17,7 +17,9 @@
 #include "shop/rewards/ZQTimeBonusBtn.h"
 #include "shop/topup/ZQPurchaseView.h"
 #include "social/ZQProfileView.h"
+#include "social/ZQSocialLinks.h"
 #include "table/ZQGamePopoverView.h"
+#include "table/ZQTableLinks.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -44,7 +46,7 @@ protected:
         ZQGameManager::getInstance();
         // Signed in: the connection check puts no loading screen over the lobby.
         ZQSocketClient::getInstance()->setIsAuth(true);
-        ZQShopOpeners::install();
+        ZQAppHooks::install();
         // The one-time picture download is behind us: no progress panel covers the lobby.
         ZQSoundUtils::getInstance()->setMainLoadStatus(true);
         director->runWithScene(StartMenuScene::createScene());
@@ -54,10 +56,9 @@ protected:
     }
 
     void TearDown() override {
-        ZQLobbyShopEntries::get() = ZQLobbyShopEntries();
-        ZQGamePopoverView::setPurchaseOpener(nullptr);
-        ZQPokerSlotTopView::setTopUpOpener(nullptr);
-        ZQProfileView::setHistoryOpener(nullptr);
+        ZQLobbyEntries::get() = ZQLobbyEntries();
+        ZQTableLinks::shared() = ZQTableLinks();
+        ZQSocialLinks::shared() = ZQSocialLinks();
         ClientFixture::TearDown();
     }
 
