@@ -39,6 +39,9 @@
 #include "table/ZQMinigameScene.h"
 #include "table/ZQTableLinks.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -122,14 +125,26 @@ void openInbox(engine::Node* layer) {
 }  // namespace
 
 void ZQAppHooks::install() {
+    fillUtilLinks();
     fillScreenLinks();
     fillDragBtnLinks();
     fillTableLinks();
     fillSocialLinks();
     fillLobbyEntries();
-    // A server error reaches the player through the banner, which is made on first use: an error
-    // that comes before any banner was shown is not lost.
-    ZQMessageManager::installErrorPresenter();
+}
+
+// A server error reaches the player through the banner, which is made on first use: an error that
+// comes before any banner was shown is not lost.
+void ZQAppHooks::fillUtilLinks() {
+    ZQUtilLinks::shared().presentError = [](const ZQErrorMessage& message, const nlohmann::json&) {
+        ZQMessageManager* manager = ZQMessageManager::getInstance();
+        if (!manager) return;
+        if (message.subtitle.empty()) {
+            manager->showErrorMessage(engine::Value(message.title));
+        } else {
+            manager->showMessage(engine::Value(message.title), engine::Value(message.subtitle));
+        }
+    };
 }
 
 void ZQAppHooks::fillScreenLinks() {

@@ -19,6 +19,7 @@
 #include "support/ClientFixture.h"
 #include "table/ZQGameScene.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQProgressHUDView.h"
 
@@ -145,9 +146,9 @@ protected:
     void SetUp() override {
         ClientFixture::SetUp();
         registerGamesUnderTest();
-        ZQUtils::setErrorPresenter([this](const ZQErrorMessage& message, const json&) {
+        ZQUtilLinks::shared().presentError = [this](const ZQErrorMessage& message, const json&) {
             journal.push_back("displayError " + message.title);
-        });
+        };
         ZQPlayerManager::getInstance();
         manager = ZQGameManager::getInstance();
         manager->setPresenter(std::unique_ptr<ZQGameManagerPresenter>(presenter = new RecordingPresenter(&journal)));

@@ -1,5 +1,6 @@
 #include "layers/LayersFixture.h"
 
+#include "app/ZQAppHooks.h"
 #include "model/ZQCurrency.h"
 #include "model/ZQGame.h"
 #include "model/ZQPlayer.h"
@@ -319,7 +320,7 @@ namespace {
 class ErrorPresenterTest : public LayersFixture {};
 
 TEST_F(ErrorPresenterTest, AnErrorBeforeTheFirstBannerCreatesTheManagerAndShowsTheText) {
-    ZQMessageManager::installErrorPresenter();
+    ZQAppHooks::install();
     runFirst(makeScreen());
     ASSERT_FALSE(ZQMessageManager::hasInstance());
 

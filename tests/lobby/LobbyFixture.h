@@ -21,6 +21,7 @@
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -44,8 +45,8 @@ protected:
         ZQAppHooks::install();
         // The lobby's own entries are each test's: it fills those it opens.
         ZQLobbyEntries::get() = ZQLobbyEntries();
-        ZQUtils::setErrorPresenter(
-            [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); });
+        ZQUtilLinks::shared().presentError =
+            [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); };
         ZQSignIn::markSessionReached();
         engine::Director* director = engine::Director::getInstance();
         director->setOpenGLView(engine::GLView::createWithRect("lobby test", engine::Rect(0, 0, 1136, 640)));

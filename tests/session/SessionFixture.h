@@ -19,6 +19,7 @@
 #include "support/FrameStepping.h"
 #include "util/ZQJson.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBannerView.h"
 #include "widgets/ZQLoadingView.h"
@@ -118,11 +119,11 @@ protected:
         client->addObserver(&socketObserver);
     }
 
-    // Shown errors become journal lines (the banner manager installs its own presenter when created).
+    // Shown errors become journal lines.
     void captureErrors() {
-        ZQUtils::setErrorPresenter([this](const ZQErrorMessage&, const json& error) {
+        ZQUtilLinks::shared().presentError = [this](const ZQErrorMessage&, const json& error) {
             journal.push_back("displayError " + ZQJson::getString(error, "message"));
-        });
+        };
     }
 
     ZQScene* runStartScreen() {

@@ -14,6 +14,7 @@
 #include "screen/ZQDragBtnManager.h"
 #include "screen/ZQMessageManager.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQProgressHUDView.h"
 
@@ -42,7 +43,7 @@ void ClientFixture::TearDown() {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::getInstance()->clear();
     destroyClientSingletons();
-    ZQUtils::setErrorPresenter(nullptr);
+    ZQUtilLinks::shared().presentError = nullptr;
     engine::setLogCapture(previousLog_);
     engine::Director::getInstance()->reset();
     engine::UserDefault::destroyInstance();

@@ -9,6 +9,7 @@
 #include "screen/ZQMessageManager.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQProgressHUDView.h"
@@ -23,8 +24,8 @@ void TableFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
     ZQAppHooks::install();
-    ZQUtils::setErrorPresenter(
-        [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
+    ZQUtilLinks::shared().presentError =
+        [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); };
     ZQAppGames::install();
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
@@ -43,7 +44,7 @@ void TableFixture::TearDown() {
     ZQSocketClient::destroyInstance();
     ZQPlayerManager::destroyInstance();
     ZQSoundUtils::destroyInstance();
-    ZQUtils::setErrorPresenter(nullptr);
+    ZQUtilLinks::shared().presentError = nullptr;
     engine::AutoreleasePool::getInstance()->clear();
     EngineFixture::TearDown();
 }
