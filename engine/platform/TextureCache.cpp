@@ -3,6 +3,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Image.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -32,9 +34,29 @@ std::string TextureCache::resolveKey(const std::string& key) const {
     return fullPath.empty() ? key : fullPath;
 }
 
+TextureCache::StandInSource& TextureCache::standInSource() {
+    static StandInSource source;
+    return source;
+}
+
+void TextureCache::setStandInSource(StandInSource source) { standInSource() = std::move(source); }
+
+// Only packaged names: a file the client writes (a downloaded picture) is looked up by its full path
+// and must be found once it is there.
+Texture2D* TextureCache::addStandIn(const std::string& path) {
+    if (!standInSource() || path.empty() || path[0] == '/') return nullptr;
+    if (Texture2D* cached = textures_.at(path)) return cached;
+    const std::vector<char> bytes = standInSource()(path);
+    if (bytes.empty()) return nullptr;
+    RefPtr<Image> image(new Image());
+    image->release();
+    if (!image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) return nullptr;
+    return addImage(image.get(), path);
+}
+
 Texture2D* TextureCache::addImage(const std::string& path) {
     std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
-    if (fullPath.empty()) return nullptr;
+    if (fullPath.empty()) return addStandIn(path);
     if (Texture2D* cached = textures_.at(fullPath)) return cached;
     RefPtr<Image> image(new Image());
     image->release();

@@ -159,10 +159,7 @@ TextLayout::Block Label::layoutAt(float fontSize) const {
         const float scale = bmFontSize_ > 0 && nominal > 0 ? bmFontSize_ / nominal : 1;
         return bitmapFont_->layout(text_, scale, wrapWidth());
     }
-    if (isBitmapFont()) {
-        const float size = bmFontSize_ > 0 ? bmFontSize_ : BITMAP_FALLBACK_SIZE;
-        return FontMetrics::getInstance().layout(FontMetrics::FALLBACK_FONT, size, text_, wrapWidth());
-    }
+    if (isBitmapFont()) return FontMetrics::getInstance().layout(BITMAP_FALLBACK_FONT, fontSize, text_, wrapWidth());
     return FontMetrics::getInstance().layout(fontPath_, fontSize, text_, wrapWidth());
 }
 
@@ -171,8 +168,16 @@ bool Label::fitsDimensions(const TextLayout::Block& block) const {
            (dimensions_.height <= 0 || block.size.height <= dimensions_.height);
 }
 
+float Label::bitmapFontSize() const {
+    if (bitmapFont_) {
+        const float nominal = bitmapFont_->getNominalSize();
+        return bmFontSize_ > 0 || nominal <= 0 ? bmFontSize_ : nominal;
+    }
+    return bmFontSize_ > 0 ? bmFontSize_ : BITMAP_FALLBACK_SIZE;
+}
+
 void Label::relayout() {
-    renderingFontSize_ = fontSize_;
+    renderingFontSize_ = isBitmapFont() ? bitmapFontSize() : fontSize_;
     block_ = layoutAt(renderingFontSize_);
     if (overflow_ == Overflow::SHRINK && !isBitmapFont()) {
         while (!fitsDimensions(block_) && renderingFontSize_ > SMALLEST_SHRUNK_SIZE) {
@@ -235,6 +240,11 @@ Sprite* Label::getLetter(int index) {
         placeLetter(letter.get(), static_cast<size_t>(index));
     }
     return letter.get();
+}
+
+Sprite* Label::findLetter(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= letters_.size()) return nullptr;
+    return letters_[static_cast<size_t>(index)].get();
 }
 
 }  // namespace engine

@@ -22,13 +22,15 @@ struct TTFConfig {
 // Text in a TTF/OTF font or a BMFont bitmap font. Sizes come from one layout function (FontMetrics or
 // the bitmap font's advances): without dimensions the content size is the measured text; with a
 // width (dimensions or max line width) lines wrap at spaces. A font file that cannot be found is
-// measured with DejaVu Sans (a bitmap font then at its nominal size). Letters are addressed by
+// measured with DejaVu Sans; a bitmap font whose file cannot be found with DejaVu Sans Bold at the
+// size set for it (or BITMAP_FALLBACK_SIZE), so that a title stays a title. Letters are addressed by
 // UTF-8 code-point index.
 class Label : public Node {
 public:
     enum class Overflow { NONE, CLAMP, SHRINK, RESIZE_HEIGHT };
 
-    static constexpr float BITMAP_FALLBACK_SIZE = 24;
+    static constexpr float BITMAP_FALLBACK_SIZE = 36;
+    static constexpr const char* BITMAP_FALLBACK_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     static Label* create();
     static Label* createWithTTF(const std::string& text, const std::string& fontPath, float fontSize,
@@ -95,7 +97,8 @@ public:
     float getLineHeight() const { return block_.lineHeight; }
     int getStringNumLines() const { return static_cast<int>(block_.lines.size()); }
     std::vector<std::string> getLines() const;
-    // The font size in use: the set one, or smaller when SHRINK overflow had to fit the dimensions.
+    // The font size in use: the set one, or smaller when SHRINK overflow had to fit the dimensions; for
+    // a bitmap font, the size it is drawn at.
     float getRenderingFontSize() const { return renderingFontSize_; }
 
     // --- effects ---
@@ -113,9 +116,15 @@ public:
     // The letter at a code-point index as a sprite child placed over its glyph (null past the end);
     // recolour it with setColor. Letters are dropped when the text changes.
     Sprite* getLetter(int index);
+    // The letter getLetter made at that index, or null; makes none.
+    Sprite* findLetter(int index) const;
+    bool hasLetters() const { return !letters_.empty(); }
+    // The lines as laid out: each one's first code point and its letters' x.
+    const std::vector<TextLayout::Line>& getLayoutLines() const { return block_.lines; }
 
 private:
     TextLayout::Block layoutAt(float fontSize) const;
+    float bitmapFontSize() const;
     float wrapWidth() const;
     bool fitsDimensions(const TextLayout::Block& block) const;
     void relayout();

@@ -341,7 +341,8 @@ void ScriptedPeer::answer(const std::string& name, const json& params) {
         if (auth) {
             sendAnswer("responseReceiveResponseSocketDidAuth", "", *auth);
         }
-    } else if (name == "closeSocket") {
+    } else if (name == "closeSocket" || name == "logout") {
+        // The device's layer ends its socket on logging out as well.
         reportSocketClose();
     } else {
         answerDeviceQuery(name);

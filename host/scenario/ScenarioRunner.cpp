@@ -2,12 +2,14 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
 #include "host/scenario/ScenarioPictures.h"
 #include "host/scenario/ScenarioTrace.h"
+#include "host/snapshot/StandInPicture.h"
 #include "net/ZQServerConfig.h"
 #include "util/ZQJson.h"
 #include "util/ZQLogMask.h"
@@ -43,6 +45,7 @@ std::string nameOf(const json& envelope) {
 ScenarioRunner::ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace) : scenario_(scenario), trace_(trace) {}
 
 ScenarioRunner::~ScenarioRunner() {
+    engine::TextureCache::setStandInSource(nullptr);
     peer_.waitIdle();
     peer_.detach();
 }
@@ -59,6 +62,8 @@ bool ScenarioRunner::run(engine::Application& application) {
     pictures_ = std::make_unique<ScenarioPictures>(scenario_, peerIsTheServer);
     peer_.servePictures(ZQServerConfig::getHttpBaseUrl(),
                         [this](const std::string& path) { return pictures_->answer(path); });
+    // The package's pictures are not here: the client gets readable stand-ins where it asks for them.
+    engine::TextureCache::setStandInSource(&StandInPicture::packagedPng);
     peer_.loadScenario(scenario_.getPeerScript());
     peer_.setTrace(true);
     peer_.attach();
@@ -182,6 +187,7 @@ bool ScenarioRunner::startStep() {
     }
     stepStarted_ = true;
     stepStartedAt_ = elapsed_;
+    settling_.restart();
     if (!step.note.empty()) trace_.line(number + ": " + step.note);
     if (step.kind == ScenarioStep::Kind::PUSH) {
         peer_.push(step.target, step.pushData);
@@ -211,7 +217,7 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
         case ScenarioStep::Kind::OPEN:
             return screen_.play(step);
         case ScenarioStep::Kind::SNAPSHOT:
-            if (!engine::Director::getInstance()->getRunningScene()) return false;
+            if (!engine::Director::getInstance()->getRunningScene() || !hasSettled(step)) return false;
             takeSnapshot(step);
             return true;
         case ScenarioStep::Kind::WAIT:
@@ -289,6 +295,16 @@ std::string ScenarioRunner::failureOf(const ScenarioStep& step) const {
         reason += ": " + screen_.getProblem();
     }
     return reason;
+}
+
+// A snapshot that waits for the screen to settle waits at most its time, then is taken anyway.
+bool ScenarioRunner::hasSettled(const ScenarioStep& step) {
+    if (step.settle <= 0) return true;
+    if (settling_.observe(*engine::Director::getInstance()->getRunningScene(), elapsed_)) return true;
+    if (elapsed_ - stepStartedAt_ < step.settle - kFrameSeconds / 2) return false;
+    trace_.line(stepName(stepIndex_) + ": the screen did not settle within " + seconds(step.settle) +
+                "; the picture is taken as it is");
+    return true;
 }
 
 void ScenarioRunner::takeSnapshot(const ScenarioStep& step) {

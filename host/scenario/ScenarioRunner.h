@@ -2,6 +2,7 @@
 
 #include "host/platform/ScriptedPeer.h"
 #include "host/scenario/Scenario.h"
+#include "host/scenario/ScreenSettling.h"
 #include "host/scenario/ScreenStepPlayer.h"
 
 #include <nlohmann/json.hpp>
@@ -88,6 +89,7 @@ private:
     static bool isMessageExpected(const ScenarioStep& step, const nlohmann::json& envelope);
     bool happenedAnyway(const ScenarioStep& step) const;
     void notePendingStepsThatHappened();
+    bool hasSettled(const ScenarioStep& step);
     void takeSnapshot(const ScenarioStep& step);
     std::string failureOf(const ScenarioStep& step) const;
     std::size_t stepCount() const;
@@ -114,6 +116,7 @@ private:
     long passes_ = 1;
     PassHandler passHandler_;
     ScreenStepPlayer screen_{trace_};
+    ScreenSettling settling_;
 
     std::vector<nlohmann::json> outgoing_;
     std::vector<bool> consumed_;

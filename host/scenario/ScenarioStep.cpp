@@ -38,7 +38,7 @@ const std::vector<KindName>& kindNames() {
         {"tap", Kind::TAP, {"within"}},
         {"type", Kind::TYPE, {"into", "within"}},
         {"drag", Kind::DRAG, {"to", "by", "frames", "within"}},
-        {"snapshot", Kind::SNAPSHOT, {}},
+        {"snapshot", Kind::SNAPSHOT, {"settle"}},
         {"wait", Kind::WAIT, {}},
         {"push", Kind::PUSH, {}},
         {"socket", Kind::SOCKET, {}},
@@ -208,6 +208,21 @@ void readDrag(ScenarioStep& step, const json& spec, const std::string& where) {
     step.frames = frames.get<int>();
 }
 
+// "settle": true waits up to kDefaultSettle seconds for the screen to settle, a number up to that long.
+void readSnapshot(ScenarioStep& step, const json& spec, const std::string& where) {
+    step.target = textMember(spec, "snapshot", where);
+    if (!spec.contains("settle")) return;
+    const json& settle = spec.at("settle");
+    if (settle.is_boolean()) {
+        step.settle = settle.get<bool>() ? ScenarioStep::kDefaultSettle : 0;
+        return;
+    }
+    if (!settle.is_number() || settle.get<double>() <= 0 || settle.get<double>() > 60) {
+        throw ScenarioError(where + ".settle: expected true, false or the seconds it may wait, more than 0 and at most 60");
+    }
+    step.settle = settle.get<double>();
+}
+
 void readKind(ScenarioStep& step, const json& spec, const KindName& kind, const std::string& where) {
     switch (step.kind) {
         case Kind::WAIT:
@@ -239,6 +254,9 @@ void readKind(ScenarioStep& step, const json& spec, const KindName& kind, const 
             return;
         case Kind::OPEN:
             readOpen(step, spec, where);
+            return;
+        case Kind::SNAPSHOT:
+            readSnapshot(step, spec, where);
             return;
         case Kind::SOCKET:
             step.target = textMember(spec, kind.key, where);
@@ -324,7 +342,7 @@ std::string ScenarioStep::describe() const {
                    std::to_string(frames) + " frames";
         }
         case Kind::SNAPSHOT:
-            return "snapshot " + quoted(target);
+            return "snapshot " + quoted(target) + (settle > 0 ? " once the screen settles" : "");
         case Kind::WAIT: {
             char text[48];
             std::snprintf(text, sizeof text, "wait %.2f s", seconds);

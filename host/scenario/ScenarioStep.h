@@ -32,7 +32,9 @@ struct ScenarioPlace {
 //   {"type": "text", "into": selector}        types into that edit box, then presses the return key
 //   {"drag": place, "to": place, "frames": n} drags from one place to the other over n frames (10);
 //                                             "by": [dx, dy] (fractions of the screen) instead of "to"
-//   {"snapshot": "name"}                      a picture of the screen, when snapshots are written
+//   {"snapshot": "name"}                      a picture of the screen, when snapshots are written;
+//                                             "settle": true (or the most seconds to wait) first waits
+//                                             until nothing moves, fades or counts (ScreenSettling)
 //   {"wait": seconds}                         lets simulated time run
 //   {"push": {"method": "...", "data": ...}}  the server pushes a message now
 //   {"socket": "close" | "open"}              the platform reports the socket closed (the network went)
@@ -65,6 +67,7 @@ struct ScenarioStep {
 
     static constexpr double kDefaultWithin = 10;
     static constexpr int kDefaultDragFrames = 10;
+    static constexpr double kDefaultSettle = 5;
 
     Kind kind = Kind::WAIT;
     // The message, request, path, scene, snapshot name or selector the step names.
@@ -81,6 +84,8 @@ struct ScenarioStep {
     ScenarioPlace to;
     bool dragBy = false;
     int frames = 0;
+    // "snapshot": the most seconds to wait for the screen to settle (0: not waiting).
+    double settle = 0;
     // "open": the game code and its currency.
     std::string game;
     std::string currency = "money";

@@ -1,5 +1,6 @@
 #include "host/snapshot/CairoSceneRenderer.h"
 
+#include "host/snapshot/BoxedPictures.h"
 #include "host/snapshot/RenderTextureCaptures.h"
 
 #include "engine/platform/Image.h"
@@ -7,9 +8,11 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/DrawNode.h"
+#include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/WebView.h"
 #include "kit/YWSprite.h"
 
@@ -130,6 +133,8 @@ void CairoSceneRenderer::drawNode(engine::Node& node, const engine::AffineTransf
         drew = drawPrimitives(*drawNode);
     } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
         drew = drawSprite(*sprite);
+    } else if (const auto* progress = dynamic_cast<const engine::ProgressTimer*>(&node)) {
+        drew = drawProgress(*progress);
     } else if (const auto* page = dynamic_cast<const engine::WebView*>(&node)) {
         // Nothing renders web pages here: the box names the address the page was told to load.
         drawNamedBox(*page, page->getURL().empty() ? "(no page)" : page->getURL());
@@ -207,6 +212,41 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
     if (const auto* label = dynamic_cast<const engine::Label*>(sprite.getParent())) {
         if (label->getBackgroundSprite() != &sprite) return false;
     }
+    return drawSpriteBody(sprite);
+}
+
+// The part of its sprite that the timer shows, in the timer's space: a sweep from twelve o'clock
+// (clockwise unless reversed) or a bar growing from the midpoint.
+bool CairoSceneRenderer::drawProgress(const engine::ProgressTimer& progress) {
+    const engine::Sprite* sprite = progress.getSprite();
+    const double share = progress.getPercentage() / 100.0;
+    if (!sprite || share <= 0 || !progress.isVisible()) return false;
+    const engine::Size& size = sprite->getContentSize();
+    const engine::Vec2& mid = progress.getMidpoint();
+    cairo_new_path(cr_);
+    if (progress.getType() == engine::ProgressTimer::Type::RADIAL) {
+        const double cx = mid.x * size.width;
+        const double cy = mid.y * size.height;
+        const double reach = std::hypot(size.width, size.height);
+        cairo_move_to(cr_, cx, cy);
+        // Engine space has y up, so a clockwise sweep on screen turns the angle down.
+        if (progress.isReverseDirection()) {
+            cairo_arc(cr_, cx, cy, reach, M_PI / 2, M_PI / 2 + 2 * M_PI * share);
+        } else {
+            cairo_arc_negative(cr_, cx, cy, reach, M_PI / 2, M_PI / 2 - 2 * M_PI * share);
+        }
+        cairo_close_path(cr_);
+    } else {
+        const engine::Vec2& rate = progress.getBarChangeRate();
+        const double width = size.width * (1 - rate.x * (1 - share));
+        const double height = size.height * (1 - rate.y * (1 - share));
+        cairo_rectangle(cr_, mid.x * (size.width - width), mid.y * (size.height - height), width, height);
+    }
+    cairo_clip(cr_);
+    return drawSpriteBody(*sprite);
+}
+
+bool CairoSceneRenderer::drawSpriteBody(const engine::Sprite& sprite) {
     const engine::Size& size = sprite.getContentSize();
     if (size.width <= 0 || size.height <= 0 || sprite.getDisplayedOpacity() == 0) return false;
     engine::Texture2D* texture = sprite.getTexture();
@@ -227,6 +267,7 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
         drawStandIn(sprite, subject);
         return true;
     }
+    BoxedPictures::note(name.empty() ? "(a sprite without a picture or a name)" : name);
     drawNamedBox(sprite, name);
     return true;
 }
@@ -234,10 +275,26 @@ bool CairoSceneRenderer::drawSprite(const engine::Sprite& sprite) {
 void CairoSceneRenderer::drawStandIn(const engine::Sprite& sprite, const StandInPicture::Subject& subject) {
     const engine::Size& size = sprite.getContentSize();
     topDown(size.height);
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_clip(cr_);
     cairo_push_group(cr_);
     StandInPicture::draw(cr_, subject, size.width, size.height);
-    cairo_pop_group_to_source(cr_);
-    cairo_paint_with_alpha(cr_, opacityOf(sprite));
+    paintGroup(sprite);
+}
+
+// Paints what was drawn since cairo_push_group, tinted by the node's displayed colour and faded by its
+// displayed opacity.
+void CairoSceneRenderer::paintGroup(const engine::Node& node) {
+    cairo_pattern_t* group = cairo_pop_group(cr_);
+    const engine::Color3B& tint = node.getDisplayedColor();
+    cairo_surface_t* drawn = nullptr;
+    if (tint != engine::Color3B::WHITE && cairo_pattern_get_surface(group, &drawn) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(drawn) == CAIRO_SURFACE_TYPE_IMAGE) {
+        multiply(drawn, tint);
+    }
+    cairo_set_source(cr_, group);
+    cairo_paint_with_alpha(cr_, opacityOf(node));
+    cairo_pattern_destroy(group);
 }
 
 void CairoSceneRenderer::drawPicture(const engine::Sprite& sprite, engine::Image* image) {
@@ -259,10 +316,17 @@ void CairoSceneRenderer::drawPicture(const engine::Sprite& sprite, engine::Image
     cairo_clip(cr_);
     cairo_scale(cr_, size.width / rect.size.width, size.height / rect.size.height);
     cairo_translate(cr_, -rect.origin.x, -rect.origin.y);
+    const bool tinted = sprite.getDisplayedColor() != engine::Color3B::WHITE;
+    if (tinted) cairo_push_group(cr_);
     cairo_set_source_surface(cr_, surfaceFor(image), 0, 0);
     // Scaled pictures would otherwise blend their edge with the transparent outside.
     cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
-    cairo_paint_with_alpha(cr_, opacityOf(sprite));
+    if (!tinted) {
+        cairo_paint_with_alpha(cr_, opacityOf(sprite));
+        return;
+    }
+    cairo_paint(cr_);
+    paintGroup(sprite);
 }
 
 cairo_surface_t* CairoSceneRenderer::surfaceFor(engine::Image* image) {
@@ -288,6 +352,27 @@ cairo_surface_t* CairoSceneRenderer::surfaceFor(engine::Image* image) {
     cairo_surface_mark_dirty(surface);
     pictures_[image] = {engine::RefPtr<engine::Image>(image), surface};
     return surface;
+}
+
+// Multiplies every pixel's colour by the tint (premultiplied colours scale the same way).
+void CairoSceneRenderer::multiply(cairo_surface_t* surface, const engine::Color3B& tint) {
+    cairo_surface_flush(surface);
+    unsigned char* rows = cairo_image_surface_get_data(surface);
+    if (!rows) return;
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t r = (p >> 16 & 0xFF) * tint.r / 255;
+            const uint32_t g = (p >> 8 & 0xFF) * tint.g / 255;
+            const uint32_t b = (p & 0xFF) * tint.b / 255;
+            row[x] = (p & 0xFF000000) | r << 16 | g << 8 | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 void CairoSceneRenderer::drawNamedBox(const engine::Node& node, const std::string& name) {
@@ -317,11 +402,33 @@ void CairoSceneRenderer::drawNamedBox(const engine::Node& node, const std::strin
     cairo_show_text(cr_, name.c_str());
 }
 
+// The text's colour as shown: the text colour tinted by the label's displayed colour (its own and
+// what its parents cascade) and by the glyphs' own colour, faded by the displayed opacity.
+CairoSceneRenderer::Ink CairoSceneRenderer::inkOf(const engine::Label& label, const engine::Node& tinted) {
+    const engine::Color4B& text = label.getTextColor();
+    const engine::Color3B& tint = tinted.getDisplayedColor();
+    const Ink glyphs = glyphInkOf(label);
+    return Ink{text.r / 255.0 * tint.r / 255.0 * glyphs.r, text.g / 255.0 * tint.g / 255.0 * glyphs.g,
+               text.b / 255.0 * tint.b / 255.0 * glyphs.b, text.a / 255.0 * opacityOf(tinted)};
+}
+
+// No bitmap font of the package is here; each draws in DejaVu Sans Bold, the face the engine measures
+// it with, and the golden one in gold.
+CairoSceneRenderer::Ink CairoSceneRenderer::glyphInkOf(const engine::Label& label) {
+    if (label.isBitmapFont() && label.getBMFontFilePath().find("golden") != std::string::npos) {
+        return Ink{1.0, 0.82, 0.3, 1};
+    }
+    return Ink{1, 1, 1, 1};
+}
+
+void CairoSceneRenderer::useInk(const Ink& ink) {
+    cairo_set_source_rgba(cr_, ink.r, ink.g, ink.b, ink.a);
+}
+
 bool CairoSceneRenderer::drawLabel(const engine::Label& label) {
-    const std::vector<std::string> lines = label.getLines();
-    const engine::Color4B& color = label.getTextColor();
-    const double alpha = color.a / 255.0 * opacityOf(label);
-    if (lines.empty() || alpha <= 0) return false;
+    const std::vector<engine::TextLayout::Line>& lines = label.getLayoutLines();
+    const Ink ink = inkOf(label, label);
+    if (lines.empty() || ink.a <= 0) return false;
     const engine::Size& size = label.getContentSize();
     const double fontSize = label.getRenderingFontSize() > 0 ? label.getRenderingFontSize() : label.getFontSize();
     const double lineHeight = label.getLineHeight() > 0 ? label.getLineHeight() : fontSize * 1.2;
@@ -330,6 +437,8 @@ bool CairoSceneRenderer::drawLabel(const engine::Label& label) {
         cairo_rectangle(cr_, 0, 0, size.width, size.height);
         cairo_clip(cr_);
     }
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           label.isBitmapFont() ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr_, fontSize);
     cairo_font_extents_t font;
     cairo_font_extents(cr_, &font);
@@ -339,24 +448,55 @@ bool CairoSceneRenderer::drawLabel(const engine::Label& label) {
     if (label.getVerticalAlignment() == engine::TextVAlignment::BOTTOM) top = size.height - blockHeight;
     const double baselineInLine = (lineHeight - (font.ascent + font.descent)) / 2 + font.ascent;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, lines[i].c_str(), &extents);
+        const engine::TextLayout::Line& line = lines[i];
         double x = 0;
-        if (label.getHorizontalAlignment() == engine::TextHAlignment::CENTER) x = (size.width - extents.x_advance) / 2;
-        if (label.getHorizontalAlignment() == engine::TextHAlignment::RIGHT) x = size.width - extents.x_advance;
+        if (label.getHorizontalAlignment() == engine::TextHAlignment::CENTER) x = (size.width - line.width) / 2;
+        if (label.getHorizontalAlignment() == engine::TextHAlignment::RIGHT) x = size.width - line.width;
         const double y = top + lineHeight * static_cast<double>(i) + baselineInLine;
         if (label.isShadowEnabled()) {
             const engine::Color4B& shadow = label.getShadowColor();
             cairo_set_source_rgba(cr_, shadow.r / 255.0, shadow.g / 255.0, shadow.b / 255.0,
                                   shadow.a / 255.0 * opacityOf(label));
-            cairo_move_to(cr_, x + label.getShadowOffset().width, y - label.getShadowOffset().height);
-            cairo_show_text(cr_, lines[i].c_str());
+            showLine(label, line, x + label.getShadowOffset().width, y - label.getShadowOffset().height, nullptr);
         }
-        cairo_set_source_rgba(cr_, color.r / 255.0, color.g / 255.0, color.b / 255.0, alpha);
-        cairo_move_to(cr_, x, y);
-        cairo_show_text(cr_, lines[i].c_str());
+        useInk(ink);
+        showLine(label, line, x, y, &ink);
     }
     return true;
+}
+
+// One line in the current source; with `ink`, letters that have a sprite of their own (getLetter)
+// show in that sprite's colour and visibility instead.
+void CairoSceneRenderer::showLine(const engine::Label& label, const engine::TextLayout::Line& line, double x, double y,
+                                  const Ink* ink) {
+    if (!label.hasLetters()) {
+        cairo_move_to(cr_, x, y);
+        cairo_show_text(cr_, line.text.c_str());
+        return;
+    }
+    const std::vector<char32_t> letters = engine::Utf8::decode(line.text);
+    for (std::size_t k = 0; k < letters.size() && k < line.letterX.size(); ++k) {
+        const engine::Sprite* own = label.findLetter(static_cast<int>(line.firstCodePoint + k));
+        if (own && !own->isVisible()) continue;
+        if (own && ink) useInk(inkOfLetter(label, *own));
+        cairo_move_to(cr_, x + line.letterX[k], y);
+        cairo_show_text(cr_, engine::Utf8::encode(letters[k]).c_str());
+        if (own && ink) useInk(*ink);
+    }
+}
+
+// A letter's colour is the label's text colour tinted by the letter's own colour (and its label's,
+// when the label does not cascade it); its opacity cascades from the label.
+CairoSceneRenderer::Ink CairoSceneRenderer::inkOfLetter(const engine::Label& label, const engine::Sprite& letter) {
+    Ink ink = inkOf(label, letter);
+    if (!label.isCascadeColorEnabled()) {
+        const engine::Color3B& tint = label.getDisplayedColor();
+        ink.r *= tint.r / 255.0;
+        ink.g *= tint.g / 255.0;
+        ink.b *= tint.b / 255.0;
+    }
+    if (!label.isCascadeOpacityEnabled()) ink.a *= opacityOf(label);
+    return ink;
 }
 
 bool CairoSceneRenderer::drawLayerColor(const engine::LayerColor& layer) {

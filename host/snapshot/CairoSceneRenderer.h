@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/SceneRenderer.h"
+#include "engine/ui/TextLayout.h"
 #include "host/snapshot/StandInPicture.h"
 
 #include <map>
@@ -9,6 +10,7 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace engine {
 class ClippingNode;
@@ -17,6 +19,7 @@ class Image;
 class Label;
 class LayerColor;
 class Node;
+class ProgressTimer;
 class Sprite;
 }  // namespace engine
 
@@ -24,8 +27,11 @@ namespace zqhost {
 
 // A wireframe picture of the scene on cairo: sprites as their picture when they have one, otherwise
 // the readable stand-in of their file name (a card, chip, die or avatar; see StandInPicture) or a box
-// labelled with the picture's name; labels as text in their colour; colour layers filled;
-// draw nodes' primitives drawn; clipping nodes (by their stencil's shape), scroll views and
+// labelled with the picture's name; labels as text in their displayed colour and
+// opacity (each letter that has a sprite of its own in that letter's), bitmap-font labels in the bold
+// face the engine measures them with; colour layers filled;
+// draw nodes' primitives drawn; progress timers show the part of their sprite
+// that their percentage gives; clipping nodes (by their stencil's shape), scroll views and
 // clipping labels cut what they hold; a render texture's sprite shows what it captured
 // (RenderTextureCaptures). Everything else draws nothing. One frame per begin/end.
 class CairoSceneRenderer : public engine::SceneRenderer {
@@ -55,16 +61,30 @@ public:
     uint32_t pixelAt(int x, int y) const;
 
 private:
+    struct Ink {
+        double r, g, b, a;
+    };
+
     void beginFrameOn(const engine::Size& size, bool withBackground);
     void releaseFrame();
     void useNodeSpace(const engine::AffineTransform& nodeToWorld);
     void clipToAncestors(const engine::Node& node);
     void clipToStencil(const engine::ClippingNode& clipper);
     bool drawSprite(const engine::Sprite& sprite);
+    bool drawProgress(const engine::ProgressTimer& progress);
+    bool drawSpriteBody(const engine::Sprite& sprite);
     void drawPicture(const engine::Sprite& sprite, engine::Image* image);
     void drawNamedBox(const engine::Node& node, const std::string& name);
     void drawStandIn(const engine::Sprite& sprite, const StandInPicture::Subject& subject);
+    void paintGroup(const engine::Node& node);
+    static void multiply(cairo_surface_t* surface, const engine::Color3B& tint);
     bool drawLabel(const engine::Label& label);
+    void showLine(const engine::Label& label, const engine::TextLayout::Line& line, double x, double y,
+                  const Ink* ink);
+    static Ink inkOf(const engine::Label& label, const engine::Node& tinted);
+    static Ink inkOfLetter(const engine::Label& label, const engine::Sprite& letter);
+    static Ink glyphInkOf(const engine::Label& label);
+    void useInk(const Ink& ink);
     bool drawLayerColor(const engine::LayerColor& layer);
     bool drawPrimitives(const engine::DrawNode& drawNode);
     void topDown(float height);

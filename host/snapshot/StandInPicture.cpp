@@ -1,5 +1,8 @@
 #include "host/snapshot/StandInPicture.h"
 
+#include "host/snapshot/BoxedPictures.h"
+#include "host/snapshot/StandInLooks.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -14,11 +17,8 @@ namespace zqhost {
 namespace {
 
 constexpr double kFontSize = 13;
-constexpr int kCardWidth = 92;
 
-struct Rgb {
-    double r, g, b;
-};
+using Rgb = StandInPicture::Rgb;
 
 const std::map<std::string, Rgb>& chipColours() {
     static const std::map<std::string, Rgb> colours = {
@@ -26,6 +26,15 @@ const std::map<std::string, Rgb>& chipColours() {
         {"yellow", {0.92, 0.78, 0.1}},   {"green", {0.15, 0.62, 0.25}}, {"purple", {0.5, 0.22, 0.7}},
         {"black", {0.12, 0.12, 0.14}},   {"pink", {0.93, 0.45, 0.65}},  {"orchid", {0.72, 0.4, 0.8}},
         {"brown", {0.5, 0.3, 0.15}},     {"orange", {0.95, 0.5, 0.1}},  {"gold", {0.85, 0.68, 0.2}},
+    };
+    return colours;
+}
+
+// Colours a name may give beyond the chips' own.
+const std::map<std::string, Rgb>& otherColours() {
+    static const std::map<std::string, Rgb> colours = {
+        {"gray", {0.5, 0.5, 0.53}}, {"grey", {0.5, 0.5, 0.53}}, {"white", {0.93, 0.93, 0.93}},
+        {"cyan", {0.1, 0.7, 0.8}},  {"silver", {0.75, 0.76, 0.8}},
     };
     return colours;
 }
@@ -131,16 +140,175 @@ bool readShade(const std::string& stem, StandInPicture::Subject& subject) {
     return true;
 }
 
-// --- drawing, in a rectangle of width x height with y going down ---
-
-void roundedRectangle(cairo_t* cr, double x, double y, double width, double height, double radius) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + width - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, x + radius, y + height - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
+std::vector<std::string> wordsOf(const std::string& stem) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start <= stem.size()) {
+        const std::size_t end = std::min(stem.find('_', start), stem.size());
+        if (end > start) words.push_back(stem.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
 }
+
+bool hasWord(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The first colour the words name, with "dark" or "light" before it kept ("dark_blue").
+std::string colourWordOf(const std::vector<std::string>& words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        Rgb ignored;
+        if (words[i].empty() || !StandInPicture::colourOf(words[i], ignored)) continue;
+        if (i > 0 && (words[i - 1] == "dark" || words[i - 1] == "light")) return words[i - 1] + "_" + words[i];
+        return words[i];
+    }
+    return "";
+}
+
+// "cardback" and "joker"
+bool readCardBackOrJoker(const std::string& stem, StandInPicture::Subject& subject) {
+    if (stem == "cardback" || stem == "card_back") {
+        subject.kind = StandInPicture::Kind::CARD_BACK;
+        return true;
+    }
+    if (stem != "joker") return false;
+    subject.kind = StandInPicture::Kind::CARD;
+    subject.suit = 'j';
+    subject.text = "JOKER";
+    return true;
+}
+
+bool readSpinner(const std::string& stem, StandInPicture::Subject& subject) {
+    if (stem != "loading") return false;
+    subject.kind = StandInPicture::Kind::SPINNER;
+    return true;
+}
+
+// "…money_icon…", "…coin…" (not a coin's result plate), "…gem_icon…"
+bool readCoin(const std::string& stem, const std::vector<std::string>& words, StandInPicture::Subject& subject) {
+    const bool coin = (contains(stem, "money_icon") || contains(stem, "gem_icon") || hasWord(words, "coin")) &&
+                      !hasWord(words, "result");
+    if (!coin) return false;
+    subject.kind = StandInPicture::Kind::COIN;
+    subject.silver = hasWord(words, "test") || hasWord(words, "white");
+    return true;
+}
+
+// The sign a button of that name shows when it has no caption of its own.
+std::string buttonSignOf(const std::vector<std::string>& words) {
+    static const std::vector<std::pair<const char*, const char*>> signs = {
+        {"close", "\xE2\x9C\x95"}, {"menu", "\xE2\x98\xB0"}, {"plus", "+"},    {"minus", "\xE2\x88\x92"},
+        {"back", "\xE2\x97\x80"},  {"next", "\xE2\x96\xB6"}, {"info", "i"},     {"leaderboard", "\xE2\x98\x85"},
+        {"spin", "\xE2\x86\xBB"},  {"edit", "\xE2\x9C\x8E"}, {"camera", "\xE2\x97\x89"}, {"settings", "\xE2\x9A\x99"},
+        {"question", "?"},         {"friends", "\xE2\x98\xBA"}, {"history", "\xE2\x98\xB7"},
+    };
+    for (const auto& [word, sign] : signs) {
+        if (hasWord(words, word)) return sign;
+    }
+    return "";
+}
+
+bool readButton(const std::vector<std::string>& words, StandInPicture::Subject& subject) {
+    if (!hasWord(words, "btn")) return false;
+    subject.kind = StandInPicture::Kind::BUTTON;
+    subject.colour = colourWordOf(words);
+    if (words.back() == "i" || hasWord(words, "disable") || hasWord(words, "disabled") || subject.colour == "gray") {
+        subject.state = StandInPicture::State::INACTIVE;
+    } else if (words.front() == "selected") {
+        subject.state = StandInPicture::State::SELECTED;
+    }
+    subject.outline = hasWord(words, "border");
+    subject.round = hasWord(words, "round");
+    subject.text = buttonSignOf(words);
+    return true;
+}
+
+// Rings around avatars (the turn timer's among them) and the roulette's wheel; discs.
+bool readRingOrDisc(const std::string& stem, const std::vector<std::string>& words,
+                    StandInPicture::Subject& subject) {
+    const bool ring = contains(stem, "timer_player_border") || contains(stem, "circle_avatar") ||
+                      stem == "overlay_avatar" || stem == "roulette_outer" || stem == "roulette_inner";
+    const bool disc = stem == "online_icon" || stem == "offline_icon" || hasWord(words, "disc") || hasWord(words, "bowl") || hasWord(words, "ball") ||
+                      contains(stem, "semi_circle") || contains(stem, "semi_highlight") || hasWord(words, "circle");
+    if (!ring && !disc) return false;
+    subject.kind = ring ? StandInPicture::Kind::RING : StandInPicture::Kind::DISC;
+    subject.colour = colourWordOf(words);
+    if (contains(stem, "timer")) subject.text = "turn";
+    if (stem == "online_icon") subject.colour = "green";
+    if (stem == "offline_icon") subject.colour = "gray";
+    subject.translucent = hasWord(words, "semi");
+    return true;
+}
+
+bool readBar(const std::string& stem, const std::vector<std::string>& words, StandInPicture::Subject& subject) {
+    const bool line = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+        return w == "line" || w == "separator";
+    });
+    if (!line || contains(stem, "text_bg")) return false;
+    subject.kind = StandInPicture::Kind::BAR;
+    subject.colour = colourWordOf(words);
+    subject.vertical = hasWord(words, "vertical");
+    return true;
+}
+
+bool isPanelWord(const std::string& word) {
+    static const std::vector<std::string> panelWords = {
+        "bg",     "rect",  "square", "table",  "border", "box",     "holder", "popover", "field",
+        "frame",  "cell",  "default", "placeholder", "tip", "sprite", "head", "rounded", "corner", "selected",
+    };
+    return std::find(panelWords.begin(), panelWords.end(), word) != panelWords.end() || endsWith(word, "bar") ||
+           startsWith(word, "popover");
+}
+
+bool readPanel(const std::string& stem, const std::vector<std::string>& words, StandInPicture::Subject& subject) {
+    if (!std::any_of(words.begin(), words.end(), isPanelWord) && !startsWith(stem, "bg")) return false;
+    subject.kind = StandInPicture::Kind::PANEL;
+    subject.colour = colourWordOf(words);
+    subject.translucent = hasWord(words, "semi") || hasWord(words, "transparent") || hasWord(words, "overlay");
+    subject.outline = (hasWord(words, "border") && !hasWord(words, "bg")) || hasWord(words, "selected");
+    // "round_corner" is a panel's rounded corners, not round ends.
+    subject.round = (hasWord(words, "round") && !hasWord(words, "corner")) || hasWord(words, "circle");
+    return true;
+}
+
+// Words that name what a tile shows: Bầu Cua's animals in their own words, the slots' symbols.
+std::string captionOf(const std::vector<std::string>& words) {
+    static const std::map<std::string, std::string> animals = {
+        {"bau", "BẦU"}, {"ca", "CÁ"}, {"cua", "CUA"}, {"ga", "GÀ"}, {"nai", "NAI"}, {"tom", "TÔM"},
+    };
+    if (words.size() == 2 && words[0] == "bc" && animals.count(words[1])) return animals.at(words[1]);
+    std::string caption;
+    for (const std::string& word : words) {
+        if (word == "icon" || word == "lbl" || word == "card") continue;
+        caption += (caption.empty() ? "" : " ") + upper(word);
+    }
+    return caption;
+}
+
+bool isSymbolWord(const std::string& word) {
+    static const std::vector<std::string> symbols = {"icon", "lbl", "panda", "potion", "queen", "scatter",
+                                                     "jackpot", "bigwin", "bc", "slot", "prize", "card"};
+    return std::find(symbols.begin(), symbols.end(), word) != symbols.end() || startsWith(word, "help") ||
+           endsWith(word, "icon");
+}
+
+bool readIcon(const std::vector<std::string>& words, StandInPicture::Subject& subject) {
+    if (!std::any_of(words.begin(), words.end(), isSymbolWord)) return false;
+    subject.kind = StandInPicture::Kind::ICON;
+    subject.text = captionOf(words);
+    return true;
+}
+
+// --- drawing, in a rectangle of width x height with y going down ---
 
 // Text of the given height whose middle is at (x, y); `left` puts its left edge at x instead.
 void showText(cairo_t* cr, const std::string& text, double x, double y, double size, bool left = false) {
@@ -168,12 +336,18 @@ const char* suitSymbol(char suit) {
 
 void drawCard(cairo_t* cr, const StandInPicture::Subject& card, double width, double height) {
     const double line = std::max(1.0, std::min(width, height) / 60);
-    roundedRectangle(cr, line / 2, line / 2, width - line, height - line, std::min(width, height) * 0.08);
+    StandInLooks::roundedRectangle(cr, line / 2, line / 2, width - line, height - line, std::min(width, height) * 0.08);
     cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.35, 0.35, 0.4);
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
+    if (card.suit == 'j') {
+        cairo_set_source_rgb(cr, 0.45, 0.15, 0.6);
+        StandInLooks::showCentred(cr, card.text, width / 2, height / 2, width * 0.3, width * 0.8);
+        showText(cr, "\xE2\x98\x85", width * 0.08, height * 0.14, height * 0.16, true);
+        return;
+    }
     const bool red = card.suit == 'd' || card.suit == 'h';
     if (red) {
         cairo_set_source_rgb(cr, 0.8, 0.08, 0.1);
@@ -214,7 +388,7 @@ void drawDie(cairo_t* cr, int pips, double width, double height) {
     const double x0 = (width - side) / 2;
     const double y0 = (height - side) / 2;
     const double line = std::max(1.0, side / 50);
-    roundedRectangle(cr, x0 + line / 2, y0 + line / 2, side - line, side - line, side * 0.16);
+    StandInLooks::roundedRectangle(cr, x0 + line / 2, y0 + line / 2, side - line, side - line, side * 0.16);
     cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.35);
@@ -277,15 +451,44 @@ void drawBox(cairo_t* cr, const std::string& name, double width, double height) 
 
 }  // namespace
 
+bool StandInPicture::colourOf(const std::string& word, Rgb& colour) {
+    const bool dark = startsWith(word, "dark_");
+    const bool light = startsWith(word, "light_");
+    const std::string base = dark ? word.substr(5) : light ? word.substr(6) : word;
+    if (base.empty()) return false;
+    auto found = chipColours().find(base);
+    if (found == chipColours().end()) {
+        found = otherColours().find(base);
+        if (found == otherColours().end()) return false;
+    }
+    colour = found->second;
+    const double toward = light ? 1 : 0;
+    const double share = dark ? 0.45 : light ? 0.45 : 0;
+    colour = Rgb{colour.r + (toward - colour.r) * share, colour.g + (toward - colour.g) * share,
+                 colour.b + (toward - colour.b) * share};
+    return true;
+}
+
 StandInPicture::Subject StandInPicture::subjectOf(const std::string& path) {
     const std::string name = fileNameOf(path);
     Subject subject;
     std::string stem;
-    if (stemOf(name, stem) &&
-        (readCard(stem, subject) || readChip(stem, subject) || readDie(stem, subject) || readAvatar(stem, subject) ||
-         readShade(stem, subject))) {
+    if (!stemOf(name, stem)) {
+        subject.text = name;
         return subject;
     }
+    const std::vector<std::string> words = wordsOf(stem);
+    if (words.empty()) {
+        subject.text = name;
+        return subject;
+    }
+    if (readCard(stem, subject) || readChip(stem, subject) || readDie(stem, subject) || readAvatar(stem, subject) ||
+        readShade(stem, subject) || readCardBackOrJoker(stem, subject) || readSpinner(stem, subject) ||
+        readCoin(stem, words, subject) || readButton(words, subject) || readRingOrDisc(stem, words, subject) ||
+        readBar(stem, words, subject) || readPanel(stem, words, subject) || readIcon(words, subject)) {
+        return subject;
+    }
+    subject = StandInPicture::Subject();
     subject.text = name;
     return subject;
 }
@@ -314,6 +517,9 @@ void StandInPicture::draw(cairo_t* cr, const Subject& subject, double width, dou
         case Kind::BOX:
             drawBox(cr, subject.text, width, height);
             break;
+        default:
+            StandInLooks::draw(cr, subject, width, height);
+            break;
     }
     cairo_restore(cr);
 }
@@ -323,10 +529,12 @@ namespace {
 // The caller destroys the surface.
 cairo_surface_t* surfaceOf(const std::string& path) {
     const StandInPicture::Subject subject = StandInPicture::subjectOf(path);
-    const int width = subject.kind == StandInPicture::Kind::CARD ? kCardWidth : StandInPicture::kSide;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, StandInPicture::kSide);
+    int width = 0;
+    int height = 0;
+    StandInLooks::naturalSize(subject, path, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
-    StandInPicture::draw(cr, subject, width, StandInPicture::kSide);
+    StandInPicture::draw(cr, subject, width, height);
     cairo_destroy(cr);
     return surface;
 }
@@ -340,11 +548,20 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }  // namespace
 
 std::vector<char> StandInPicture::png(const std::string& path) {
+    if (subjectOf(path).kind == Kind::BOX) BoxedPictures::note(path);
     cairo_surface_t* surface = surfaceOf(path);
     std::vector<char> bytes;
     if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS) bytes.clear();
     cairo_surface_destroy(surface);
     return bytes;
+}
+
+std::vector<char> StandInPicture::packagedPng(const std::string& path) {
+    if (subjectOf(path).kind == Kind::BOX) {
+        BoxedPictures::note(path);
+        return {};
+    }
+    return png(path);
 }
 
 }  // namespace zqhost

@@ -59,7 +59,7 @@ bool readPositiveNumber(const std::string& text, double& out) {
 const char* ZQClientOptions::usage() {
     return "usage: zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]\n"
            "                [--repeat N [--memory-growth PERCENT]] [--snapshots DIR] [--server-host HOST]\n"
-           "                [--writable-path DIR] [--quiet]\n"
+           "                [--writable-path DIR] [--boxed-pictures] [--quiet]\n"
            "Runs the client headless on simulated time (1/60 s a frame) against a scripted peer and prints\n"
            "its bridge traffic, scene changes and the errors shown to the player.\n"
            "  --scenario FILE       the scenario to play (default: scenarios/vietnam-saved-login.json)\n"
@@ -75,6 +75,8 @@ const char* ZQClientOptions::usage() {
            "                        and at the end\n"
            "  --server-host HOST    the game server's host in the client's settings\n"
            "  --writable-path DIR   keep the client's files there (default: a fresh folder, removed after)\n"
+           "  --boxed-pictures      at the end, list every picture shown as a labelled box (no stand-in\n"
+           "                        rule knows its name); with --snapshots, the snapshots' pictures too\n"
            "  --quiet               print only failures and the summary\n";
 }
 
@@ -83,6 +85,8 @@ bool ZQClientOptions::parse(const std::vector<std::string>& arguments, std::stri
         const std::string& option = arguments[i];
         if (option == "--quiet") {
             quiet = true;
+        } else if (option == "--boxed-pictures") {
+            boxedPictures = true;
         } else if (option == "--help" || option == "-h") {
             help = true;
         } else if (option.compare(0, 2, "--") == 0 && i + 1 < arguments.size()) {

@@ -6,7 +6,7 @@
 // The command line of zqclient:
 //   zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]
 //            [--repeat N [--memory-growth PERCENT]] [--snapshots DIR] [--server-host HOST]
-//            [--writable-path DIR] [--quiet]
+//            [--writable-path DIR] [--boxed-pictures] [--quiet]
 class ZQClientOptions {
 public:
     // False with the reason in `error` for an unknown option, a missing or malformed value, or
@@ -30,6 +30,8 @@ public:
     std::string snapshotDirectory;
     std::string serverHost;
     std::string writablePath;
+    // At the end, list the pictures shown as a labelled box for want of a stand-in rule.
+    bool boxedPictures = false;
     bool quiet = false;
     bool help = false;
 

@@ -11,6 +11,7 @@
 #include "host/scenario/ScenarioError.h"
 #include "host/scenario/ScenarioRunner.h"
 #include "host/scenario/ScenarioTrace.h"
+#include "host/snapshot/BoxedPictures.h"
 #include "host/snapshot/SnapshotWriter.h"
 
 #include <cstdio>
@@ -123,6 +124,9 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
         snapshotsWritten = writeSnapshot(*snapshots, trace, running, "end") && snapshotsWritten;
     }
     engine::Director::getInstance()->reset();
+    if (options.boxedPictures) {
+        for (const std::string& name : zqhost::BoxedPictures::names()) trace.report("boxed picture: " + name);
+    }
     return ranToEnd && snapshotsWritten && (!watchesMemory || memoryStayedFlat(memory, options, trace))
                ? 0
                : kExitScenarioFailed;

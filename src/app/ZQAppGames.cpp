@@ -37,21 +37,40 @@ void ZQAppGames::install() {
     registry.clear();
     registry.roomShownBy = ZQGameScene::roomShownBy;
 
-    registry.addTableGame(Table{"tienlen", ZQTienLenGame::create, ZQTienLenGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"tienlen_solo", ZQTienLenGame::createSolo, ZQTienLenGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"xidach", ZQXiDachGame::create, ZQXiDachGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"maubinh", ZQMauBinhGame::create, ZQMauBinhGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"roulette", ZQRouletteGame::create, ZQRouletteGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"xocdia", ZQXocdiaGame::create, ZQXocdiaGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr});
-    registry.addTableGame(Table{"baucua", ZQBauCuaGame::create, ZQBauCuaGameScene::createScene, nullptr});
+    // The lobby's tiles by their place; Mậu Binh, Roulette and Xì Tố are reached through an invitation
+    // or a room the player already sits in.
+    registry.addTableGame(Table{"tienlen", ZQTienLenGame::create, ZQTienLenGameScene::createScene}
+                              .tileAt(1).withHelp());
+    registry.addTableGame(Table{"tienlen_solo", ZQTienLenGame::createSolo, ZQTienLenGameScene::createScene}
+                              .tileAt(2).withHelp());
+    registry.addTableGame(Table{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene}
+                              .tileAt(4).withHelp());
+    registry.addTableGame(Table{"xidach", ZQXiDachGame::create, ZQXiDachGameScene::createScene}
+                              .tileAt(5).withHelp());
+    registry.addTableGame(Table{"maubinh", ZQMauBinhGame::create, ZQMauBinhGameScene::createScene}
+                              .withHelp());
+    registry.addTableGame(Table{"roulette", ZQRouletteGame::create, ZQRouletteGameScene::createScene}
+                              .withHelp().withBankerQueue());
+    registry.addTableGame(Table{"xocdia", ZQXocdiaGame::create, ZQXocdiaGameScene::createScene}
+                              .tileAt(6).withHelp().withBankerQueue());
+    registry.addTableGame(Table{"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene}
+                              .tileAt(3).withHelp());
+    registry.addTableGame(Table{"baucua", ZQBauCuaGame::create, ZQBauCuaGameScene::createScene}
+                              .tileAt(7).withHelp());
+    // Tài Xỉu's table stands over any other screen.
     registry.addTableGame(Table{"taixiu", ZQTaixiuGame::create, ZQTaixiuGameScene::createScene,
-                                ZQTaixiuGameScene::create});
-    registry.addTableGame(Table{"baixito", ZQBaiXiToGame::create, ZQBaiXiToGameScene::createScene, nullptr});
+                                ZQTaixiuGameScene::create}
+                              .tileAt(8).withHelp());
+    registry.addTableGame(Table{"baixito", ZQBaiXiToGame::create, ZQBaiXiToGameScene::createScene}
+                              .withHelp());
 
-    registry.addMinigame(Minigame{"sicbo", ZQSicboGame::create, ZQSicboGameScene::createScene});
-    registry.addMinigame(Minigame{"poker_slot", ZQPokerSlotGame::create, ZQPokerSlotGameScene::createScene});
-    registry.addMinigame(Minigame{"queen_slot", ZQQueenSlotGame::create, ZQQueenSlotGameScene::createScene});
-    registry.addMinigame(Minigame{"mntq_slot", ZQMyNhanSlotGame::create, ZQMyNhanSlotGameScene::createScene});
+    registry.addMinigame(Minigame{"sicbo", ZQSicboGame::create, ZQSicboGameScene::createScene}
+                             .offeredAs({"sicbo", "sicbo_wheel"}).withHelp());
+    registry.addMinigame(Minigame{"poker_slot", ZQPokerSlotGame::create, ZQPokerSlotGameScene::createScene}
+                             .offeredAs({"poker_slot"}).withHelp());
+    registry.addMinigame(Minigame{"queen_slot", ZQQueenSlotGame::create, ZQQueenSlotGameScene::createScene}
+                             .offeredAs({"queen_slot"}).withHelp());
+    // Mỹ Nhân has no tile and no entry of its own.
+    registry.addMinigame(Minigame{"mntq_slot", ZQMyNhanSlotGame::create, ZQMyNhanSlotGameScene::createScene}
+                             .withHelp());
 }

@@ -1,11 +1,14 @@
 #include "app/ZQAppHooks.h"
 
+#include "app/ZQLobbyPokerPools.h"
 #include "engine/base/Value.h"
 #include "games/bacay/ZQBaCayCoHitBtn.h"
 #include "games/bacay/ZQBaCayHitEdgeBtn.h"
 #include "games/common/ZQMinigameLeaderboardView.h"
 #include "games/sicbo/ZQSicboWheelGameScene.h"
+#include "games/slots/ZQMyNhanSlotBtnView.h"
 #include "games/slots/ZQPokerSlotBtnView.h"
+#include "games/slots/ZQQueenSlotBtnView.h"
 #include "games/taixiu/ZQPartialTaixiuChatView.h"
 #include "lobby/RoomListScene.h"
 #include "lobby/StartMenuScene.h"
@@ -43,7 +46,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -120,6 +125,16 @@ void openInbox(engine::Node* layer) {
     if (ZQPartialMessageView* panel = ZQPartialMessageView::create(layer->getContentSize())) {
         layer->addChild(panel, ZQPartialView::kSidePanelZOrder);
     }
+}
+
+// --- Slot machines ---
+
+// The lobby's tile of a slot machine by its game code: each skin's own tile class.
+engine::Node* slotTile(const std::string& gameCode) {
+    if (gameCode == "poker_slot") return ZQPokerSlotBtnView::create();
+    if (gameCode == "queen_slot") return ZQQueenSlotBtnView::create();
+    if (gameCode == "mntq_slot") return ZQMyNhanSlotBtnView::create();
+    return nullptr;
 }
 
 }  // namespace
@@ -238,7 +253,8 @@ void ZQAppHooks::fillLobbyEntries() {
     entries.createTimeBonusPopup = [](const engine::Size& size, ZQTimeBonus* timeBonus) -> ZQModalView* {
         return ZQTimeBonusView::create(size, timeBonus);
     };
-    entries.createMinigameTile = [](const std::string& gameCode) -> engine::Node* {
-        return ZQPokerSlotBtnView::createForGameCode(gameCode);
+    entries.createMinigameTile = slotTile;
+    entries.watchSlotPools = [](std::function<void()> changed) -> std::unique_ptr<ZQLobbySlotPools> {
+        return std::make_unique<ZQLobbyPokerPools>(std::move(changed));
     };
 }

@@ -10,12 +10,14 @@
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyForms.h"
 #include "lobby/ZQLobbyEntries.h"
+#include "lobby/ZQLobbySlotPools.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQFeature.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQBatchDownload.h"
 #include "screen/ZQDragBtnManager.h"
@@ -41,7 +43,6 @@ constexpr float kRowGap = 20;
 constexpr float kCaptionGap = 6;
 constexpr float kAreaMargin = 10;
 constexpr float kCaptionFontSize = 24;
-constexpr const char* kTaixiuCode = "taixiu";
 
 }  // namespace
 
@@ -207,6 +208,19 @@ void StartMenuScene::onEnter() {
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
     bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
     players->addNotificationRunView(this);
+    const auto& watchPools = ZQLobbyEntries::get().watchSlotPools;
+    if (watchPools) pokerPools_ = watchPools([this] { pokerPoolsDidChange(); });
+}
+
+StartMenuScene::~StartMenuScene() = default;
+
+// The poker tile shows the pools once the game pictures are in and the device is in the target country.
+void StartMenuScene::pokerPoolsDidChange() {
+    ZQSoundUtils* settings = ZQSoundUtils::getInstance();
+    if (!pokerPools_ || !settings->getMainLoadStatus() || settings->isGeoTarget()) return;
+    for (engine::Node* tile : minigameTiles_) {
+        if (tile->getName() == "poker_slot") pokerPools_->showPools(tile);
+    }
 }
 
 void StartMenuScene::playerManagerNumberOfNotificationsDidChange() {
@@ -224,6 +238,7 @@ void StartMenuScene::onEnterTransitionDidFinish() {
 
 void StartMenuScene::onExit() {
     ZQPlayerManager::forgetObserver(this);
+    pokerPools_.reset();
     ZQLayer::onExit();
 }
 
@@ -269,7 +284,7 @@ void StartMenuScene::playerManagerNumberOfOnlinePlayersDidChange(int32_t count) 
 
 void StartMenuScene::gameTilePressed(ZQGame* game) {
     ZQGameManager* games = ZQGameManager::getInstance();
-    if (game->getGameCode().asString() == kTaixiuCode) {
+    if (ZQGameRegistry::shared().isOverlay(game->getGameCode().asString())) {
         games->quickJoinRoom(game, nullptr, nullptr);
     } else {
         games->showRoomListScene(game);

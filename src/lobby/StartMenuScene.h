@@ -4,6 +4,7 @@
 #include "screen/ZQLayer.h"
 #include "screen/ZQProgressViewDelegate.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class ScrollView;
 class YWNode;
 class ZQGame;
 class ZQLobbyBottomBar;
+class ZQLobbySlotPools;
 class YWLabel;
 class ZQGameOptionView;
 class ZQLobbyTimeBonus;
@@ -24,7 +26,8 @@ class ZQScene;
 // from the lobby entries, ZQLobbyEntries) and the bottom bar. A
 // tile opens its game's room list (or bet-level tiles); the Tài Xỉu tile joins its room, which the
 // game manager shows as an overlay. In Vietnam the game pictures are downloaded once, behind a
-// progress panel, the first time the lobby opens.
+// progress panel, the first time the lobby opens. While on screen the lobby follows the poker
+// machine's jackpot pools for the poker tile (ZQLobbyEntries::watchSlotPools).
 class StartMenuScene : public ZQLayer, public ZQPlayerManagerObserver, public ZQProgressViewDelegate {
 public:
     static constexpr const char* kBackgroundFile = "icon/lobby_bg.png";
@@ -37,6 +40,7 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
+    ~StartMenuScene() override;
 
     void playerManagerNumberOfOnlinePlayersDidChange(int32_t count) override;
     void playerManagerNumberOfNotificationsDidChange() override;
@@ -77,6 +81,7 @@ private:
     TileGrid tileGridFor(int count, float captionHeight) const;
     void addTimeBonus();
     void startMainPictureDownload();
+    void pokerPoolsDidChange();
 
     ZQLobbyTopBar* topBar_ = nullptr;
     ZQLobbyBottomBar* bottomBar_ = nullptr;
@@ -87,4 +92,6 @@ private:
     engine::ScrollView* tilesView_ = nullptr;
     YWNode* tilesContainer_ = nullptr;
     bool downloadChecked_ = false;
+    // The poker machine's pools, followed while the lobby is on screen.
+    std::unique_ptr<ZQLobbySlotPools> pokerPools_;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/Types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -10,14 +11,16 @@ class Node;
 }  // namespace engine
 
 class ZQGame;
+class ZQLobbySlotPools;
 class ZQModalView;
 class ZQModalViewDelegate;
 class ZQPlayer;
 class ZQTimeBonus;
 
 // What the lobby and the room lists open of the areas beside them: the player and social panels, the
-// shop, the slot machines' tiles. Only the app fills these in, at start-up (ZQAppHooks::install); an
-// entry left empty leaves its button without effect (or, for the time bonus and the tiles, away).
+// shop, the slot machines' tiles and pools. Only the app fills these in, at start-up
+// (ZQAppHooks::install); an entry left empty leaves its button without effect (or, for the time bonus
+// and the tiles, away; for the pools, the lobby follows nothing).
 class ZQLobbyEntries {
 public:
     // A player's profile at that size; `opener` hears it close (the top bar, for the own profile).
@@ -46,6 +49,9 @@ public:
     // An autoreleased tile of a minigame that the feature list offers (the slot machines), placed
     // after the room games' tiles; null for a code it does not know.
     std::function<engine::Node*(const std::string& gameCode)> createMinigameTile;
+    // The lobby's follower of the poker machine's jackpot pools (see ZQLobbySlotPools), made as the
+    // lobby comes on screen and destroyed as it leaves; `changed` runs on each change of the pools.
+    std::function<std::unique_ptr<ZQLobbySlotPools>(std::function<void()> changed)> watchSlotPools;
 
     static ZQLobbyEntries& get();
 };

@@ -1,5 +1,7 @@
 #include "model/ZQFeature.h"
 
+#include "model/ZQGameRegistry.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,22 +29,16 @@ void ZQFeature::destroyInstance() {
     instance = nullptr;
 }
 
-// Mậu Binh, Roulette and Xì Tố have no tile: they are reached through an invitation or by returning
-// to a room the player already sits in.
-const std::vector<std::string>& ZQFeature::getAvailableGameCodes() const {
-    static const std::vector<std::string> codes = {"tienlen", "tienlen_solo", "bacay",  "baicao",
-                                                   "xidach",  "xocdia",       "baucua", "taixiu"};
-    return codes;
+std::vector<std::string> ZQFeature::getAvailableGameCodes() const {
+    return ZQGameRegistry::shared().lobbyTileCodes();
 }
 
 bool ZQFeature::isGameCodeAvailable(const std::string& code) const {
     return listHolds(getAvailableGameCodes(), code);
 }
 
-// The Mỹ Nhân slot is in no list.
-const std::vector<std::string>& ZQFeature::getAvailableMiniGameCodes() const {
-    static const std::vector<std::string> codes = {"sicbo", "sicbo_wheel", "poker_slot", "queen_slot"};
-    return codes;
+std::vector<std::string> ZQFeature::getAvailableMiniGameCodes() const {
+    return ZQGameRegistry::shared().minigameEntryCodes();
 }
 
 bool ZQFeature::isMiniGameCodeAvailable(const std::string& code) const {

@@ -30,11 +30,11 @@ public:
     bool getIsWalletCashoutAvailable() const { return isWalletCashoutAvailable_; }
     void setIsWalletCashoutAvailable(bool available) { isWalletCashoutAvailable_ = available; }
 
-    // The room games that have a lobby tile, in tile order.
-    const std::vector<std::string>& getAvailableGameCodes() const;
+    // The room games that have a lobby tile, in tile order (as the game registry's lines say).
+    std::vector<std::string> getAvailableGameCodes() const;
     bool isGameCodeAvailable(const std::string& code) const;
-    // The minigames offered by the lobby and the floating minigame button.
-    const std::vector<std::string>& getAvailableMiniGameCodes() const;
+    // The minigames offered by the lobby and the floating minigame button (the registry's entries).
+    std::vector<std::string> getAvailableMiniGameCodes() const;
     bool isMiniGameCodeAvailable(const std::string& code) const;
 
 private:

@@ -31,6 +31,20 @@ bool ZQGame::init() {
     return true;
 }
 
+void ZQGame::applySessionPush(SessionPush push, const nlohmann::json& data) {
+    if (push == SessionPush::None) return;
+    prepareForSession(push, data);
+    updateSession(data);
+    if (push == SessionPush::Start) {
+        notifyDidStart();
+    } else if (push == SessionPush::Change) {
+        notifyDidChange();
+    } else {
+        notifyDidFinish();
+        if (!keepsFinishedRound()) resetGameData();
+    }
+}
+
 void ZQGame::updateData(const nlohmann::json& game) {
     if (auto v = optInt(game, "turn_time")) setSecondsForEachTurn(*v);
     int32_t players = 0;

@@ -98,6 +98,16 @@ protected:
     ZQGame() = default;
     virtual bool init();
 
+    // One round push, as every game takes it: the game's preparation, the session, the game's notice;
+    // then a finished round is cleared, unless the game keeps it. None changes nothing.
+    void applySessionPush(SessionPush push, const nlohmann::json& data);
+    // Before the session is read (a game that starts a round afresh clears its state here).
+    virtual void prepareForSession(SessionPush, const nlohmann::json&) {}
+    virtual void notifyDidStart() {}
+    virtual void notifyDidChange() {}
+    virtual void notifyDidFinish() {}
+    virtual bool keepsFinishedRound() const { return false; }
+
 private:
     void rebuildBetEntries(const nlohmann::json& game);
 

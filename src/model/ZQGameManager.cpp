@@ -129,8 +129,8 @@ ZQGame* ZQGameManager::getGameFromRoom(ZQRoom* room) {
     return getGame(codeOf(room->getGameCode()), room->getCurrencyType());
 }
 
-bool ZQGameManager::isRoomOf(const ZQRoom* room, const ZQGame* game, int32_t roomId) {
-    if (!room || !game || room->getId() != roomId) return false;
+bool ZQGameManager::isRoomOf(const ZQRoom* room, const ZQGame* game) {
+    if (!room || !game) return false;
     const ZQGame* own = room->getGame();
     return own == game || (own && codeOf(own->getGameCode()) == codeOf(game->getGameCode()) &&
                            own->getCurrencyType() == game->getCurrencyType());

@@ -70,8 +70,8 @@ public:
     ZQGame* getGameFromRoom(ZQRoom* room);
     const engine::Vector<ZQGame*>& getGames() const { return games_; }
     const engine::Vector<ZQMinigame*>& getMinigames() const { return minigames_; }
-    // Whether the room is that game object's room of that id: the same game code and currency.
-    static bool isRoomOf(const ZQRoom* room, const ZQGame* game, int32_t roomId);
+    // Whether the room is a room of that game object: the same game code and currency.
+    static bool isRoomOf(const ZQRoom* room, const ZQGame* game);
 
     // --- Scenes ---
     // The table scene of the game's code for that room, not run; null for a code not registered
@@ -99,8 +99,6 @@ public:
     void invitePlayerToRoom(ZQGame* game, ZQRoom* room, ZQPlayer* player, engine::Ref* target,
                             const ZQRequestCallback& callback);
     void invitePlayerToRoomPopUp(ZQGame* game, engine::Ref* target, const ZQRequestCallback& callback);
-    // A chat text longer than kMaxChatLetters letters goes out cut to that many.
-    static constexpr int kMaxChatLetters = 200;
     void sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::Value& text, engine::Ref* target,
                            const ZQRequestCallback& callback);
     void updateBet(int64_t bet, engine::Ref* target, const ZQRequestCallback& callback);

@@ -21,11 +21,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char kTaixiuCode[] = "taixiu";
-
 std::string codeText(const engine::Value& code) {
     return code.getType() == engine::Value::Type::STRING ? code.asString() : std::string();
 }
+
+bool isOverlayCode(const std::string& code) { return ZQGameRegistry::shared().isOverlay(code); }
 
 // A kept id that was never set matches no answer.
 bool isKept(const engine::Value& kept, const engine::Value& requestId) {
@@ -98,11 +98,8 @@ void ZQGameManager::invitePlayerToRoomPopUp(ZQGame* game, engine::Ref* target, c
 
 void ZQGameManager::sendMessageInRoom(ZQGame* game, ZQRoom* room, const engine::Value& text, engine::Ref* target,
                                       const ZQRequestCallback& callback) {
-    const std::string whole = text.asString();
-    const engine::Value sent = ZQUtils::stringLength(whole) > kMaxChatLetters
-                                   ? engine::Value(ZQUtils::utf8Prefix(whole, kMaxChatLetters))
-                                   : text;
-    ZQSocketClient::getInstance()->sendMessageToRoom(game, room, sent, target, callback);
+    // The text as typed: the server bounds a message's length.
+    ZQSocketClient::getInstance()->sendMessageToRoom(game, room, text, target, callback);
 }
 
 void ZQGameManager::updateBet(int64_t bet, engine::Ref* target, const ZQRequestCallback& callback) {
@@ -217,7 +214,7 @@ void ZQGameManager::enterRoom(const json& roomData, bool resetRound) {
     }
     if (resetRound) game->resetGameData();
     engine::RefPtr<ZQRoom> room = ZQRoom::create(game);
-    if (code == kTaixiuCode) {
+    if (isOverlayCode(code)) {
         setTaixiuRoom(room.get());
     } else {
         setCurrentRoom(room.get());
@@ -296,7 +293,7 @@ void ZQGameManager::showGameSceneForCurrentRoom() {
     engine::RefPtr<ZQRoom> current = currentRoom_;
     if (current && current->getGame()) {
         ZQGame* game = current->getGame();
-        if (director->getSceneCount() == 1 && codeText(game->getGameCode()) != kTaixiuCode) {
+        if (director->getSceneCount() == 1 && !isOverlayCode(codeText(game->getGameCode()))) {
             showRoomListScene(game);
         }
         engine::Scene* top = director->getNextScene();
@@ -323,8 +320,8 @@ void ZQGameManager::addTaixiuOverlay(engine::Scene* top) {
     const ZQGameRegistry& registry = ZQGameRegistry::shared();
     engine::Node* shown = top->getChildByTag(kTaixiuOverlayTag);
     ZQRoom* shownRoom = shown && registry.roomShownBy ? registry.roomShownBy(shown) : nullptr;
-    if (shownRoom && codeText(shownRoom->getGameCode()) == kTaixiuCode) return;
-    const ZQGameRegistry::TableGame* line = registry.findTableGame(kTaixiuCode);
+    if (shownRoom && isOverlayCode(codeText(shownRoom->getGameCode()))) return;
+    const ZQGameRegistry::TableGame* line = registry.findTableGame(codeText(taixiuRoom_->getGame()->getGameCode()));
     engine::Node* overlay =
         line && line->createOverlay ? line->createOverlay(taixiuRoom_->getGame(), taixiuRoom_) : nullptr;
     if (!overlay) return;

@@ -1,5 +1,6 @@
 #include "model/ZQGameRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -50,4 +51,38 @@ const ZQGameRegistry::TableGame* ZQGameRegistry::findTableGame(const std::string
 
 const ZQGameRegistry::Minigame* ZQGameRegistry::findMinigame(const std::string& code) const {
     return findLine(minigames_, code);
+}
+
+std::vector<std::string> ZQGameRegistry::lobbyTileCodes() const {
+    std::vector<const TableGame*> tiled;
+    for (const TableGame& line : tableGames_) {
+        if (line.lobbyTile > 0) tiled.push_back(&line);
+    }
+    std::stable_sort(tiled.begin(), tiled.end(),
+                     [](const TableGame* a, const TableGame* b) { return a->lobbyTile < b->lobbyTile; });
+    std::vector<std::string> codes;
+    for (const TableGame* line : tiled) codes.push_back(line->code);
+    return codes;
+}
+
+std::vector<std::string> ZQGameRegistry::minigameEntryCodes() const {
+    std::vector<std::string> codes;
+    for (const Minigame& line : minigames_) codes.insert(codes.end(), line.entries.begin(), line.entries.end());
+    return codes;
+}
+
+bool ZQGameRegistry::hasHelp(const std::string& code) const {
+    const TableGame* table = findTableGame(code);
+    const Minigame* minigame = table ? nullptr : findMinigame(code);
+    return (table && table->help) || (minigame && minigame->help);
+}
+
+bool ZQGameRegistry::hasBankerQueue(const std::string& code) const {
+    const TableGame* line = findTableGame(code);
+    return line && line->bankerQueue;
+}
+
+bool ZQGameRegistry::isOverlay(const std::string& code) const {
+    const TableGame* line = findTableGame(code);
+    return line && line->isOverlay();
 }

@@ -48,8 +48,6 @@ void ZQPlatformAnswers::didReceiveDeviceIdentifier(const std::string& deviceIden
 
 void ZQPlatformAnswers::didReceiveInAppPurchase(const std::string& status, const std::string& message,
                                                 const std::string& itemId, const std::string& signData) {
-    // The buy buttons wait for this answer before they take another purchase.
-    ZQPlayerManager::getInstance()->notifyStorePurchaseAnswer();
     if (status != "success") {
         ZQScreenLinks::message(message);
         return;

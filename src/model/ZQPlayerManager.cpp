@@ -309,10 +309,6 @@ void ZQPlayerManager::notifyTimeBonusChange() {
     observers_.notify([bonus](ZQPlayerManagerObserver* o) { o->playerManagerTimeBonusDidChange(bonus); });
 }
 
-void ZQPlayerManager::notifyStorePurchaseAnswer() {
-    observers_.notify([](ZQPlayerManagerObserver* o) { o->playerManagerStorePurchaseDidAnswer(); });
-}
-
 void ZQPlayerManager::notifyEventListChange(engine::Vector<ZQEvent*>* list) {
     observers_.notify([list](ZQPlayerManagerObserver* o) { o->playerManagerEventListChange(list); });
 }

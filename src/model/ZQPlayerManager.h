@@ -185,7 +185,6 @@ public:
     void notifyFriendListShouldTryToRefresh();
     void notifyWeeklyRewardListChange(ZQGame* game, ZQTotalRewards* rewards);
     void notifyTimeBonusChange();
-    void notifyStorePurchaseAnswer();
     void notifyEventListChange(engine::Vector<ZQEvent*>* list);
     void notifyEventListRequestEnd();
     void notifyFinishCheckingAuthFacebook();

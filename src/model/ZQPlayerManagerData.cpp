@@ -288,8 +288,10 @@ void ZQPlayerManager::restoreRoom(const json& roomData, bool taixiu) {
         return;
     }
     ZQRoom* room = taixiu ? games->getTaixiuRoom() : games->getCurrentRoom();
-    // The same table only when both the game object (code and currency) and the room id agree.
-    if (!ZQGameManager::isRoomOf(room, game, ZQJson::getInt(roomData, "id"))) {
+    // The room held for the same game is updated in place, whatever table the server now names.
+    // The currency must agree as well: a room kept under the other currency's game object would
+    // send the player's bets and moves in a currency he is not playing.
+    if (!ZQGameManager::isRoomOf(room, game)) {
         room = ZQRoom::create(game);
         if (taixiu) {
             games->setTaixiuRoom(room);

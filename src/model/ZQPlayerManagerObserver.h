@@ -33,8 +33,6 @@ public:
     virtual void playerManagerFriendListShouldTryToRefresh() {}
     virtual void playerManagerRewardListDidChange(ZQGame*, ZQTotalRewards*) {}
     virtual void playerManagerTimeBonusDidChange(ZQTimeBonus*) {}
-    // The platform's store answered a purchase (whatever the outcome).
-    virtual void playerManagerStorePurchaseDidAnswer() {}
     virtual void playerManagerEventListChange(engine::Vector<ZQEvent*>*) {}
     virtual void playerManagerEventListEnd() {}
     virtual void playerManagerFinishCheckingAuthFacebook() {}

@@ -223,12 +223,8 @@ void ZQSocketClient::socketManagerDidReceiveResponse(YWCCSocketManager*, const e
 }
 
 void ZQSocketClient::socketManagerDidReceiveMessage(YWCCSocketManager*, const json& message) {
-    // Every observer sees every push, the same value read in place; those that pick pushes by
-    // their "method" ignore one without a text method. What is no object is no push.
-    if (!message.is_object()) {
-        engine::log("socket client: dropped a push that is a %s, not an object", message.type_name());
-        return;
-    }
+    // Every observer sees every push, the same value read in place, an array or a bare value
+    // included; those that pick pushes by their "method" ignore one without a text method.
     const std::string& method = ZQJson::getStringRef(message, "method");
     if (method.empty()) {
         engine::log("socket client: a push without a text \"method\"");

@@ -203,9 +203,8 @@ void ZQSocketClient::closeConnection() {
 }
 
 void ZQSocketClient::logoutAndCloseConnection() {
+    // The platform layer ends the socket on "logout"; its close report clears isAuth.
     socketManager_->logout();
-    // The platform's "logout" alone leaves the authenticated socket open.
-    socketManager_->close();
     NativeHelper::getInstance()->logoutFacebook();
     alreadyTryToAuth_ = false;
     authType_ = engine::Value("");

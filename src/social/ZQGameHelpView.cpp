@@ -4,6 +4,7 @@
 
 #include "kit/YWLabel.h"
 #include "model/ZQGame.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQMinigame.h"
 #include "net/ZQServerConfig.h"
 #include "util/ZQUtils.h"
@@ -12,16 +13,8 @@
 #include "engine/ui/CreateWith.h"
 #include "engine/ui/WebView.h"
 
-#include <set>
 
 namespace {
-
-bool isKnownGameCode(const std::string& code) {
-    static const std::set<std::string> codes = {"tienlen", "tienlen_solo", "maubinh",  "bacay",      "baicao",
-                                                "baixito", "xidach",       "xocdia",   "baucua",     "roulette",
-                                                "taixiu",  "sicbo",        "poker_slot", "queen_slot", "mntq_slot"};
-    return codes.count(code) > 0;
-}
 
 bool isKnownCurrency(const std::string& currency) { return currency == "money" || currency == "test_money"; }
 
@@ -50,7 +43,7 @@ std::string percentEncoded(const std::string& text) {
 
 std::string ZQGameHelpView::helpUrl(const std::string& base, const std::string& gameCode,
                                     const std::string& currencyType) {
-    if (!isWebBase(base) || !isKnownGameCode(gameCode) || !isKnownCurrency(currencyType)) return std::string();
+    if (!isWebBase(base) || !ZQGameRegistry::shared().hasHelp(gameCode) || !isKnownCurrency(currencyType)) return std::string();
     std::string root = base;
     while (!root.empty() && root.back() == '/') root.pop_back();
     return root + "/game/" + percentEncoded(gameCode) + "/help?currency_type=" + percentEncoded(currencyType);

@@ -232,6 +232,7 @@ void ZQPartialAchievementView::updateView() {
     showStanding(gainRankLbl_, gainAmountLbl_, daily_ ? dailyGain_ : weeklyGain_);
     showStanding(winRankLbl_, winAmountLbl_, daily_ ? dailyWin_ : weeklyWin_);
     topBtn_->setText(daily_ ? "XEM TOP NGÀY" : "XEM TOP TUẦN");
+    ZQSocialLooks::fitCaption(topBtn_, ZQWidgetPictures::kDefaultFont, 32);
 }
 
 bool ZQPartialAchievementView::dayPressed() {

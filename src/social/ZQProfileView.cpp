@@ -9,7 +9,6 @@
 #include "kit/YWSprite.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
-#include "screen/ZQMessageManager.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -38,8 +37,6 @@ constexpr int64_t kVipPointStep = 5000;
 YWLabel* ownLabel(const engine::Color4B& colour) {
     return ZQSocialLooks::label("", ZQSocialLooks::kBoldItalicFont, ZQSocialLooks::kFontSize, colour);
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
@@ -205,9 +202,7 @@ void ZQProfileView::updateOwnTexts() {
     ZQSocialLooks::showText(phoneLbl_, phone);
     ZQUtils::setHCenter(content, phoneLbl_);
     ZQUtils::setNodeUnderNode(separator_, phoneLbl_, h(60));
-    // "Verified" names a phone number: without one there is nothing that was verified.
     ZQSocialLooks::showText(verifiedLbl_, "Đã xác nhận");
-    verifiedLbl_->setVisible(!phone.empty());
     ZQUtils::setHCenter(content, verifiedLbl_);
     ZQUtils::setNodeUnderNode(phoneLbl_, verifiedLbl_, v(15));
     const bool offered = !player_->getAlreadyReceiveFirstPurchaseReward() && player_->getValidForFPR();
@@ -243,30 +238,14 @@ bool ZQProfileView::usernamePressed() {
     if (!dialog) return true;
     dialog->setPurpose(kRenamePurpose);
     dialog->setDelegate(this);
-    if (engine::EditBox* box = dialog->getTextBox()) box->setMaxLength(kMaxUsernameLength);
     dialog->display();
     return true;
 }
 
-std::string ZQProfileView::acceptableUsername(const std::string& typed) {
-    std::size_t first = 0;
-    std::size_t last = typed.size();
-    while (first < last && isBlank(typed[first])) ++first;
-    while (last > first && isBlank(typed[last - 1])) --last;
-    std::string name = typed.substr(first, last - first);
-    if (ZQUtils::stringLength(name) > kMaxUsernameLength) return std::string();
-    return name;
-}
-
 void ZQProfileView::didPressOk(ZQDialogView* dialog) {
     if (!dialog || dialog->getPurpose() != kRenamePurpose || !isOwn()) return;
-    const std::string name = acceptableUsername(dialog->getText());
-    if (name.empty()) {
-        ZQMessageManager::getInstance()->showMessage(
-            engine::Value("Tên mới cần từ 1 đến " + std::to_string(kMaxUsernameLength) + " ký tự"));
-        return;
-    }
-    ZQPlayerManager::getInstance()->setUsername(engine::Value(name), nullptr, nullptr);
+    // The name as typed: the server judges it and its error is shown by the player manager.
+    ZQPlayerManager::getInstance()->setUsername(engine::Value(dialog->getText()), nullptr, nullptr);
 }
 
 void ZQProfileView::didPressCancel(ZQDialogView*) {}

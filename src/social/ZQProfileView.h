@@ -23,8 +23,6 @@ class ZQProfileMoneyBoxView;
 class ZQProfileView : public ZQModalView, public ZQPlayerManagerObserver, public ZQDialogViewDelegate {
 public:
     static constexpr const char* kRenamePurpose = "profile_rename";
-    // Letters a new name may have.
-    static constexpr int kMaxUsernameLength = 20;
 
     // `player` must not be null.
     static ZQProfileView* create(const engine::Size& size, ZQPlayer* player);
@@ -43,8 +41,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    // A typed name as it is sent: trimmed; empty when it is empty or longer than kMaxUsernameLength.
-    static std::string acceptableUsername(const std::string& typed);
     // The VIP points the profile shows: the own "vip_point" balance; for another player his GEM
     // rounded down to a multiple of 5000.
     static int64_t vipPointsOf(ZQPlayer* player, bool own);

@@ -5,6 +5,7 @@
 
 #include "kit/YWSprite.h"
 #include "model/ZQGame.h"
+#include "model/ZQGameRegistry.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -29,8 +30,7 @@ float x(float value) { return ZQViewUtils::sizeForXSize(value); }
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
 bool hasBankerQueue(ZQGame* game) {
-    std::string code = game ? game->getGameCode().asString() : std::string();
-    return code == "xocdia" || code == "roulette";
+    return game && ZQGameRegistry::shared().hasBankerQueue(game->getGameCode().asString());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/ZQFeature.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
@@ -34,7 +35,6 @@ using engine::Size;
 
 namespace {
 
-constexpr const char* kTaixiuCode = "taixiu";
 constexpr const char* kRegularFont = "fonts/MyriadPro-Regular.otf";
 
 float x(float value) { return ZQViewUtils::sizeForXSize(value); }
@@ -101,13 +101,17 @@ void ZQGameScene::setGame(ZQGame* game) { retainingSet(game_, game); }
 void ZQGameScene::setRoom(ZQRoom* room) { retainingSet(room_, room); }
 void ZQGameScene::setTaixiuRoom(ZQRoom* room) { retainingSet(taixiuRoom_, room); }
 
+bool ZQGameScene::isOverlayRoom(const ZQRoom* room) {
+    return room && ZQGameRegistry::shared().isOverlay(room->getGameCode().asString());
+}
+
 bool ZQGameScene::isTaixiu() const {
-    return game_ && game_->getGameCode().asString() == kTaixiuCode;
+    return game_ && ZQGameRegistry::shared().isOverlay(game_->getGameCode().asString());
 }
 
 bool ZQGameScene::init(ZQGame* game, ZQRoom* room) {
     if (!ZQLayer::init()) return false;
-    if (game && game->getGameCode().asString() == kTaixiuCode) {
+    if (game && ZQGameRegistry::shared().isOverlay(game->getGameCode().asString())) {
         setTaixiuRoom(room);
     }
     // The game manager finds the room of any table layer, the floating Tài Xỉu one included,

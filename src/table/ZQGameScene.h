@@ -119,6 +119,9 @@ protected:
     YWSprite* moneyIcon_ = nullptr;
     YWLabel* betLbl_ = nullptr;
 
+    // A room of the overlay game (Tài Xỉu), whose state changes reach every table and are not theirs.
+    static bool isOverlayRoom(const ZQRoom* room);
+
 private:
     static ZQScene* sceneWithLayer(ZQGameScene* layer);
 

@@ -407,6 +407,8 @@ void ZQPlayerView::didChangePosition(ZQMoneyLabel* label) {
     if (label != moneyLbl_) {
         return;
     }
+    // A large balance narrows to the name plate rather than run over its edges.
+    ZQUtils::shrinkToWidth(moneyLbl_, ZQUtils::getWidth(infoView_) - s(8));
     ZQUtils::setHCenter(infoView_, moneyLbl_);
     ZQUtils::setY(moneyLbl_, 0);
     moveReadyBetViewBackToStartingPoint();

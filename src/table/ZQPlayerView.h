@@ -40,6 +40,9 @@ class ZQPlayerView : public YWNode,
                      public ZQTurnTimeDisplayViewDelegate,
                      public ZQGameManagerObserver {
 public:
+    // The top band of a table that its rule line takes (design units); money call-outs stay under it.
+    static constexpr float kRuleLineBand = 56;
+
     static ZQPlayerView* create(ZQPlayerViewSide side, const engine::Size& size, ZQGame* game);
     static ZQPlayerView* createWithScale(ZQPlayerViewSide side, const engine::Size& size, ZQGame* game, float scale);
     static ZQPlayerView* createForCurrentPlayer(ZQPlayerViewSide side, const engine::Size& size, ZQGame* game);
@@ -167,6 +170,9 @@ private:
     void placeCallOut(YWLabel* label, engine::Node* parent);
     void fitAdditionalTextToTag();
     engine::Action* changeMoneySequence(float rise) const;
+    // The highest a money call-out reaches: below the table's rule line along the screen's top (15
+    // units down, a line of 24-point text, a gap), in world space.
+    static float callOutCeiling();
     float scaled(float value) const;
 
     ZQPlayer* player_ = nullptr;

@@ -75,9 +75,10 @@ void ZQPlayerView::runChangeMoneyAnimation(int64_t change, const std::string& me
     }
 
     placeCallOut(changeMoneyLbl_, parent);
-    // A seat near the top of the screen floats its amount only as far as the screen's edge.
+    // A seat near the top of the screen floats its amount only as far as the table's rule line, which
+    // runs along the top edge.
     const float top = changeMoneyLbl_->convertToWorldSpace(Vec2(0, changeMoneyLbl_->getContentSize().height)).y;
-    const float room = engine::Director::getInstance()->getWinSize().height - top;
+    const float room = callOutCeiling() - top;
     const float rise = std::max(0.0f, std::min(avatarSize_.height, room));
     changeMoneyLbl_->setOpacity(0);
     changeMoneyLbl_->runAction(changeMoneySequence(rise));
@@ -85,6 +86,10 @@ void ZQPlayerView::runChangeMoneyAnimation(int64_t change, const std::string& me
         placeCallOut(changeMoneyMessageLbl_, parent);
         changeMoneyMessageLbl_->runAction(changeMoneySequence(rise));
     }
+}
+
+float ZQPlayerView::callOutCeiling() {
+    return engine::Director::getInstance()->getWinSize().height - ZQViewUtils::sizeForXSize(kRuleLineBand);
 }
 
 void ZQPlayerView::placeCallOut(YWLabel* label, engine::Node* parent) {

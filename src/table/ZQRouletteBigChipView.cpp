@@ -73,10 +73,12 @@ bool ZQRouletteBigChipView::initWithPicture(const engine::Size& size, int64_t am
     return true;
 }
 
+// A long amount ("100K", "1,5M") narrows to the chip's face, inside its edge marks.
 void ZQRouletteBigChipView::placeLabel(YWLabel* label) {
     label->sizeToFit();
     ZQUtils::setHCenter(this, label);
     ZQUtils::setY(label, getContentSize().height / 2 - ZQViewUtils::sizeForMinScale(10));
+    ZQUtils::shrinkToWidth(label, getContentSize().width * kFaceShare);
 }
 
 void ZQRouletteBigChipView::setAmountText(const std::string& text) {

@@ -13,6 +13,9 @@ class ZQRoom;
 // One chip of a chip bar: a chip picture with its amount.
 class ZQRouletteBigChipView : public YWNode {
 public:
+    // The share of the chip's width that its amount may take.
+    static constexpr float kFaceShare = 0.6f;
+
     // The chip's colour follows the amount's place among the chip values of the room's bet level.
     static ZQRouletteBigChipView* create(const engine::Size& size, int64_t amount, ZQGame* game, ZQRoom* room);
     // A chip with the given picture (the Sic Bo views).

@@ -76,7 +76,8 @@ public:
 
     // --- Touch ---
     // Swallowing tap: claimed while the node (and its parents) are visible and, for a widget-kit node,
-    // enabled, inside the node's rectangle widened around its centre to at least 100 x 100 design units.
+    // enabled, inside the node's rectangle widened around its centre to at least 100 x 100 design units,
+    // where no clipping ancestor (scroll view, table view, clipping node) hides it.
     // Touch-down runs the node's tap feedback; the handler runs when the touch ends inside that area
     // less than 10 design units (vertical ratio) from where it began on both axes.
     static void addTapForNode(engine::Node* node, engine::EventDispatcher* dispatcher, TapHandler handler);

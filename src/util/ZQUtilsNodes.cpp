@@ -13,7 +13,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
 #include "engine/platform/Texture2D.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/DrawNode.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
@@ -126,8 +129,57 @@ bool isVisibleUpToTheRoot(Node* node) {
     return true;
 }
 
+// The rectangle (stencil space) around what a stencil draws: a draw node's primitives, else the
+// stencil's content; false for a draw node that draws nothing.
+bool drawnRectOfStencil(Node* stencil, Rect& drawn) {
+    auto* drawing = dynamic_cast<engine::DrawNode*>(stencil);
+    if (!drawing) {
+        drawn = Rect(Vec2::ZERO, stencil->getContentSize());
+        return true;
+    }
+    bool any = false;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const engine::DrawNode::Primitive& primitive : drawing->getPrimitives()) {
+        for (const Vec2& point : primitive.points) {
+            const float r = primitive.radius;
+            minX = any ? std::min(minX, point.x - r) : point.x - r;
+            minY = any ? std::min(minY, point.y - r) : point.y - r;
+            maxX = any ? std::max(maxX, point.x + r) : point.x + r;
+            maxY = any ? std::max(maxY, point.y + r) : point.y + r;
+            any = true;
+        }
+    }
+    drawn = Rect(minX, minY, maxX - minX, maxY - minY);
+    return any;
+}
+
+// Whether the ancestor hides what its descendants draw at that screen point: a clipping scroll or
+// table view outside its view rectangle, a clipping node outside the rectangle its stencil draws in.
+bool ancestorHidesPoint(Node* ancestor, const Vec2& location) {
+    if (auto* scroll = dynamic_cast<engine::ScrollView*>(ancestor)) {
+        return scroll->isClippingToBounds() && !scroll->getViewRect().containsPoint(location);
+    }
+    auto* clipper = dynamic_cast<engine::ClippingNode*>(ancestor);
+    if (!clipper || clipper->isInverted() || !clipper->getStencil()) return false;
+    Node* stencil = clipper->getStencil();
+    Rect drawn;
+    if (!drawnRectOfStencil(stencil, drawn)) return true;
+    const engine::AffineTransform toWorld = stencil->getNodeToParentTransform().then(clipper->getNodeToWorldTransform());
+    return !toWorld.apply(drawn).containsPoint(location);
+}
+
+// A row scrolled out of its list, or the part of it that is, takes no tap.
+bool isShownByClippingAncestors(Node* node, const Vec2& location) {
+    for (Node* ancestor = node->getParent(); ancestor; ancestor = ancestor->getParent()) {
+        if (ancestorHidesPoint(ancestor, location)) return false;
+    }
+    return true;
+}
+
 bool touchIsInTapArea(Node* node, engine::Touch* touch) {
-    return ZQUtils::tapAreaOfNode(node).containsPoint(node->convertToNodeSpace(touch->getLocation()));
+    const Vec2 location = touch->getLocation();
+    return ZQUtils::tapAreaOfNode(node).containsPoint(node->convertToNodeSpace(location)) &&
+           isShownByClippingAncestors(node, location);
 }
 
 bool movedLessThanTapSlop(engine::Touch* touch, const Vec2& start) {

@@ -1,6 +1,6 @@
 #include "app/ZQAppHooks.h"
 
-#include "games/slots/ZQPokerSlotTopView.h"
+#include "games/slots/ZQMyNhanSlotTopView.h"
 #include "kit/YWLabel.h"
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQLobbyBottomBar.h"
@@ -131,7 +131,7 @@ TEST_F(ShopOpenersTest, TheOwnProfileOpensTheMoneyHistory) {
 }
 
 TEST_F(ShopOpenersTest, TheSlotTopBarOpensTheTopUpAndHearsItClose) {
-    ZQPokerSlotTopView* bar = ZQPokerSlotTopView::create(ZQSlotSkin::of("mntq_slot"));
+    ZQPokerSlotTopView* bar = ZQMyNhanSlotTopView::create();
     ASSERT_NE(bar, nullptr);
     engine::Director::getInstance()->getRunningScene()->addChild(bar);
     bar->purchasePressed(nullptr, nullptr);

@@ -206,6 +206,30 @@ TEST_F(ImageTest, TextureCacheKeysFilesByFullPath) {
     texture->release();
 }
 
+TEST_F(ImageTest, AStandInSourceGivesPicturesOnlyForPackagedFilesThatAreMissing) {
+    FileUtils* files = FileUtils::getInstance();
+    files->createDirectory(folder.path() + "icon");
+    ASSERT_TRUE(gradient(12, 10)->saveToFile(folder.path() + "icon/card.png"));
+    files->addSearchPath(folder.path());
+    std::vector<std::string> asked;
+    const std::vector<unsigned char> png = encodedPng(7, 5);
+    TextureCache::setStandInSource([&](const std::string& path) {
+        asked.push_back(path);
+        return path == "icon/none.png" ? std::vector<char>() : std::vector<char>(png.begin(), png.end());
+    });
+    TextureCache* cache = TextureCache::getInstance();
+    EXPECT_EQ(cache->addImage("icon/card.png")->getPixelsWide(), 12) << "a packaged file is itself";
+    engine::Texture2D* standIn = cache->addImage("icon/yellow_btn.png");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->getContentSize(), engine::Size(7, 5));
+    EXPECT_EQ(cache->addImage("icon/yellow_btn.png"), standIn);
+    EXPECT_EQ(cache->addImage("icon/none.png"), nullptr);
+    EXPECT_EQ(cache->addImage(folder.path() + "downloads/avatar.png"), nullptr) << "written files are never stood in for";
+    EXPECT_EQ(asked, (std::vector<std::string>{"icon/yellow_btn.png", "icon/none.png"}));
+    TextureCache::setStandInSource(nullptr);
+    EXPECT_EQ(cache->addImage("icon/other_btn.png"), nullptr);
+}
+
 TEST_F(ImageTest, TextureCacheHoldsImagesByKey) {
     TextureCache* cache = TextureCache::getInstance();
     RefPtr<Image> image = gradient(3, 3);

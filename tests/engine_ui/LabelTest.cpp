@@ -125,7 +125,11 @@ TEST_F(LabelTest, BitmapFontsUseTheirAdvancesOrTheFallback) {
     Label* missing = Label::createWithBMFont("fonts/none.fnt", "1221");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getContentSize(),
-              Label::measureText("1221", FontMetrics::FALLBACK_FONT, Label::BITMAP_FALLBACK_SIZE));
+              Label::measureText("1221", Label::BITMAP_FALLBACK_FONT, Label::BITMAP_FALLBACK_SIZE));
+    EXPECT_FLOAT_EQ(missing->getRenderingFontSize(), Label::BITMAP_FALLBACK_SIZE);
+    missing->setBMFontSize(40);
+    EXPECT_EQ(missing->getContentSize(), Label::measureText("1221", Label::BITMAP_FALLBACK_FONT, 40));
+    EXPECT_FLOAT_EQ(missing->getRenderingFontSize(), 40);
     engine::BitmapFont::clearCache();
 }
 

@@ -50,5 +50,5 @@ TEST_F(GameManagerTest, AnActivityInAnUnknownGameHasNoRoom) {
     EXPECT_EQ(friendRecord->getCurrentActivity()->getRoom(), nullptr);
     EXPECT_EQ(friendRecord->getCurrentActivityString(), "Sảnh chờ");
     EXPECT_TRUE(logged("current activity in a room of an unknown game dropped"));
-    EXPECT_EQ(manager->getGames().size(), 22u);
+    EXPECT_EQ(manager->getGames().size(), startTableGameObjects());
 }

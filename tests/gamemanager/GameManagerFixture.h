@@ -49,6 +49,17 @@ inline void registerMinigames(std::initializer_list<ZQGameRegistry::Minigame> li
     for (const ZQGameRegistry::Minigame& line : lines) ZQGameRegistry::shared().addMinigame(line);
 }
 
+// An overlay game's line that makes no object and no overlay, for a test program that does not link
+// that game: its rooms are still told apart from the tables' own by the registry.
+inline void registerOverlayStandIn(const std::string& code) {
+    ZQGameRegistry::shared().addTableGame(
+        {code, nullptr, nullptr, [](ZQGame*, ZQRoom*) -> engine::Node* { return nullptr; }});
+}
+
+// The game objects the manager makes at start: one per registered line and game currency.
+inline std::size_t startTableGameObjects() { return 2 * ZQGameRegistry::shared().getTableGames().size(); }
+inline std::size_t startMinigameObjects() { return 2 * ZQGameRegistry::shared().getMinigames().size(); }
+
 // Writes what the manager asks the screens to show as lines of a journal.
 class RecordingPresenter : public ZQGameManagerPresenter {
 public:

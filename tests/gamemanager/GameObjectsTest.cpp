@@ -17,6 +17,7 @@
 #include "screen/ZQDragBtnNotShowScene.h"
 #include "table/ZQMinigameScene.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 namespace {
@@ -33,15 +34,21 @@ const std::vector<std::string> kTableCodes = {"tienlen", "tienlen_solo", "baicao
 }  // namespace
 
 TEST_F(GameManagerTest, StartMakesOneObjectPerCodeAndCurrencyInOrder) {
+    const ZQGameRegistry& registry = ZQGameRegistry::shared();
+    std::vector<std::string> registered;
+    for (const ZQGameRegistry::TableGame& line : registry.getTableGames()) registered.push_back(line.code);
+    ASSERT_GE(registered.size(), kTableCodes.size());
+    EXPECT_TRUE(std::equal(kTableCodes.begin(), kTableCodes.end(), registered.begin())) << "the app's lines first";
     std::vector<std::string> expected;
     for (const char* currency : {"money", "test_money"}) {
-        for (const std::string& code : kTableCodes) expected.push_back(code + "/" + currency);
+        for (const std::string& code : registered) expected.push_back(code + "/" + currency);
     }
     EXPECT_EQ(pairsOf(manager->getGames()), expected);
-    ASSERT_EQ(manager->getMinigames().size(), 8u);
+    ASSERT_EQ(manager->getMinigames().size(), startMinigameObjects());
+    const std::size_t myNhanTest = registry.getMinigames().size() + 3;
     EXPECT_EQ(manager->getMinigames().at(0)->getGameCode().asString(), "sicbo");
-    EXPECT_EQ(manager->getMinigames().at(7)->getGameCode().asString(), "mntq_slot");
-    EXPECT_EQ(manager->getMinigames().at(7)->getCurrencyType(), "test_money");
+    EXPECT_EQ(manager->getMinigames().at(myNhanTest)->getGameCode().asString(), "mntq_slot");
+    EXPECT_EQ(manager->getMinigames().at(myNhanTest)->getCurrencyType(), "test_money");
     EXPECT_TRUE(ZQSocketClient::getInstance()->getObservers().size() >= 2u);
 }
 
@@ -49,7 +56,7 @@ TEST_F(GameManagerTest, GetGameFindsKnownPairsAndCreatesOnlyForTableGameCodes) {
     ZQGame* solo = manager->getGame("tienlen_solo", "test_money");
     ASSERT_NE(solo, nullptr);
     EXPECT_EQ(solo->getIconImageFileName().asString(), "icon/game/tlsolo_icon.png");
-    EXPECT_EQ(manager->getGames().size(), 22u);
+    EXPECT_EQ(manager->getGames().size(), startTableGameObjects());
 
     // Only the currencies games are played in make game objects; they live as long as the manager.
     for (const char* currency : {"vip_point", "gold", "", "Money"}) {
@@ -64,12 +71,12 @@ TEST_F(GameManagerTest, GetGameFindsKnownPairsAndCreatesOnlyForTableGameCodes) {
     EXPECT_EQ(manager->getGame("sicbo_wheel", "money"), nullptr);
     EXPECT_EQ(manager->getMinigame("sicbo_wheel", "money"), nullptr);
     EXPECT_EQ(manager->getMinigame("tienlen", "money"), nullptr);
-    EXPECT_EQ(manager->getGames().size(), 22u);
-    EXPECT_EQ(manager->getMinigames().size(), 8u);
+    EXPECT_EQ(manager->getGames().size(), startTableGameObjects());
+    EXPECT_EQ(manager->getMinigames().size(), startMinigameObjects());
 
     peer.clearOutgoing();
     manager->fetchGames();
-    EXPECT_EQ(peer.getSentRequests("get_game").size(), 30u);
+    EXPECT_EQ(peer.getSentRequests("get_game").size(), startTableGameObjects() + startMinigameObjects());
 }
 
 TEST_F(GameManagerTest, EachGameObjectCarriesItsIdentity) {
@@ -156,9 +163,10 @@ TEST_F(GameManagerTest, FetchGamesAsksForEveryObjectAndAppliesEachAnswerToItsObj
     peer.clearOutgoing();
     manager->fetchGames();
     std::vector<json> sent = peer.getSentRequests("get_game");
-    ASSERT_EQ(sent.size(), 30u);
+    ASSERT_EQ(sent.size(), startTableGameObjects() + startMinigameObjects());
     EXPECT_EQ(sent[0].value("params", json()), json({{"currency_type", "money"}, {"game_code", "tienlen"}}));
-    EXPECT_EQ(sent[22].value("params", json()), json({{"currency_type", "money"}, {"game_code", "sicbo"}}));
+    EXPECT_EQ(sent[startTableGameObjects()].value("params", json()),
+              json({{"currency_type", "money"}, {"game_code", "sicbo"}}));
 
     answer(sent[3].value("requestId", ""), {{"game_code", "xidach"}, {"currency_type", "money"}, {"turn_time", 45}});
     EXPECT_EQ(manager->getGame("xidach", "money")->getSecondsForEachTurn(), 45);
@@ -242,4 +250,34 @@ TEST_F(GameManagerTest, EachSlotSkinHasItsOwnScreenWithBothMarks) {
                       ->getMainLayer()),
               nullptr);
     EXPECT_EQ(manager->getMinigameScene(nullptr), nullptr);
+}
+
+TEST_F(GameManagerTest, TheRegistryTellsWhatEachLineOffers) {
+    using Table = ZQGameRegistry::TableGame;
+    using Minigame = ZQGameRegistry::Minigame;
+    ZQGameRegistry registry;
+    auto overlay = [](ZQGame*, ZQRoom*) -> engine::Node* { return nullptr; };
+    registry.addTableGame(Table{"c", nullptr, nullptr}.tileAt(2).withHelp());
+    registry.addTableGame(Table{"a", nullptr, nullptr}.tileAt(1).withBankerQueue());
+    registry.addTableGame(Table{"d", nullptr, nullptr}.tileAt(2));
+    registry.addTableGame(Table{"hidden", nullptr, nullptr, overlay});
+    registry.addMinigame(Minigame{"m", nullptr, nullptr}.offeredAs({"m", "m_wheel"}).withHelp());
+    registry.addMinigame(Minigame{"n", nullptr, nullptr});
+
+    EXPECT_EQ(registry.lobbyTileCodes(), (std::vector<std::string>{"a", "c", "d"})) << "by place, then line order";
+    EXPECT_EQ(registry.minigameEntryCodes(), (std::vector<std::string>{"m", "m_wheel"}));
+    for (const char* code : {"c", "m"}) EXPECT_TRUE(registry.hasHelp(code)) << code;
+    for (const char* code : {"a", "n", "m_wheel", "x"}) EXPECT_FALSE(registry.hasHelp(code)) << code;
+    EXPECT_TRUE(registry.hasBankerQueue("a"));
+    EXPECT_FALSE(registry.hasBankerQueue("c"));
+    EXPECT_TRUE(registry.isOverlay("hidden"));
+    EXPECT_FALSE(registry.isOverlay("a"));
+    EXPECT_FALSE(registry.isOverlay("m"));
+
+    // The app's lines: the banker list on the two banker tables, Tài Xỉu the one overlay.
+    const ZQGameRegistry& app = ZQGameRegistry::shared();
+    for (const ZQGameRegistry::TableGame& line : app.getTableGames()) {
+        EXPECT_EQ(app.hasBankerQueue(line.code), line.code == "xocdia" || line.code == "roulette") << line.code;
+        EXPECT_EQ(app.isOverlay(line.code), line.code == "taixiu") << line.code;
+    }
 }

@@ -59,8 +59,8 @@ protected:
         EXPECT_EQ(table->getPlayerAtIndex(0), me);
         ASSERT_NE(table->getPlayerAtIndex(1), nullptr);
         EXPECT_EQ(table->getPlayerAtIndex(1)->getIdObject(), kOther);
-        EXPECT_EQ(manager->getGames().size(), 22u);
-        EXPECT_EQ(manager->getMinigames().size(), 8u);
+        EXPECT_EQ(manager->getGames().size(), startTableGameObjects());
+        EXPECT_EQ(manager->getMinigames().size(), startMinigameObjects());
     }
 
     ZQPlayer* me = nullptr;
@@ -158,4 +158,29 @@ TEST_F(HostileMessagesTest, EachHostileMessageLeavesTheClientAnsweringAndItsStat
         expectStillAnswering();
         expectStateIntact();
     }
+}
+
+// The server's pushes are objects, but whatever the socket brings goes to every observer: the
+// managers and every game object, with a table joined, read no member of a value that is no
+// object, and only the socket client says that the push has no method.
+TEST_F(HostileMessagesTest, APushThatIsNoObjectReachesEveryObserverAndChangesNothing) {
+    struct Seen : ZQSocketClientObserver {
+        std::vector<std::string> pushes;
+        void socketClientDidReceiveRequest(const json& message) override { pushes.push_back(message.dump()); }
+    } seen;
+    ASSERT_GE(ZQSocketClient::getInstance()->getObservers().size(), 30u);
+    ZQSocketClient::getInstance()->addObserver(&seen);
+    const std::vector<std::string> pushes = {"[1,2]", "[{\"method\":\"player_update_bet\"}]", "\"jackpot_change\"",
+                                             "5", "true", "null"};
+    log.clear();
+    for (const std::string& text : pushes) pushText(text);
+    ZQSocketClient::getInstance()->removeObserver(&seen);
+    EXPECT_EQ(seen.pushes, pushes);
+    EXPECT_TRUE(journal.empty());
+    for (const std::string& line : log) {
+        EXPECT_NE(line.find("a push without a text \"method\""), std::string::npos) << line;
+    }
+    EXPECT_EQ(log.size(), pushes.size());
+    expectStillAnswering();
+    expectStateIntact();
 }

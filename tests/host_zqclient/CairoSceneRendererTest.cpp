@@ -7,6 +7,7 @@
 #include "engine/ui/ClippingNode.h"
 #include "engine/ui/DrawNode.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressTimer.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/RenderTexture.h"
 #include "host/snapshot/CairoSceneRenderer.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -204,4 +207,166 @@ TEST_F(CairoSceneRendererTest, WithoutCapturesARenderTextureIsAnEmptyFrame) {
     texture->capture(subtree.get());
     scene_->addChild(texture);
     EXPECT_NE(drawAndRead(320, 640 - 120), kRed);
+}
+
+namespace {
+
+// The box of the picture (x from the left, y from the top) where pixels differ from the background.
+struct Inked {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+    int count = 0;
+};
+
+Inked inkedIn(const zqhost::CairoSceneRenderer& renderer, int x0, int y0, int x1, int y1,
+              const std::function<bool(uint32_t)>& isInk) {
+    Inked inked;
+    for (int x = x0; x < x1; ++x) {
+        for (int y = y0; y < y1; ++y) {
+            if (!isInk(renderer.pixelAt(x, y))) continue;
+            ++inked.count;
+            inked.left = std::min(inked.left, x);
+            inked.right = std::max(inked.right, x);
+            inked.top = std::min(inked.top, y);
+            inked.bottom = std::max(inked.bottom, y);
+        }
+    }
+    return inked;
+}
+
+int channel(uint32_t pixel, int shift) {
+    return static_cast<int>(pixel >> shift & 0xFF);
+}
+
+engine::Label* labelAt(engine::Node* parent, const std::string& text, float x, float y) {
+    engine::Label* label = engine::Label::createWithTTF(text, "fonts/missing.ttf", 40);
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    label->setPosition(x, y);
+    parent->addChild(label);
+    return label;
+}
+
+}  // namespace
+
+TEST_F(CairoSceneRendererTest, LabelsDrawInTheirDisplayedColourAndOpacity) {
+    // Yellow on the label times cyan cascaded from its parent leaves green; the parent's opacity fades it.
+    struct Case {
+        uint8_t parentOpacity;
+        int expectedGreen;  // the strongest green over the dark background
+    };
+    const Case cases[] = {{255, 255}, {128, 143}, {0, 31}};
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        engine::Node* parent = engine::Node::create();
+        parent->setCascadeColorEnabled(true);
+        parent->setCascadeOpacityEnabled(true);
+        parent->setColor(engine::Color3B(0, 255, 255));
+        parent->setOpacity(c.parentOpacity);
+        scene_->addChild(parent);
+        engine::Label* label = labelAt(parent, "HHHH", 100, 100);
+        label->setColor(engine::Color3B(255, 255, 0));
+        drawAndRead(0, 0);
+        const engine::Size size = label->getContentSize();
+        int strongest = 0;
+        int strongestRedOrBlue = 0;
+        for (int x = 100; x < 100 + static_cast<int>(size.width); ++x) {
+            for (int y = 640 - 100 - static_cast<int>(size.height); y < 640 - 100; ++y) {
+                const uint32_t pixel = renderer_.pixelAt(x, y);
+                strongest = std::max(strongest, channel(pixel, 8));
+                strongestRedOrBlue = std::max({strongestRedOrBlue, channel(pixel, 16), channel(pixel, 0)});
+            }
+        }
+        EXPECT_NEAR(strongest, c.expectedGreen, 3) << int(c.parentOpacity);
+        EXPECT_LE(strongestRedOrBlue, 32) << int(c.parentOpacity);
+    }
+}
+
+TEST_F(CairoSceneRendererTest, LettersWithASpriteOfTheirOwnShowItsColourAndVisibility) {
+    engine::Label* label = labelAt(scene_, "HHHH", 100, 100);
+    label->getLetter(1)->setColor(engine::Color3B(253, 115, 60));
+    label->getLetter(2)->setVisible(false);
+    drawAndRead(0, 0);
+    auto inLetter = [&](int index, const std::function<bool(uint32_t)>& isInk) {
+        const engine::Sprite* letter = label->getLetter(index);
+        const int left = 100 + static_cast<int>(letter->getPositionX() - letter->getContentSize().width / 2);
+        const int right = left + static_cast<int>(letter->getContentSize().width);
+        return inkedIn(renderer_, left + 1, 640 - 100 - static_cast<int>(label->getContentSize().height), right - 1,
+                       640 - 100, isInk)
+            .count;
+    };
+    const auto white = [](uint32_t p) { return p == 0xFFFFFFFF; };
+    const auto orange = [](uint32_t p) { return p == 0xFFFD733C; };
+    const auto anything = [&](uint32_t p) { return p != renderer_.pixelAt(1000, 10); };
+    EXPECT_GT(inLetter(0, white), 30);
+    EXPECT_EQ(inLetter(0, orange), 0);
+    EXPECT_GT(inLetter(1, orange), 30);
+    EXPECT_EQ(inLetter(1, white), 0);
+    EXPECT_EQ(inLetter(2, anything), 0);
+    EXPECT_GT(inLetter(3, white), 30);
+}
+
+TEST_F(CairoSceneRendererTest, BitmapFontTextWithoutItsFontDrawsAtTheSizeItIsMeasuredAt) {
+    struct Case {
+        const char* font;
+        float size;  // 0: the nominal size
+    };
+    const Case cases[] = {{"fonts/titlefont.fnt", 0}, {"fonts/titlefont.fnt", 36}, {"fonts/goldenfont.fnt", 0}};
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        engine::Label* label = engine::Label::createWithBMFont(c.font, "HHHH");
+        if (c.size > 0) label->setBMFontSize(c.size);
+        label->setAnchorPoint(engine::Vec2(0, 0));
+        label->setPosition(100, 100);
+        scene_->addChild(label);
+        drawAndRead(0, 0);
+        const engine::Size size = label->getContentSize();
+        const uint32_t background = renderer_.pixelAt(1000, 10);
+        const Inked inked = inkedIn(renderer_, 90, 640 - 110 - static_cast<int>(size.height),
+                                    110 + static_cast<int>(size.width), 640 - 90,
+                                    [&](uint32_t p) { return p != background; });
+        const float fontSize = c.size > 0 ? c.size : engine::Label::BITMAP_FALLBACK_SIZE;
+        // A capital H is about three quarters of the font size high; the drawn row is as wide as the measured one.
+        EXPECT_NEAR(inked.bottom - inked.top + 1, fontSize * 0.73, fontSize * 0.08) << c.font << " " << c.size;
+        EXPECT_NEAR(inked.right - inked.left + 1, size.width, fontSize * 0.2) << c.font << " " << c.size;
+        EXPECT_GE(inked.top, 640 - 100 - static_cast<int>(size.height)) << c.font;
+        EXPECT_LE(inked.bottom, 640 - 100) << c.font;
+    }
+    // The last case: the golden font's glyphs are gold.
+    const Inked golden = inkedIn(renderer_, 90, 640 - 200, 300, 640 - 90,
+                                 [](uint32_t p) { return channel(p, 16) > 200 && channel(p, 0) < 100; });
+    const Inked white = inkedIn(renderer_, 90, 640 - 200, 300, 640 - 90, [](uint32_t p) { return p == 0xFFFFFFFF; });
+    EXPECT_GT(golden.count, 50);
+    EXPECT_EQ(white.count, 0);
+}
+
+TEST_F(CairoSceneRendererTest, ProgressTimersShowThePartOfTheirSpriteTheirPercentageGives) {
+    // A 100 x 100 red square at (200, 200)-(300, 300), a quarter shown.
+    struct Case {
+        engine::ProgressTimer::Type type;
+        bool reverse;
+        engine::Vec2 midpoint;
+        engine::Vec2 rate;
+        std::vector<std::pair<int, int>> shown;   // engine points
+        std::vector<std::pair<int, int>> hidden;
+    };
+    const Case cases[] = {
+        {engine::ProgressTimer::Type::RADIAL, false, {0.5f, 0.5f}, {1, 1}, {{270, 280}}, {{230, 280}, {270, 220}, {230, 220}}},
+        {engine::ProgressTimer::Type::RADIAL, true, {0.5f, 0.5f}, {1, 1}, {{230, 280}}, {{270, 280}, {270, 220}, {230, 220}}},
+        {engine::ProgressTimer::Type::BAR, false, {0, 0.5f}, {1, 0}, {{210, 250}, {220, 290}}, {{240, 250}, {290, 250}}},
+    };
+    for (const Case& c : cases) {
+        scene_->removeAllChildren();
+        engine::ProgressTimer* timer =
+            engine::ProgressTimer::create(engine::Sprite::createWithTexture(solidTexture(100, 100, 255, 0, 0)));
+        timer->setType(c.type);
+        timer->setReverseDirection(c.reverse);
+        timer->setMidpoint(c.midpoint);
+        timer->setBarChangeRate(c.rate);
+        timer->setPercentage(25);
+        timer->setAnchorPoint(engine::Vec2(0, 0));
+        timer->setPosition(200, 200);
+        scene_->addChild(timer);
+        drawAndRead(0, 0);
+        for (const auto& [x, y] : c.shown) EXPECT_EQ(renderer_.pixelAt(x, 640 - y), kRed) << x << "," << y;
+        for (const auto& [x, y] : c.hidden) EXPECT_NE(renderer_.pixelAt(x, 640 - y), kRed) << x << "," << y;
+    }
 }

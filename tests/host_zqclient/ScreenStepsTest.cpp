@@ -3,9 +3,17 @@
 #include "engine/scene/Touch.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/EditBoxDelegate.h"
+#include "engine/scene/actions/FadeTo.h"
+#include "engine/scene/actions/MoveTo.h"
+#include "engine/scene/actions/RepeatForever.h"
+#include "engine/scene/actions/RotateBy.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/DrawNode.h"
 #include "engine/ui/Label.h"
 #include "host/scenario/ScreenStepPlayer.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +152,70 @@ TEST_F(ScreenStepsTest, SnapshotStepsGoToTheHandlerAndAFailedPictureFailsTheRun)
 TEST_F(ScreenStepsTest, WithoutASnapshotFolderTheStepOnlyLeavesATraceLine) {
     ASSERT_TRUE(runSteps(json::array({{{"snapshot", "lobby"}}}))) << failure_;
     EXPECT_TRUE(traced("snapshot \"lobby\" not written: no snapshot folder was given"));
+}
+
+TEST_F(ScreenStepsTest, ASettlingSnapshotWaitsForSlidesFadesAndCountsButNotForTurnsOrTickers) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Node* panel)> animate;
+        json settle;
+        // The panel's x and opacity in the picture, and whether the wait ran out.
+        float x;
+        int opacity;
+        bool ranOut;
+    };
+    // As a money label counts: a new text every 1/30 s for a second.
+    const auto countUp = [](engine::Node* panel) {
+        auto* balance = static_cast<engine::Label*>(panel->getChildByName("balance"));
+        auto steps = std::make_shared<int>(0);
+        panel->schedule([balance, steps](float) { balance->setString(std::to_string(++*steps)); }, 1.0f / 30, 29, 0,
+                        "count");
+    };
+    const Case cases[] = {
+        {"slide in", [](engine::Node* panel) { panel->runAction(engine::MoveTo::create(1, engine::Vec2(300, 200))); },
+         true, 300, 255, false},
+        {"fade out", [](engine::Node* panel) { panel->runAction(engine::FadeTo::create(0.5f, 100)); }, true, 200, 100,
+         false},
+        {"count-up", countUp, true, 200, 255, false},
+        {"turning", [](engine::Node* panel) {
+             panel->runAction(engine::RepeatForever::create(engine::RotateBy::create(1, 360)));
+         }, true, 200, 255, false},
+        {"ticker", [](engine::Node* panel) {
+             engine::ClippingNode* window = engine::ClippingNode::create(engine::DrawNode::create());
+             engine::Node* text = engine::Node::create();
+             window->addChild(text);
+             panel->addChild(window);
+             text->runAction(engine::MoveTo::create(30, engine::Vec2(-500, 0)));
+         }, true, 200, 255, false},
+        {"without settling", [](engine::Node* panel) {
+             panel->runAction(engine::MoveTo::create(1, engine::Vec2(300, 200)));
+         }, false, 200, 255, false},
+        {"longer than the wait", [](engine::Node* panel) {
+             panel->runAction(engine::MoveTo::create(5, engine::Vec2(700, 200)));
+         }, 1, 300, 255, true},
+    };
+    for (const Case& c : cases) {
+        app_.onLaunch = [this, &c](engine::Scene* scene) {
+            build(scene);
+            c.animate(scene->getChildByName("panel"));
+        };
+        float x = 0;
+        int opacity = 0;
+        std::string balance;
+        snapshotHandler_ = [&](engine::Scene* scene, const std::string&) {
+            engine::Node* panel = scene->getChildByName("panel");
+            x = panel->getPositionX();
+            opacity = panel->getOpacity();
+            balance = static_cast<engine::Label*>(panel->getChildByName("balance"))->getString();
+            return true;
+        };
+        ASSERT_TRUE(runSteps(json::array({{{"snapshot", "end"}, {"settle", c.settle}}}))) << c.what << ": " << failure_;
+        EXPECT_NEAR(x, c.x, 5) << c.what;
+        EXPECT_EQ(opacity, c.opacity) << c.what;
+        EXPECT_EQ(balance == "30", c.what == std::string("count-up")) << c.what << ": " << balance;
+        EXPECT_EQ(traced("the screen did not settle within 1.00 s"), c.ranOut) << c.what;
+        engine::Director::getInstance()->reset();
+    }
 }
 
 // What a broken step says: the path of the nodes it searched, or what it found instead.

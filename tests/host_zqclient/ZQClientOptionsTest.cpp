@@ -9,7 +9,7 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     ZQClientOptions options;
     std::string error;
     ASSERT_TRUE(options.parse({"--scenario", "s.json", "--country", "vn", "--seconds", "2.5", "--snapshots", "shots",
-                               "--server-host", "10.0.0.2", "--writable-path", "w", "--frame", "2340x1080", "--quiet",
+                               "--server-host", "10.0.0.2", "--writable-path", "w", "--frame", "2340x1080", "--quiet", "--boxed-pictures",
                                "--repeat", "60", "--memory-growth", "10"},
                               error))
         << error;
@@ -23,6 +23,7 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options.frameWidth, 2340);
     EXPECT_EQ(options.frameHeight, 1080);
     EXPECT_TRUE(options.quiet);
+    EXPECT_TRUE(options.boxedPictures);
     EXPECT_EQ(options.repeat, 60);
     EXPECT_EQ(options.memoryGrowth, 10);
 }

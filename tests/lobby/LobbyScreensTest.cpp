@@ -1,5 +1,9 @@
 #include "LobbyFixture.h"
 
+#include "app/ZQAppHooks.h"
+#include "games/slots/ZQPokerSlotBtnView.h"
+#include "games/slots/ZQPokerSlotJackpotView.h"
+
 #include <algorithm>
 
 #include "engine/scene/LayerColor.h"
@@ -33,6 +37,7 @@
 #include "widgets/ZQBadgeNumberView.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
+#include "widgets/ZQMoneyLabel.h"
 #include "widgets/ZQNotificationRunView.h"
 
 using testsupport::expectApartAndOnScreen;
@@ -442,4 +447,50 @@ TEST_F(LobbyScreensTest, ARoomWithABankerShowsTheBankerInItsRow) {
         EXPECT_LE(NodeBox::of(banker->getNameLbl()).right, NodeBox::of(cell->getLockIcon()).left)
             << "a long name is shrunk before the lock";
     }
+}
+
+// The app's lobby entries for the slot machines: the lobby observes the "money" poker machine while it
+// is on screen and hands its pools to the poker tile once the game pictures are in and the device is
+// in Vietnam.
+TEST_F(LobbyScreensTest, OnScreenTheLobbyFollowsThePokerPoolsForThePokerTile) {
+    ZQAppHooks::install();
+    StartMenuScene* lobby = openLobby();
+    ASSERT_NE(lobby, nullptr);
+    ZQPokerSlotBtnView* tile = nullptr;
+    for (engine::Node* node : lobby->getMinigameTiles()) {
+        if (node->getName() == "poker_slot") tile = dynamic_cast<ZQPokerSlotBtnView*>(node);
+    }
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(peer.getSentRequests("slot_ping").size(), 2u) << "the tile when it is made, the lobby when it enters";
+    const auto poolShown = [&] {
+        run(1.1);
+        return tile->getRapidView()->getMoneyLbl()->getString();
+    };
+    const auto pushPools = [&](int64_t rapid) {
+        push("slot_jackpot_change", {{"currency_type", "money"},
+                                     {"game_code", "poker_slot"},
+                                     {"jackpot_data", {{"rapid", rapid}, {"mega", 3000000000LL}}}});
+    };
+    answerLast("slot_ping", {{"jackpot_data", {{"rapid", 1500000}, {"mega", 3000000000LL}}}});
+    EXPECT_EQ(poolShown(), "1.500.000");
+    EXPECT_EQ(tile->getMajorView()->getMoneyLbl()->getString(), "0") << "a tier without a pool";
+    EXPECT_EQ(tile->getMegaView()->getMoneyLbl()->getString(), "3.000.000.000");
+
+    // Outside Vietnam, or before the game pictures, the tile keeps what it shows.
+    ZQSoundUtils::getInstance()->setGeoTarget("US");
+    pushPools(2000000);
+    EXPECT_EQ(poolShown(), "1.500.000");
+    ZQSoundUtils::getInstance()->setGeoTarget("VN");
+    ZQSoundUtils::getInstance()->setMainLoadStatus(false);
+    pushPools(2000000);
+    EXPECT_EQ(poolShown(), "1.500.000");
+    ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+    pushPools(2500000);
+    EXPECT_EQ(poolShown(), "2.500.000");
+
+    // A screen over the lobby: it no longer observes the model.
+    engine::Director::getInstance()->pushScene(engine::Scene::create());
+    run(0.1);
+    pushPools(4000000);
+    EXPECT_EQ(poolShown(), "2.500.000");
 }

@@ -1,5 +1,7 @@
 #include "model/ZQFeature.h"
 
+#include "app/ZQAppGames.h"
+
 #include <gtest/gtest.h>
 
 class ZQFeatureTest : public ::testing::Test {
@@ -46,7 +48,9 @@ TEST_F(ZQFeatureTest, EachPaymentChannelKeepsItsOwnFlag) {
     }
 }
 
+// The lists follow the app's registry lines.
 TEST_F(ZQFeatureTest, ListsOfferNoTileForInvitationGamesAndNoMyNhanSlot) {
+    ZQAppGames::install();
     ZQFeature* feature = ZQFeature::getInstance();
     for (const char* code : {"tienlen", "tienlen_solo", "bacay", "baicao", "xidach", "xocdia", "baucua", "taixiu"}) {
         EXPECT_TRUE(feature->isGameCodeAvailable(code)) << code;

@@ -220,3 +220,56 @@ TEST(Minigame, HoldsItsBatchDownloadWithOneReference) {
     first->release();
     second->release();
 }
+
+namespace {
+
+// Writes each step of a round push into a journal; `keeps` stands for a game that shows its
+// finished round until the next one.
+class JournalGame : public ZQGame {
+public:
+    static JournalGame* create(bool keeps) {
+        auto* game = new JournalGame();
+        game->keeps_ = keeps;
+        game->init();
+        game->autorelease();
+        return game;
+    }
+
+    void take(SessionPush push, const json& data) { applySessionPush(push, data); }
+    void updateSession(const json& session) override { journal.push_back("session " + session.value("phase", "")); }
+    void resetGameData() override { journal.push_back("reset"); }
+
+    std::vector<std::string> journal;
+
+protected:
+    void prepareForSession(SessionPush push, const json&) override {
+        journal.push_back("prepare " + std::to_string(static_cast<int>(push)));
+    }
+    void notifyDidStart() override { journal.push_back("started"); }
+    void notifyDidChange() override { journal.push_back("changed"); }
+    void notifyDidFinish() override { journal.push_back("finished"); }
+    bool keepsFinishedRound() const override { return keeps_; }
+
+private:
+    bool keeps_ = false;
+};
+
+}  // namespace
+
+TEST_F(GameTest, ARoundPushIsPreparedReadToldAndAFinishedRoundCleared) {
+    using Push = ZQGame::SessionPush;
+    engine::RefPtr<JournalGame> game(JournalGame::create(false));
+    const json data = {{"phase", "bet_phase"}};
+    game->take(Push::None, data);
+    EXPECT_TRUE(game->journal.empty()) << "no push, no step";
+    game->take(Push::Start, data);
+    game->take(Push::Change, data);
+    game->take(Push::Finish, data);
+    EXPECT_EQ(game->journal, (std::vector<std::string>{"prepare 1", "session bet_phase", "started", "prepare 2",
+                                                       "session bet_phase", "changed", "prepare 3",
+                                                       "session bet_phase", "finished", "reset"}));
+
+    engine::RefPtr<JournalGame> keeping(JournalGame::create(true));
+    keeping->take(Push::Finish, data);
+    EXPECT_EQ(keeping->journal, (std::vector<std::string>{"prepare 3", "session bet_phase", "finished"}));
+}

@@ -50,30 +50,36 @@ TEST_F(BridgeRobustnessTest, EveryCorpusTextIsSurvivedAsEnvelopeAndAsAnswer) {
     peer.flush();
     peer.flush();
     // Every answer reaches the observers (one per file, whatever the text), and so does every push
-    // that is an object, method or not. Authentication answers with an error the session does not
-    // know go to the observers too.
+    // but one nested too deep, whatever it holds (a text that is no JSON arrives as null).
+    // Authentication answers with an error the session does not know go to the observers too.
     std::vector<std::string> answers;
+    std::vector<std::string> pushes;
     for (const std::string& line : journal) {
         if (line.rfind("O auth-error ", 0) == 0) continue;
         if (line.rfind("O push ", 0) == 0) {
-            EXPECT_EQ(line.rfind("O push {", 0), 0u) << line;
+            pushes.push_back(line);
             continue;
         }
         EXPECT_EQ(line.rfind("O request_corpus ", 0), 0u) << line;
         answers.push_back(line);
     }
     ASSERT_EQ(answers.size(), texts.size());
+    std::size_t tooDeep = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // The peer's envelope carries the text as a JSON string, so invalid UTF-8 arrives replaced.
         const std::string arrived = json::parse(ZQJson::dump(json(texts[i]))).get<std::string>();
         // A text nested too deep is refused while it is parsed, and the request gets an error answer.
         const engine::JsonReader::Fault fault = engine::JsonReader::read(arrived).fault;
         if (fault == engine::JsonReader::Fault::TooDeep) {
+            ++tooDeep;
             EXPECT_EQ(answers[i], "O request_corpus null {\"message\":\"err:unknown\"}");
         } else if (fault == engine::JsonReader::Fault::NotJson) {
             EXPECT_EQ(answers[i], "O request_corpus null null");
+            EXPECT_NE(std::find(pushes.begin(), pushes.end(), "O push null"), pushes.end());
         }
     }
+    EXPECT_GT(tooDeep, 0u);
+    EXPECT_EQ(pushes.size(), texts.size() - tooDeep);
     // The bridge still works: the pending request gets its answer.
     EXPECT_EQ(callbacks, 0);
     answer(pending.asString(), json{{"ok", true}}, json());

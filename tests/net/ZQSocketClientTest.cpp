@@ -129,7 +129,7 @@ TEST_F(ZQSocketClientTest, ThrowingCallbacksAndObserversAreContained) {
     target->release();
 }
 
-TEST_F(ZQSocketClientTest, EveryObjectPushReachesEveryObserverWithOrWithoutATextMethod) {
+TEST_F(ZQSocketClientTest, EveryPushReachesEveryObserverWithOrWithoutATextMethod) {
     peer.push("session_timeout", json{{"reason", "idle"}});
     const char* messages[] = {"{\"data\":1}", "{\"method\":5}", "[1,2]", "\"text\"", "{\"method\":null}", "{broken"};
     for (const char* message : messages) {
@@ -144,8 +144,17 @@ TEST_F(ZQSocketClientTest, EveryObjectPushReachesEveryObserverWithOrWithoutAText
                            "B push {\"data\":1}",
                            "A push {\"method\":5}",
                            "B push {\"method\":5}",
+                           "A push [1,2]",
+                           "B push [1,2]",
+                           "A push \"text\"",
+                           "B push \"text\"",
                            "A push {\"method\":null}",
                            "B push {\"method\":null}",
+                           // A text that is no JSON, and a missing one, arrive as null.
+                           "A push null",
+                           "B push null",
+                           "A push null",
+                           "B push null",
                        }));
 }
 

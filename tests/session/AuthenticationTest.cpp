@@ -197,7 +197,8 @@ TEST_F(AuthenticationTest, EachRefusal) {
         client->socketManagerDidAuth(client->getSocketManager(), json(), c.error);
         peer.flush();
         EXPECT_EQ(sent("logout").size(), c.logsOut ? 1u : 0u);
-        EXPECT_EQ(sent("closeSocket").size(), 1u);
+        // Logging out leaves the socket to the platform's logout; a refusal that only closes asks for the close.
+        EXPECT_EQ(sent("closeSocket").size(), c.logsOut ? 0u : 1u);
         const std::string message = ZQJson::getString(c.error, "message");
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "displayError " + message), c.shown ? 1 : 0);
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "auth error " + c.error.dump()), c.toObservers ? 1 : 0);
@@ -257,7 +258,7 @@ TEST_F(AuthenticationTest, SessionTimeoutWaitsForThePressThenLogsOut) {
     EXPECT_NE(players->getPlayer(), nullptr);
     alert->okPressed();
     EXPECT_EQ(sent("logout").size(), 1u);
-    EXPECT_EQ(sent("closeSocket").size(), 1u);
+    EXPECT_TRUE(sent("closeSocket").empty());
     EXPECT_EQ(players->getPlayer(), nullptr);
 }
 
@@ -305,7 +306,7 @@ TEST_F(AuthenticationTest, LogoutForgetsThePreviousAccount) {
     ASSERT_EQ(players->getFriendList()->size(), 1u);
 
     client->logoutAndCloseConnection();
-    EXPECT_EQ(sent("closeSocket").size(), 1u);
+    EXPECT_TRUE(sent("closeSocket").empty());
     EXPECT_EQ(players->getPlayer(), nullptr);
     EXPECT_EQ(players->getPlayer(7), previous);
     EXPECT_EQ(previous->getToken().asString(), "");

@@ -58,9 +58,13 @@ TEST_F(PlayerDataTest, ARoomInTheAnswerReturnsThePlayerToHisTable) {
     EXPECT_NE(tableOnTop(), nullptr);
     EXPECT_NE(std::find(journal.begin(), journal.end(), "in room 7 tienlen/money 12"), journal.end());
 
-    // The same table is updated in place; the other currency's table of the same game is a new room.
+    // The room of the same game is updated in place, also when the server names another table;
+    // the other currency's table of the same game is a new room.
     answerOwnData({{"id", 7}, {"room", tienlenRoom(12)}});
     EXPECT_EQ(ZQGameManager::getInstance()->getCurrentRoom(), room);
+    answerOwnData({{"id", 7}, {"room", tienlenRoom(15)}});
+    EXPECT_EQ(ZQGameManager::getInstance()->getCurrentRoom(), room);
+    EXPECT_EQ(room->getId(), 15);
     answerOwnData({{"id", 7}, {"room", tienlenRoom(12, "test_money")}});
     ZQRoom* other = ZQGameManager::getInstance()->getCurrentRoom();
     EXPECT_NE(other, room);

@@ -28,6 +28,7 @@ void ShopTest::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithRect("shop test", engine::Rect(0, 0, 1136, 640)));
     ZQViewUtils::setScreenSize(director->getVisibleSize());
+    appErrorPresenter = ZQUtilLinks::shared().presentError;
     ZQUtilLinks::shared().presentError = [this](const ZQErrorMessage&, const nlohmann::json& error) {
         shownErrors.push_back(ZQJson::getString(error, "message"));
     };

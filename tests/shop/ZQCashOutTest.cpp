@@ -18,8 +18,11 @@
 #include "widgets/ZQDialogView.h"
 #include "widgets/ZQProgressHUDView.h"
 
+#include "engine/scene/Director.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TableView.h"
+
+#include "support/TouchInjection.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +51,18 @@ protected:
 
     std::vector<ZQPaymentCardView*> tiles(ZQPaymentCardsView* cards) {
         return testsupport::findAll<ZQPaymentCardView>(cards->getScrollView());
+    }
+
+    // The message of the confirmation that a tap at that screen point opens ("" for none); the
+    // confirmation is closed again.
+    std::string confirmationOfTapAt(ZQPaymentCardsView* cards, const engine::Vec2& point) {
+        testsupport::tapAtScreenPoint(point);
+        peer.flush();
+        ZQDialogView* confirmation = cards->getConfirmation();
+        if (!confirmation || !confirmation->getParent()) return "";
+        const std::string message = confirmation->getMessageLabel()->getString();
+        tapNode(confirmation->getCancelBtn());
+        return message;
     }
 
     // The store on its card tab with the offers answered.
@@ -138,6 +153,30 @@ TEST_F(CashOutTest, ARedemptionIsConfirmedSentAndItsSuccessClosesTheStore) {
     peer.flush();
     EXPECT_EQ(shownPanel<ZQPaymentView>(), nullptr);
     EXPECT_EQ(sent("request_payment").size(), 1u) << "closing the alert sends nothing more";
+}
+
+// Eight tiles of 190 in a list 900 wide: the fifth reaches 50 past the list's right edge, the sixth
+// lies wholly beyond it, partly over the dim area right of the panel.
+TEST_F(CashOutTest, OnlyTheShownPartOfATileTakesATap) {
+    json offers = json::array();
+    for (int i = 0; i < 8; ++i) offers.push_back(offer("vina_50", 50000 + 1000 * i, "GEM"));
+    ZQPaymentCardsView* cards = openCards(offers);
+    std::vector<ZQPaymentCardView*> shown = tiles(cards);
+    ASSERT_EQ(shown.size(), 8u);
+    const engine::Rect list = cards->getScrollView()->getViewRect();
+    const float y = list.getMidY();
+    auto price = [](const std::string& message) { return message.substr(message.rfind("giá ") + 5); };
+
+    EXPECT_EQ(price(confirmationOfTapAt(cards, engine::Vec2(list.getMaxX() - 20, y))), "54.000 GEM");
+    EXPECT_EQ(confirmationOfTapAt(cards, engine::Vec2(list.getMaxX() + 20, y)), "") << "the fifth tile's hidden end";
+    const engine::Vec2 sixth(shown[5]->convertToWorldSpace(engine::Vec2(20, 0)).x, y);
+    ASSERT_LT(sixth.x, engine::Director::getInstance()->getVisibleSize().width);
+    EXPECT_EQ(confirmationOfTapAt(cards, sixth), "") << "the sixth tile is out of sight";
+    EXPECT_TRUE(sent("request_payment").empty());
+
+    cards->getScrollView()->setContentOffset(engine::Vec2(list.size.width - shown[5]->getPositionX() - 190, 0));
+    const engine::Vec2 sixthShown(shown[5]->convertToWorldSpace(engine::Vec2(95, 0)).x, y);
+    EXPECT_EQ(price(confirmationOfTapAt(cards, sixthShown)), "55.000 GEM") << "scrolled into sight";
 }
 
 TEST_F(CashOutTest, ARefusedRedemptionLeavesTheStoreOpen) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/TableView.h"
 
+#include "support/NodeQueries.h"
 #include "support/ScreenBoxes.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,7 @@ TEST_F(MoneyHistoryTest, BothListsLoadOnOpeningAndPageByThirty) {
     EXPECT_FALSE(control->getShouldRunInfiniteLoading());
 }
 
-TEST_F(MoneyHistoryTest, AWaitingRedemptionIsRefundedAfterConfirmationAndItsOwnRowIsUpdated) {
+TEST_F(MoneyHistoryTest, AWaitingRedemptionIsRefundedOnTheTapAndItsOwnRowIsUpdated) {
     ZQMoneyHistoryView* view = open();
     ZQMoneyHistoryListView* payments =
         showPayments(view, json::array({redemption(7, "pending"), redemption(8, "claimed")}), 2);
@@ -132,14 +133,13 @@ TEST_F(MoneyHistoryTest, AWaitingRedemptionIsRefundedAfterConfirmationAndItsOwnR
     EXPECT_FALSE(paymentCell(payments, 1)->getRefundBtn()->isVisible());
 
     tapNode(waiting->getRefundBtn());
-    ZQDialogView* confirmation = payments->getRefundConfirmation();
-    ASSERT_NE(confirmation, nullptr);
-    EXPECT_EQ(confirmation->getPurpose(), ZQMoneyHistoryListView::kRefundPurpose);
-    EXPECT_TRUE(sent("cashback_money").empty()) << "nothing before the player confirms";
-    tapNode(confirmation->getOkBtn());
+    EXPECT_EQ(testsupport::findFirst<ZQDialogView>(engine::Director::getInstance()->getRunningScene()), nullptr)
+        << "no confirmation step";
     ASSERT_EQ(sent("cashback_money").size(), 1u);
     EXPECT_EQ(lastParams("cashback_money"), (json{{"payment_id", 7}}));
     EXPECT_TRUE(paymentCell(payments, 0)->getRefundBtn()->getIsLoading());
+    tapNode(paymentCell(payments, 0)->getRefundBtn());
+    EXPECT_EQ(sent("cashback_money").size(), 1u) << "the loading button takes no tap";
 
     // A refresh moves the row before the answer comes: the answer still finds payment 7.
     payments->getList()->replaceRows(json::array({redemption(9, "pending"), redemption(7, "pending")}), 2);
@@ -158,10 +158,9 @@ TEST_F(MoneyHistoryTest, ARefusedRefundLeavesTheRowUsableAndARowWithoutIdSendsNo
     noId.erase("id");
     ZQMoneyHistoryListView* payments = showPayments(view, json::array({redemption(7, "pending"), noId}), 2);
     tapNode(paymentCell(payments, 1)->getRefundBtn());
-    EXPECT_EQ(payments->getRefundConfirmation(), nullptr);
+    EXPECT_TRUE(sent("cashback_money").empty());
 
     tapNode(paymentCell(payments, 0)->getRefundBtn());
-    tapNode(payments->getRefundConfirmation()->getOkBtn());
     answerLast("cashback_money", json(), {{"message", "err:payment_processed"}});
     EXPECT_EQ(shownErrors, std::vector<std::string>{"err:payment_processed"});
     ZQPaymentHistoryCell* cell = paymentCell(payments, 0);

@@ -108,7 +108,9 @@ TEST_F(TopUpTest, OperatorsFollowTheirPaymentFlags) {
     EXPECT_EQ(form->getVendorCode(), "mobifone");
 }
 
-TEST_F(TopUpTest, SendingNeedsAFaceValueAndCardTextsThatCanBeSent) {
+TEST_F(TopUpTest, SendingNeedsAFaceValueOnlyAndSendsTheTextsAsTyped) {
+    // Errors reach the player through the app's banner, as on the device.
+    ZQUtilLinks::shared().presentError = appErrorPresenter;
     ZQPurchaseView* view = open(true);
     ZQPurchaseFormView* form = view->getCardForm();
     tapNode(form->getVendorIcons()[1]);
@@ -121,43 +123,38 @@ TEST_F(TopUpTest, SendingNeedsAFaceValueAndCardTextsThatCanBeSent) {
     tapNode(form->getPriceBtns()[3]);
     tapNode(form->getPriceBtns()[0]);
     EXPECT_EQ(form->getChosenValue(), "20000");
-    struct Case {
-        const char* pin;
-        const char* serial;
-        const char* banner;
+    // Whatever the boxes hold goes out unchanged, empty, blank or long: the server's answer decides.
+    const struct {
+        std::string pin, serial;
+    } cases[] = {
+        {"", ""},
+        {"   ", "5678"},
+        {std::string(40, '1'), "0099 "},
     };
-    const Case refused[] = {
-        {"", "5678", "Vui lòng nhập mã số thẻ và số seri."},
-        {"   ", "5678", "Vui lòng nhập mã số thẻ và số seri."},
-    };
-    for (const Case& c : refused) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE("'" + c.pin + "'");
+        peer.clearOutgoing();
         form->getCardCodeBox()->setText(c.pin);
         form->getSerialBox()->setText(c.serial);
         tapNode(form->getOkBtn());
-        EXPECT_EQ(bannerTitle(), c.banner) << "'" << c.pin << "'";
-        EXPECT_TRUE(sent("purchase_money").empty());
+        tapNode(form->getOkBtn());
+        ASSERT_EQ(sent("purchase_money").size(), 1u) << "the second tap fell on the loading button";
+        EXPECT_EQ(lastParams("purchase_money"), (json{{"purchase_type", "card"},
+                                                      {"vendor", "vinaphone"},
+                                                      {"card_number", c.pin},
+                                                      {"serial_code", c.serial},
+                                                      {"price_number", "20000"}}));
+        EXPECT_TRUE(form->getOkBtn()->getIsLoading());
+        answerLast("purchase_money", json(), {{"message", "err:invalid_card"}});
+        // The server's refusal is the banner's title.
+        EXPECT_EQ(bannerTitle(), "err:invalid_card");
+        EXPECT_FALSE(form->getOkBtn()->getIsLoading());
     }
-    form->getCardCodeBox()->setText("12ab");
-    tapNode(form->getOkBtn());
-    EXPECT_EQ(bannerTitle(), "Mã số thẻ hoặc số seri không hợp lệ.") << "a telco code has digits only";
-    form->getCardCodeBox()->setText(std::string(21, '1'));
-    tapNode(form->getOkBtn());
-    EXPECT_EQ(bannerTitle(), "Mã số thẻ hoặc số seri không hợp lệ.");
-    EXPECT_TRUE(sent("purchase_money").empty());
-
-    // The numeric keypad typed nothing but digits; blanks around them are dropped.
+    // The numeric keypad types nothing but digits, and the boxes take any length.
     type(form->getCardCodeBox(), " 1234 5678 ");
-    type(form->getSerialBox(), "0099 ");
     EXPECT_EQ(form->getCardCodeBox()->getText(), "12345678");
-    tapNode(form->getOkBtn());
-    tapNode(form->getOkBtn());
-    ASSERT_EQ(sent("purchase_money").size(), 1u) << "the second tap fell on the loading button";
-    EXPECT_EQ(lastParams("purchase_money"), (json{{"purchase_type", "card"},
-                                                  {"vendor", "vinaphone"},
-                                                  {"card_number", "12345678"},
-                                                  {"serial_code", "0099"},
-                                                  {"price_number", "20000"}}));
-    EXPECT_TRUE(form->getOkBtn()->getIsLoading());
+    type(form->getSerialBox(), std::string(30, '7'));
+    EXPECT_EQ(form->getSerialBox()->getText(), std::string(30, '7'));
 }
 
 TEST_F(TopUpTest, ASuccessReportsTheAmountShowsTheBannerAndClosesThePanel) {
@@ -221,7 +218,7 @@ TEST_F(TopUpTest, TheGameCardFormTakesLettersAndSendsItsIssuer) {
     tapNode(form->getOkBtn());
     const json params = lastParams("purchase_money");
     EXPECT_EQ(ZQJson::getString(params, "vendor"), "gate");
-    EXPECT_EQ(ZQJson::getString(params, "card_number"), "abc123xyz") << "the server takes codes in lower case";
+    EXPECT_EQ(ZQJson::getString(params, "card_number"), "abc123xyz") << "the box types letters in lower case";
     EXPECT_EQ(ZQJson::getString(params, "serial_code"), "gt9988");
     EXPECT_EQ(ZQJson::getString(params, "price_number"), "500000");
     answerLast("purchase_money", {{"amount", 500000}});
@@ -270,7 +267,7 @@ TEST_F(TopUpTest, TheRateTableAsksForCardRatesAndShowsThemWhenTheRefreshEnds) {
     EXPECT_EQ(shownPanel<ZQExchangeRateView>(), nullptr);
 }
 
-TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndTakesOnePurchaseAtATime) {
+TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndEveryTapStartsAPurchase) {
     ZQPurchaseView* view = open(false);
     ZQIAPView* list = view->getInAppList();
     engine::TableView* table = list->getTableView();
@@ -282,22 +279,13 @@ TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndTakesOnePurchaseAtATime) {
     EXPECT_EQ(ZQIAPView::products().back().realMoney, "1.136.000 vnđ");
     EXPECT_EQ(ZQIAPView::products().back().money, 1200000);
 
-    // Two quick taps and a tap on another product, all before the store answers (its answer is
-    // handled in the next frame).
+    // Two quick taps before the store answers: two purchases, the button never loading.
     const engine::Vec2 buyPoint = first->getBuyBtn()->convertToWorldSpace(
         engine::Vec2(first->getBuyBtn()->getContentSize().width / 2, first->getBuyBtn()->getContentSize().height / 2));
     testsupport::tapAtScreenPoint(buyPoint);
-    EXPECT_TRUE(dynamic_cast<ZQIAPCell*>(table->cellAtIndex(0))->getBuyBtn()->getIsLoading());
+    EXPECT_FALSE(first->getBuyBtn()->getIsLoading());
     testsupport::tapAtScreenPoint(buyPoint);
-    list->buy(ZQIAPView::products()[2].code);
     peer.waitIdle();
-    EXPECT_EQ(peer.getOutgoing("request_inapp_purchase").size(), 1u) << "one purchase waits for the store";
-    peer.flush();
-    EXPECT_EQ(bannerTitle(), "The store is not available");
-    EXPECT_FALSE(list->isPurchaseRunning());
-    auto* again = dynamic_cast<ZQIAPCell*>(table->cellAtIndex(0));
-    EXPECT_FALSE(again->getBuyBtn()->getIsLoading());
-    tapNode(again->getBuyBtn());
     std::vector<json> buys = peer.getOutgoing("request_inapp_purchase");
     ASSERT_EQ(buys.size(), 2u);
     std::set<std::string> payloads;
@@ -310,6 +298,8 @@ TEST_F(TopUpTest, TheStoreListHoldsSevenProductsAndTakesOnePurchaseAtATime) {
         payloads.insert(payload);
     }
     EXPECT_EQ(payloads.size(), 2u) << "each purchase has its own payload";
+    peer.flush();
+    EXPECT_EQ(bannerTitle(), "The store is not available");
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ TEST_F(AchievementTest, ThePanelAsksForTheStandingsAndShowsThePeriodChosen) {
     EXPECT_FALSE(panel->getDaily());
     EXPECT_EQ(figures(panel),
               (std::vector<std::string>{"3", "9.000.000.000", "chưa có hạng", "0", "XEM TOP TUẦN"}));
+    // The wider caption keeps inside its button, with its margins (to a unit: text does not narrow exactly in proportion to its font size).
+    const engine::Node* caption = panel->getTopBtn()->getLabel();
+    EXPECT_LE(caption->getContentSize().width, panel->getTopBtn()->getContentSize().width - 15);
     tapNode(panel->getDayBtn());
     EXPECT_EQ(figures(panel)[0], "chưa có hạng");
     EXPECT_EQ(sent("get_achievement").size(), 1u);

@@ -111,18 +111,18 @@ TEST_F(ProfileViewTest, AnotherPlayersProfileAsksForHisDataAndRefillsOnlyForHim)
     EXPECT_EQ(profile->getTitleLbl()->getString(), "binh_moi");
 }
 
-TEST_F(ProfileViewTest, OwnProfileShowsVerifiedOnlyWithAPhoneAndTheOfferOnlyWhenDue) {
+TEST_F(ProfileViewTest, OwnProfileShowsVerifiedWithOrWithoutAPhoneAndTheOfferOnlyWhenDue) {
     struct Case {
         const char* name;
         const char* phone;
         bool received, valid;
-        bool verified, offer;
+        bool offer;
     };
     const Case cases[] = {
-        {"no phone", "", false, false, false, false},
-        {"phone, offer due", "0912345678", false, true, true, true},
-        {"reward already received", "0912345678", true, true, true, false},
-        {"not valid for the offer", "0912345678", false, false, true, false},
+        {"no phone", "", false, false, false},
+        {"phone, offer due", "0912345678", false, true, true},
+        {"reward already received", "0912345678", true, true, false},
+        {"not valid for the offer", "0912345678", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +132,8 @@ TEST_F(ProfileViewTest, OwnProfileShowsVerifiedOnlyWithAPhoneAndTheOfferOnlyWhen
         ZQProfileView* profile = ZQProfileView::create(engine::Size(1136, 640), me);
         ASSERT_NE(profile, nullptr);
         EXPECT_EQ(profile->getPhoneLbl()->getString(), c.phone);
-        EXPECT_EQ(profile->getVerifiedLbl()->isVisible(), c.verified);
+        EXPECT_TRUE(profile->getVerifiedLbl()->isVisible());
+        EXPECT_EQ(profile->getVerifiedLbl()->getString(), "Đã xác nhận");
         EXPECT_EQ(profile->getOfferLbl()->isVisible(), c.offer);
     }
 }
@@ -144,38 +145,27 @@ TEST_F(ProfileViewTest, OwnProfileAsksForOwnDataWithoutReopeningTheTaixiuRoom) {
     EXPECT_FALSE(ZQPlayerManager::getInstance()->getShouldShowMiniGame());
 }
 
-TEST_F(ProfileViewTest, RenameSendsTheTrimmedNameAndRefusesEmptyOrLongOnes) {
-    struct Case {
-        const char* name;
-        std::string typed;
-        const char* sent;  // null: nothing goes out
-    };
-    const Case cases[] = {
-        {"plain", "Lan Anh", "Lan Anh"},
-        {"blanks around", "  Đức Hưng \t", "Đức Hưng"},
-        {"empty", "", nullptr},
-        {"blanks only", "   ", nullptr},
-        {"twenty letters", std::string(20, 'a'), "aaaaaaaaaaaaaaaaaaaa"},
-        {"twenty-one letters", std::string(21, 'a'), nullptr},
-    };
+TEST_F(ProfileViewTest, RenameSendsTheNameAsTypedAndShowsTheServersRefusal) {
     ZQProfileView* profile = show(me);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const std::string& typed : {std::string("Lan Anh"), std::string("  Đức Hưng \t"), std::string(),
+                                     std::string("   "), std::string(40, 'a')}) {
+        SCOPED_TRACE(typed);
         peer.clearOutgoing();
         tapNode(profile->getEditBtn());
         ZQDialogView* dialog = dialogOnScreen();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->getPurpose(), ZQProfileView::kRenamePurpose);
-        dialog->setTextForTextBox(c.typed);
+        dialog->setTextForTextBox(typed);
         dialog->okPressed();
         testsupport::nextFrame();
-        if (c.sent) {
-            ASSERT_EQ(sent("update_username").size(), 1u);
-            EXPECT_EQ(sent("update_username").back().value("username", ""), c.sent);
-        } else {
-            EXPECT_TRUE(sent("update_username").empty());
-        }
+        ASSERT_EQ(sent("update_username").size(), 1u);
+        EXPECT_EQ(sent("update_username").back().value("username", "-"), typed);
     }
+    // The server's refusal is shown and the name stays.
+    answerLast("update_username", nullptr, {{"message", "err:invalid_username"}});
+    EXPECT_EQ(errors.back(), "err:invalid_username");
+    EXPECT_EQ(me->getUsername().asString(), "lan");
+    peer.clearOutgoing();
     // Another dialog's answer is not a rename.
     ZQDialogView* other = ZQDialogView::createAsTextField(engine::Size(1136, 640), engine::Value("x"),
                                                           engine::Value(""), engine::Value("Huỷ"), engine::Value("Ok"));

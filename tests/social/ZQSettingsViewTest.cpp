@@ -85,14 +85,16 @@ TEST_F(SettingsViewTest, ATapBesideTheWindowClosesItAndATapOnItDoesNot) {
     EXPECT_EQ(panel->getParent(), nullptr);
 }
 
-TEST_F(SettingsViewTest, LogOutClosesTheAuthenticatedSocketAndOpensTheStartScene) {
+TEST_F(SettingsViewTest, LogOutSignsOutOnTheDeviceAndOpensTheStartScene) {
     ZQAppHooks::install();
     signIn(1001, "lan_nguyen");
     ZQPartialSettingsView* panel = openPanel();
     tapNode(panel->getLogoutBtn());
-    for (const char* message : {"logout", "logoutFacebook", "closeSocket"}) {
+    for (const char* message : {"logout", "logoutFacebook"}) {
         EXPECT_FALSE(peer.lastOutgoing(message).is_null()) << message;
     }
+    // The platform's logout ends the socket; the client does not ask for a close of its own.
+    EXPECT_TRUE(peer.lastOutgoing("closeSocket").is_null());
     EXPECT_EQ(ZQPlayerManager::getInstance()->getPlayer(), nullptr);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("player_id", -1), 0);
     testsupport::nextFrame();

@@ -21,6 +21,7 @@
 #include "model/ZQGameManager.h"
 #include "model/ZQMessage.h"
 #include "model/ZQPlayer.h"
+#include "util/ZQViewUtils.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
@@ -122,6 +123,30 @@ TEST_F(PlayerViewTest, SeatedPlayerShowsNameBalanceAndChip) {
     EXPECT_FLOAT_EQ(view->readyBetView->getPositionX(), view->avatarView->getPositionX() + 125 + 10);
     EXPECT_FLOAT_EQ(view->readyBetView->getPositionY(),
                     view->getInfoView()->getPositionY() + view->getInfoView()->getContentSize().height);
+}
+
+TEST_F(PlayerViewTest, ALargeBalanceKeepsToTheNamePlate) {
+    struct Case {
+        int64_t money;
+        const char* shown;
+        bool narrowed;
+    };
+    const Case cases[] = {{25000, "25.000", false},
+                          {71729999, "71.729.999", true},
+                          {INT64_MAX, "9.223.372.036.854.775.807", true}};
+    for (const Case& c : cases) {
+        ZQPlayerView* view = seat();
+        engine::RefPtr<ZQPlayer> player(makePlayer(3, "Minh", c.money));
+        view->setData(player.get(), game_.get(), room_.get(), false, 0);
+        testsupport::advance(1.1);
+        const ZQMoneyLabel* money = view->getMoneyLbl();
+        EXPECT_EQ(money->getString(), c.shown);
+        const float plate = view->getInfoView()->getContentSize().width;
+        EXPECT_LE(money->getContentSize().width * money->getScaleX(), plate - 8 + 0.01f) << c.shown;
+        EXPECT_EQ(money->getScaleX() < 1, c.narrowed) << c.shown;
+        EXPECT_NEAR(money->getPositionX() + money->getContentSize().width / 2, plate / 2, 0.01f) << c.shown;
+        view->removeFromParent();
+    }
 }
 
 TEST_F(PlayerViewTest, OwnerSeatShowsTheOwnerIconWithTheNameMoved) {
@@ -248,17 +273,22 @@ TEST_F(PlayerViewTest, MoneyChangeCallOuts) {
     EXPECT_EQ(view->getChangeMoneyLbl()->getString(), "+999");
 }
 
-TEST_F(PlayerViewTest, AMoneyChangeOfASeatAtTheTopFloatsNoFurtherThanTheScreensEdge) {
+TEST_F(PlayerViewTest, AMoneyChangeOfASeatAtTheTopFloatsNoFurtherThanTheRuleLine) {
     ZQPlayerView* view = seat();
     view->setData(other_.get(), game_.get(), room_.get(), false, 0);
     const float screenTop = engine::Director::getInstance()->getWinSize().height;
-    view->setPositionY(screenTop - view->getContentSize().height);
+    // The table's rule line: 15 units under the screen's top, in 24-point text.
+    YWLabel* rule = YWLabel::createWithTTF("Luật: XÌ DÁCH | Mệnh giá: 1K/10K", "fonts/MyriadPro-Regular.otf",
+                                           ZQViewUtils::fontSizeForSize(24));
+    rule->sizeToFit();
+    const float ruleBottom = screenTop - ZQViewUtils::sizeForXSize(15) - rule->getContentSize().height;
+    view->setPositionY(ruleBottom - view->getContentSize().height);
     view->runChangeMoneyAnimation(1500, "win", nullptr);
     YWLabel* label = view->getChangeMoneyLbl();
     const float startY = label->getPositionY();
     testsupport::advance(0.3);
     const float top = label->convertToWorldSpace(engine::Vec2(0, label->getContentSize().height)).y;
-    EXPECT_LE(top, screenTop + 0.01f);
+    EXPECT_LE(top, ruleBottom);
     EXPECT_GT(label->getPositionY(), startY) << "it still rises as far as there is room";
 }
 

@@ -16,10 +16,12 @@
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtils.h"
 
 #include "engine/ui/ScrollView.h"
 
 #include "support/FrameStepping.h"
+#include "support/NodeQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,25 @@ TEST_F(SmallTableWidgetsTest, ChipColourFollowsTheAmountsPlaceInTheBetLevel) {
     ZQRouletteBigChipView* noLevels =
         ZQRouletteBigChipView::create(engine::Size(60, 60), 5000, game("baucua"), room.get());
     EXPECT_EQ(noLevels->getPicturePath(), "icon/game/chip_text.png");
+}
+
+TEST_F(SmallTableWidgetsTest, AChipsAmountKeepsToItsFace) {
+    struct Case {
+        int64_t amount;
+        bool narrowed;
+    };
+    const Case cases[] = {{1000, false}, {100000, true}, {1500000, true}, {999999999, true}};
+    for (const Case& c : cases) {
+        ZQRouletteBigChipView* chip = ZQRouletteBigChipView::create(engine::Size(50, 50), c.amount, "icon/game/chip_text.png");
+        const YWLabel* label = testsupport::findFirst<YWLabel>(chip);
+        ASSERT_NE(label, nullptr) << c.amount;
+        EXPECT_EQ(label->getString(), ZQUtils::formatNumberCompact(c.amount));
+        EXPECT_LE(label->getContentSize().width * label->getScaleX(), 50 * ZQRouletteBigChipView::kFaceShare + 0.01f)
+            << c.amount;
+        EXPECT_EQ(label->getScaleX() < 1, c.narrowed) << c.amount;
+        // Narrowed about its middle: still centred on the chip.
+        EXPECT_NEAR(label->getPositionX() + label->getContentSize().width / 2, 25, 0.01f) << c.amount;
+    }
 }
 
 TEST_F(SmallTableWidgetsTest, OutsideVietnamEveryChipIsGold) {

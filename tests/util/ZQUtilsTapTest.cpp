@@ -8,6 +8,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ClippingNode.h"
+#include "engine/ui/DrawNode.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 
 #include "support/EngineFixture.h"
 #include "support/FrameStepping.h"
@@ -29,6 +33,30 @@ public:
     }
     void runTapAnimation() override { ++feedbacks; }
     int feedbacks = 0;
+};
+
+// Rows of 200 points, each a node with a scroll-view tap that records its index.
+class TappableRows : public engine::TableViewDataSource {
+public:
+    TappableRows(engine::EventDispatcher* dispatcher, std::vector<ssize_t>& tapped)
+        : dispatcher_(dispatcher), tapped_(tapped) {}
+    Size cellSizeForTable(engine::TableView*) override { return Size(600, 200); }
+    ssize_t numberOfCellsInTableView(engine::TableView*) override { return 5; }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView*, ssize_t idx) override {
+        auto* cell = engine::TableViewCell::create();
+        YWNode* row = YWNode::create();
+        row->setContentSize(Size(600, 200));
+        cell->addChild(row);
+        ZQUtils::addTapForNodeInScrollView(row, dispatcher_, [this, idx](engine::Touch*, engine::Event*) {
+            tapped_.push_back(idx);
+            return true;
+        });
+        return cell;
+    }
+
+private:
+    engine::EventDispatcher* dispatcher_;
+    std::vector<ssize_t>& tapped_;
 };
 
 // A 2340x1080 screen: 100 design units are 206 points wide and 168.75 tall, 10 units 16.875 tall.
@@ -264,3 +292,61 @@ TEST_F(ZQUtilsLayout, PointsBetweenAncestorAndDescendant) {
 }
 
 }  // namespace
+
+// A table of 600 x 500 points at (100, 100) shows rows 0 and 1 whole and the upper half of row 2
+// (screen y 100 to 200); its lower half (y 0 to 100) lies below the table.
+TEST_F(ZQUtilsTap, ARowTakesTapsOnlyInThePartItsTableShows) {
+    std::vector<ssize_t> tapped;
+    TappableRows rows(dispatcher_, tapped);
+    engine::TableView* table = engine::TableView::create(&rows, Size(600, 500));
+    table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    table->setPosition(100, 100);
+    scene_->addChild(table);
+    table->reloadData();
+    ASSERT_NE(table->cellAtIndex(2), nullptr);
+
+    const std::pair<Vec2, std::vector<ssize_t>> cases[] = {
+        {{400, 150}, {2}},  // the shown half of row 2
+        {{400, 50}, {}},    // its hidden half
+        {{400, 500}, {0}},
+    };
+    for (const auto& [point, expected] : cases) {
+        tapped.clear();
+        touch(point, point);
+        EXPECT_EQ(tapped, expected) << point.x << "," << point.y;
+    }
+
+    table->setClippingToBounds(false);
+    tapped.clear();
+    touch(Vec2(400, 50), Vec2(400, 50));
+    EXPECT_EQ(tapped, std::vector<ssize_t>{2}) << "a table that does not clip hides nothing";
+}
+
+// A clipping node's stencil shows (300, 300) to (500, 400) of the screen; a button of 400 x 200
+// points at (200, 250) lies half outside it.
+TEST_F(ZQUtilsTap, ANodeUnderAClippingNodeTakesTapsOnlyWhereTheStencilShowsIt) {
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidRect(Vec2(200, 200), Vec2(400, 300), engine::Color4F(1, 1, 1, 1));
+    engine::ClippingNode* window = engine::ClippingNode::create(stencil);
+    window->setPosition(100, 100);
+    scene_->addChild(window);
+    YWNode* button = YWNode::create();
+    button->setContentSize(Size(400, 200));
+    button->setPosition(100, 150);
+    window->addChild(button);
+    ZQUtils::addTapForNode(button, dispatcher_, [this](engine::Touch*, engine::Event*) {
+        ++taps_;
+        return true;
+    });
+    const std::pair<Vec2, bool> cases[] = {{{400, 350}, true}, {{250, 350}, false}, {{400, 430}, false}};
+    for (const auto& [point, hit] : cases) {
+        taps_ = 0;
+        touch(point, point);
+        EXPECT_EQ(taps_, hit ? 1 : 0) << point.x << "," << point.y;
+    }
+    window->setInverted(true);
+    taps_ = 0;
+    touch(Vec2(250, 350), Vec2(250, 350));
+    EXPECT_EQ(taps_, 1) << "an inverted stencil is not a window";
+}

@@ -193,21 +193,24 @@ void ZQBaCayGame::buyOwner(ZQRoom* room, engine::Ref* target, const ZQRequestCal
 // --- Server ---
 
 void ZQBaCayGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
-    const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
-    const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == ZQCardGameSession::SessionPush::Start) {
-        updateSession(data);
-        if (delegate_) delegate_->baCayGameDidStart(this);
-    } else if (push == ZQCardGameSession::SessionPush::Change) {
-        if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
-        updateSession(data);
-        if (delegate_) delegate_->baCayGameDidChange(this);
-    } else if (push == ZQCardGameSession::SessionPush::Finish) {
-        secondsUntilGameEnd_ = 0;
-        updateSession(data);
-        if (delegate_) delegate_->baCayGameDidFinish(this);
-        resetGameData();
-    }
+    applySessionPush(ZQCardGameSession::sessionPushOf(this, message), ZQJson::getObject(message, "data"));
+}
+
+void ZQBaCayGame::notifyDidStart() {
+    if (delegate_) delegate_->baCayGameDidStart(this);
+}
+
+void ZQBaCayGame::notifyDidChange() {
+    if (delegate_) delegate_->baCayGameDidChange(this);
+}
+
+void ZQBaCayGame::notifyDidFinish() {
+    if (delegate_) delegate_->baCayGameDidFinish(this);
+}
+
+void ZQBaCayGame::prepareForSession(SessionPush push, const nlohmann::json& data) {
+    if (push == SessionPush::Change && ZQJson::getString(data, "phase") == "start_phase") resetGameData();
+    if (push == SessionPush::Finish) secondsUntilGameEnd_ = 0;
 }
 
 void ZQBaCayGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {

@@ -83,6 +83,10 @@ protected:
     ZQBaCayGame() = default;
     bool init() override;
     bool initBaiCao();
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
+    void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
     bool setUp();

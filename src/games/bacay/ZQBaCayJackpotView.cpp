@@ -73,6 +73,8 @@ ZQBtn* ZQBaCayJackpotView::addTab(const char* caption) {
     ZQBtn* tab = ZQBtn::createWithSprite(engine::Size(h(212), h(56)), caption, kSelectedTabFile);
     if (!tab) return nullptr;
     tab->setFont("fonts/MyriadPro-BoldCondIt.otf", ZQViewUtils::fontSizeForSize(32));
+    // "Quy định chung" is wider than the tab: the caption narrows to it, about its middle.
+    ZQUtils::shrinkToWidth(tab->getLabel(), tab->getContentSize().width - h(16));
     tab->setBtnType(ZQBtnTypeNoAnimation);
     getContentNode()->addChild(tab);
     return tab;

@@ -152,7 +152,7 @@ bool ZQCardGameScene::updatePlaces(bool& myStandBy) {
 // --- Events ---
 
 void ZQCardGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (room && room->getGameCode().asString() == "taixiu") return;
+    if (isOverlayRoom(room)) return;
     setRoom(room);
     if (redrawsOnRoomStateChange()) updateView();
 }

@@ -173,23 +173,11 @@ void ZQChipTableGame::socketClientDidReceiveRequest(const nlohmann::json& messag
         return;
     }
     if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    handleSessionPush(method, data);
+    applySessionPush(sessionPushOf(method), data);
 }
 
-void ZQChipTableGame::handleSessionPush(const std::string& method, const nlohmann::json& data) {
-    const SessionPush push = sessionPushOf(method);
-    if (push == SessionPush::Start) {
-        updateSession(data);
-        notifyDidStart();
-    } else if (push == SessionPush::Change) {
-        updateSession(data);
-        notifyDidChange();
-    } else if (push == SessionPush::Finish) {
-        setSecondsUntilGameEnd(0);
-        updateSession(data);
-        notifyDidFinish();
-        resetGameData();
-    }
+void ZQChipTableGame::prepareForSession(SessionPush push, const nlohmann::json&) {
+    if (push == SessionPush::Finish) setSecondsUntilGameEnd(0);
 }
 
 // Every game object of this code sees the push; the one that its room data names handles it, and

@@ -54,15 +54,12 @@ protected:
     virtual void applyRollHistory(const nlohmann::json&) {}
     virtual void clearRollHistory() {}
     virtual const char* joinAsOwnerMethod() const = 0;
-    virtual void notifyDidStart() = 0;
-    virtual void notifyDidChange() = 0;
-    virtual void notifyDidFinish() = 0;
+    void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
     void applyPlayerIds(const nlohmann::json& ids);
     void applyPlayerChips(const nlohmann::json& playerData);
     void applyResults(const nlohmann::json& resultData);
-    void handleSessionPush(const std::string& method, const nlohmann::json& data);
     void handleJoinAsOwner(const nlohmann::json& data);
     bool handlesOwnerPush(const nlohmann::json& data) const;
 

@@ -31,10 +31,7 @@ void ZQXocdiaPlayer::setPlayerId(int32_t id) {
 }
 
 void ZQXocdiaPlayer::updateResult(const nlohmann::json& entry) {
-    setChange(ZQJson::getInt64(entry, "change"));
-    setResult(engine::Value(ZQJson::getString(entry, "result")));
-    setTotalGain(ZQJson::getInt64(entry, "total_gain"));
-    setHasResult(true);
+    readRoundResult(entry);
 }
 
 void ZQXocdiaPlayer::updateChipsData(const nlohmann::json& chips) { chipData->updateData(chips); }
@@ -42,12 +39,6 @@ void ZQXocdiaPlayer::updateChipsData(const nlohmann::json& chips) { chipData->up
 void ZQXocdiaPlayer::clearChips() { chipData->clearChips(); }
 
 void ZQXocdiaPlayer::resetGameData() {
-    setIsReady(false);
-    setChange(0);
-    setResult(engine::Value(""));
-    setGainResult(engine::Value(""));
-    setTotalGain(0);
-    setTurnTime(0);
-    setHasResult(false);
+    resetRoundFields();
     clearChips();
 }

@@ -53,6 +53,11 @@ ZQMauBinhCardsDataView::~ZQMauBinhCardsDataView() {
     }
 }
 
+void ZQMauBinhCardsDataView::onExit() {
+    YWNode::onExit();
+    removeFigures();
+}
+
 bool ZQMauBinhCardsDataView::initView(const engine::Size& size, int32_t playerId, bool isValid,
                                       const ZQCardRows& cardsByPart) {
     if (!YWNode::init()) return false;
@@ -253,10 +258,32 @@ void ZQMauBinhCardsDataView::showAllRowsInPlace() {
     }
 }
 
+void ZQMauBinhCardsDataView::removeFigures() {
+    if (figures_) figures_->removeFromParent();
+    figures_.reset();
+}
+
 void ZQMauBinhCardsDataView::removeResultLabels() {
+    removeFigures();
     if (!typeLbl_) return;
     typeLbl_->removeFromParent();
     typeLbl_ = nullptr;
+}
+
+// Beside the view, their top level with the top of a row. The signed-in player's keep to the bottom
+// row: level with the upper rows they would stand in the way of the right seat's.
+void ZQMauBinhCardsDataView::showFigures(float multiplier, int64_t change, engine::Node* container,
+                                         engine::Node* beside) {
+    figures_ = ZQMauBinhRowFigures::create(multiplier, change);
+    if (!figures_) return;
+    figures_->setName("figures of " + std::to_string(playerId_));
+    const float gap = m(6);
+    const float x = figuresOnRight_ ? ZQUtils::getWidth(this) + gap : -gap - ZQUtils::getWidth(figures_.get());
+    engine::Node* level = isMine() ? rowNamed(ZQMauBinhLogic::BottomPart)->node : beside;
+    const engine::Vec2 inView(x, ZQUtils::getMaxY(level) - ZQUtils::getHeight(figures_.get()));
+    engine::Node* parent = container ? container : this;
+    figures_->setPosition(parent->convertToNodeSpace(convertToWorldSpace(inView)));
+    parent->addChild(figures_.get());
 }
 
 void ZQMauBinhCardsDataView::stopParticleRunView() {
@@ -270,8 +297,8 @@ void ZQMauBinhCardsDataView::placeBannerOnBottomRow(engine::Node* row) {
     if (whiteWinLbl_ && row) ZQUtils::setYCenter(whiteWinLbl_, ZQUtils::getY(row));
 }
 
-void ZQMauBinhCardsDataView::displayResult(const std::string& part, float, int64_t, bool isCentred,
-                                           engine::Node*) {
+void ZQMauBinhCardsDataView::displayResult(const std::string& part, float multiplier, int64_t change,
+                                           bool isCentred, engine::Node* container) {
     Row* row = rowNamed(part);
     if (!row) return;
     const bool mine = isMine();
@@ -312,6 +339,7 @@ void ZQMauBinhCardsDataView::displayResult(const std::string& part, float, int64
             particleRunView_->runAnimation();
         }
     }
+    showFigures(multiplier, change, container, row->node);
     if (!typeLbl_) return;
     typeLbl_->sizeToFit();
     engine::Node* under = mine ? rowNamed(ZQMauBinhLogic::TopPart)->node : row->node;
@@ -320,7 +348,8 @@ void ZQMauBinhCardsDataView::displayResult(const std::string& part, float, int64
     addChild(typeLbl_);
 }
 
-void ZQMauBinhCardsDataView::displayAcesResult(float, int64_t, bool, engine::Node*) {
+void ZQMauBinhCardsDataView::displayAcesResult(float aceMultiplier, int64_t aceChange, bool,
+                                               engine::Node* container) {
     stopParticleRunView();
     if (whiteWinLbl_) whiteWinLbl_->setVisible(false);
     for (Row& row : rows_) setOpacityForPosition(row.part, kDimmed);
@@ -339,6 +368,8 @@ void ZQMauBinhCardsDataView::displayAcesResult(float, int64_t, bool, engine::Nod
         ace.sprite->setPosition(inView);
     }
     acesLifted_ = !aceCopies_.empty();
+    // Level with the middle row: the rows stand in place, the upper one under the table's header.
+    showFigures(aceMultiplier, aceChange, container, rowNamed(ZQMauBinhLogic::MiddlePart)->node);
 }
 
 // The lifted aces go back into their rows, hidden, so that a later ace step can lift them again.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "games/maubinh/ZQMauBinhRowFigures.h"
 #include "kit/YWNode.h"
 #include "net/ZQSocketClientRequestTypes.h"
 #include "table/ZQCardSprite.h"
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
@@ -31,14 +33,22 @@ public:
     static ZQMauBinhCardsDataView* create(const engine::Size& size, int32_t playerId, bool isValid,
                                           const ZQCardRows& cardsByPart);
     ~ZQMauBinhCardsDataView() override;
+    // The figures in the caller's container leave with the view.
+    void onExit() override;
 
     // The row's picture gets that opacity (0 to 255); nothing for another name or a row without cards.
     void setOpacityForPosition(const std::string& part, float opacity);
-    // One row on show with its hand type (and a running border for a type that pays more than 1).
-    // The figures, the flag and the container are the callers'; the view shows the row and its type.
+    // The side of the view on which the figures of the rows and the aces stand (the right by default):
+    // the side away from the seat's avatar.
+    void setFiguresOnRight(bool onRight) { figuresOnRight_ = onRight; }
+    // One row on show with its hand type (and a running border for a type that pays more than 1),
+    // and what the player won or lost on it (ZQMauBinhRowFigures) beside the view, level with the row,
+    // in the container (the view itself without one). Another player's row stands centred in the
+    // view with the flag, else at its bottom.
     void displayResult(const std::string& part, float multiplier, int64_t change, bool isCentred,
                        engine::Node* container);
-    // The aces of the three rows stand out at full strength over the dimmed rows.
+    // The aces of the three rows stand out at full strength over the dimmed rows; their figures stand
+    // beside the view, level with its middle. The side flag is the caller's; the figures keep their side.
     void displayAcesResult(float aceMultiplier, int64_t aceChange, bool labelsOnRight, engine::Node* container);
     // The whole hand at full strength; the white-win banner with the flag.
     void displayFullResult(float multiplier, int64_t change, bool isWhiteWin, bool isCentred,
@@ -54,6 +64,8 @@ public:
     engine::Sprite* getRowSnapshot(const std::string& part) const;
     YWLabel* getWhiteWinLbl() const { return whiteWinLbl_; }
     YWLabel* getTypeLbl() const { return typeLbl_; }
+    // The figures on show; null between the steps that show them.
+    ZQMauBinhRowFigures* getFigures() const { return figures_.get(); }
     ZQRectParticleRunView* getParticleRunView() const { return particleRunView_; }
     const engine::Vector<ZQCardSprite*>& getAceCardSprites() const { return aceCardSprites_; }
     // The card sprites that a row's picture is drawn from (not on the screen).
@@ -95,9 +107,11 @@ private:
     void bringRowsToFront();
     void showAllRowsInPlace();
     void removeResultLabels();
+    void removeFigures();
     void stopParticleRunView();
     void putAcesBack();
     void placeBannerOnBottomRow(engine::Node* row);
+    void showFigures(float multiplier, int64_t change, engine::Node* container, engine::Node* beside);
     static float lengthOfCards(int count, float cardWidth);
 
     std::vector<Row> rows_;
@@ -108,6 +122,9 @@ private:
     YWLabel* whiteWinLbl_ = nullptr;
     ZQRectParticleRunView* particleRunView_ = nullptr;
     YWLabel* typeLbl_ = nullptr;
+    // A child of the caller's container while shown.
+    engine::RefPtr<ZQMauBinhRowFigures> figures_;
+    bool figuresOnRight_ = true;
     engine::Size cardSize_;
     int32_t playerId_ = 0;
 };

@@ -101,19 +101,19 @@ void ZQMauBinhGame::startOrganizeCards(ZQRoom* room, engine::Ref* target, const 
 // --- Server ---
 
 void ZQMauBinhGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
-    using ZQCardGameSession::SessionPush;
-    const SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
-    const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == SessionPush::Start) {
-        updateSession(data);
-        if (delegate_) delegate_->mauBinhGameDidStart(this);
-    } else if (push == SessionPush::Change) {
-        updateSession(data);
-        if (delegate_) delegate_->mauBinhGameDidChange(this);
-    } else if (push == SessionPush::Finish) {
-        updateSession(data);
-        if (delegate_) delegate_->mauBinhGameDidFinish(this);
-    }
+    applySessionPush(ZQCardGameSession::sessionPushOf(this, message), ZQJson::getObject(message, "data"));
+}
+
+void ZQMauBinhGame::notifyDidStart() {
+    if (delegate_) delegate_->mauBinhGameDidStart(this);
+}
+
+void ZQMauBinhGame::notifyDidChange() {
+    if (delegate_) delegate_->mauBinhGameDidChange(this);
+}
+
+void ZQMauBinhGame::notifyDidFinish() {
+    if (delegate_) delegate_->mauBinhGameDidFinish(this);
 }
 
 void ZQMauBinhGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {

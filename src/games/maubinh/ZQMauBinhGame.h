@@ -53,6 +53,10 @@ public:
 protected:
     ZQMauBinhGame() = default;
     bool init() override;
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
+    bool keepsFinishedRound() const override { return true; }
 
 private:
     void applyPlayersData(const nlohmann::json& items);

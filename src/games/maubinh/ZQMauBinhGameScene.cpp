@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr const char* kTaixiuCode = "taixiu";
 constexpr int kSeats = 4;
 
 float x(float value) { return ZQViewUtils::sizeForXSize(value); }
@@ -424,7 +423,7 @@ void ZQMauBinhGameScene::mauBinhGameDidFinish(ZQMauBinhGame* game) {
 }
 
 void ZQMauBinhGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (!room || room->getGameCode().asString() == kTaixiuCode) return;
+    if (!room || isOverlayRoom(room)) return;
     setRoom(room);
     if (!isShowingResults_) updateView();
 }

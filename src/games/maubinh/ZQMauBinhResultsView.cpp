@@ -124,6 +124,8 @@ ZQMauBinhCardsDataView* ZQMauBinhResultsView::addCardsDataView(ZQMauBinhPlayer* 
     if (cardsDataViews_[static_cast<size_t>(side)]) cardsDataViews_[static_cast<size_t>(side)]->removeFromParent();
     seat->getParent()->addChild(view);
     placeBesideAvatar(view, seat, side);
+    // The top and right seats hold their rows left of the avatar.
+    view->setFiguresOnRight(side == kLeft || side == kOwn);
     cardsDataViews_[static_cast<size_t>(side)] = view;
     return view;
 }

@@ -168,19 +168,21 @@ void ZQRouletteGame::socketClientDidReceiveResponse(const engine::Value&, const 
 
 void ZQRouletteGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
     if (!ZQGameManager::getInstance()->getCurrentRoom()) return;
-    const SessionPush push = sessionPushOf(ZQJson::getStringRef(message, "method"));
-    if (push == SessionPush::None) return;
-    const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == SessionPush::Start) {
-        updateSession(data);
-        if (delegate_) delegate_->rouletteGameDidStart(this);
-    } else if (push == SessionPush::Change) {
-        updateSession(data);
-        if (delegate_) delegate_->rouletteGameDidChange(this);
-    } else {
-        setSecondsUntilGameEnd(0);
-        updateSession(data);
-        if (delegate_) delegate_->rouletteGameDidFinish(this);
-        resetGameData();
-    }
+    applySessionPush(sessionPushOf(ZQJson::getStringRef(message, "method")), ZQJson::getObject(message, "data"));
+}
+
+void ZQRouletteGame::notifyDidStart() {
+    if (delegate_) delegate_->rouletteGameDidStart(this);
+}
+
+void ZQRouletteGame::notifyDidChange() {
+    if (delegate_) delegate_->rouletteGameDidChange(this);
+}
+
+void ZQRouletteGame::notifyDidFinish() {
+    if (delegate_) delegate_->rouletteGameDidFinish(this);
+}
+
+void ZQRouletteGame::prepareForSession(SessionPush push, const nlohmann::json&) {
+    if (push == SessionPush::Finish) setSecondsUntilGameEnd(0);
 }

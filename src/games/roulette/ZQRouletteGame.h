@@ -57,6 +57,10 @@ public:
 protected:
     ZQRouletteGame() = default;
     bool init() override;
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
+    void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
     void applyPlayerIds(const nlohmann::json& ids);

@@ -353,15 +353,11 @@ ZQRoulettePlayer* ZQRouletteGameScene::ownRoundRecord() const {
 
 void ZQRouletteGameScene::updateView() {
     if (!game_ || !getRoom()) return;
-    if (game_->roll.empty()) {
-        hasShownRoll_ = false;
-        chipsTakenAway_ = false;
-    }
     seatPlayers();
     updateTables();
     updateBankerControls();
     if (!game_->roll.empty()) {
-        if (!hasShownRoll_) displayResult();
+        displayResult();
     } else {
         updateCurrentPlayerMoney();
         updateHistory();
@@ -486,8 +482,6 @@ void ZQRouletteGameScene::setHomeOfColor(int color, ZQPlayerView* seat, float be
 }
 
 void ZQRouletteGameScene::updateTables() {
-    // After the payout the model may still hold the settled round: its chips must not come back.
-    if (hasShownRoll_ && chipsTakenAway_) return;
     engine::Vector<ZQRouletteChipData*> chipData;
     for (ZQRoulettePlayer* record : game_->players) {
         if (isTableColor(record->getChipData()->getColor())) chipData.pushBack(record->getChipData());
@@ -572,7 +566,7 @@ void ZQRouletteGameScene::hidePlayGameBtns() {
 }
 
 bool ZQRouletteGameScene::getIsPlaying() const {
-    if (isDisplayingResult_ || isOwner_ || !game_->roll.empty()) return false;
+    if (isDisplayingResult_ || isOwner_) return false;
     ZQRoulettePlayer* record = ownRoundRecord();
     return record && !record->getIsReady();
 }

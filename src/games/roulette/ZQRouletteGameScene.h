@@ -174,7 +174,6 @@ private:
     bool touchBegan(engine::Touch* touch);
     void touchMoved(engine::Touch* touch);
     void touchEnded(engine::Touch* touch);
-    void touchCancelled(engine::Touch* touch);
     bool passesGate() const;
     void highlightAt(const engine::Vec2& point);
     void makeMoveIndicator(int64_t amount);
@@ -217,11 +216,6 @@ private:
     YWLabel* numberOfPlayersLbl_ = nullptr;
     ZQEventListenerTouchOneByOne* touchListener_ = nullptr;
     bool isDisplayingResult_ = false;
-    // The model's current roll has been (or is being) shown; cleared once the model is back to
-    // betting. The model itself is left alone: a new round may already be in it.
-    bool hasShownRoll_ = false;
-    // The payout has taken the shown roll's chips off the tables.
-    bool chipsTakenAway_ = false;
     bool isOwner_ = false;
     bool isSeated_ = false;
     bool isObserving_ = false;

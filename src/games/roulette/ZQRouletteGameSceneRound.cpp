@@ -45,7 +45,6 @@ void ZQRouletteGameScene::displayResult() {
     if (isDisplayingResult_) return;
     ZQModalView::dismissAllModalViews();
     isDisplayingResult_ = true;
-    hasShownRoll_ = true;
     if (moveIndicator_) dropDrag();
     hideZoomTable();
     hidePlayGameBtns();
@@ -75,8 +74,8 @@ void ZQRouletteGameScene::didFinishSpinning(ZQRouletteSpinView* wheel) {
     zoomTableView_->highlightNumberForDisplayResult(number);
     showSeatResults();
     updateCurrentPlayerMoney();
-    // The model keeps its round: a new one may already have begun, and the scene itself knows the
-    // roll has been shown.
+    // The roll has been shown: later updates must not start it again.
+    game_->resetGameData();
     runAction(engine::Sequence::create(engine::DelayTime::create(kResultShown),
                                        engine::CallFunc::create([this] { cleanupViewAfterGame(); })));
 }
@@ -105,10 +104,10 @@ void ZQRouletteGameScene::runDisplayResultInTable() {
     const std::string number = spinView_->getToNumber().asString();
     tableView_->moveChipOutForDisplayResult(number);
     zoomTableView_->moveChipOutForDisplayResult(number);
-    // The chips are gone: a round that begins from here on is laid out anew.
+    // The tables forget the round's chip data as soon as its chips are gone, not at the clean-up:
+    // chips of a round that begins meanwhile are then laid out once, not again after the clean-up.
     tableView_->cleanupAfterGame();
     zoomTableView_->cleanupAfterGame();
-    chipsTakenAway_ = true;
 }
 
 void ZQRouletteGameScene::cleanupViewAfterGame() {

@@ -43,7 +43,8 @@ void ZQRouletteGameScene::setupTouchForView(engine::Node* node) {
     touchListener_->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return touchBegan(touch); };
     touchListener_->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { touchMoved(touch); };
     touchListener_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) { touchEnded(touch); };
-    touchListener_->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) { touchCancelled(touch); };
+    // A touch the system takes away (a call) bets where it was last reported, as if the finger lifted.
+    touchListener_->onTouchCancelled = [this](engine::Touch* touch, engine::Event*) { touchEnded(touch); };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener_, node);
 }
 
@@ -62,12 +63,9 @@ bool ZQRouletteGameScene::touchBegan(engine::Touch* touch) {
         return true;
     }
     if (!zoomTableView_->isVisible()) {
-        if (ZQUtils::getRect(tableView_).containsPoint(location)) {
-            showZoomTable();
-            // The touch that opens the zoom table only opens it: its end bets nothing.
-            data->target = tableView_;
-        }
-        return true;
+        if (!ZQUtils::getRect(tableView_).containsPoint(location)) return true;
+        // The same touch carries on over the zoom table just shown and bets where it lifts.
+        showZoomTable();
     }
     highlightAt(location);
     movingChipAmount_ = selectedChipAmount_;
@@ -77,7 +75,6 @@ bool ZQRouletteGameScene::touchBegan(engine::Touch* touch) {
 void ZQRouletteGameScene::touchMoved(engine::Touch* touch) {
     if (!passesGate() || !zoomTableView_->isVisible()) return;
     engine::Node* target = touchListener_->getTouchData()->target;
-    if (target == tableView_) return;
     const Vec2 location = convertToNodeSpace(touch->getLocation());
     if (auto* chip = dynamic_cast<ZQRouletteBigChipView*>(target)) {
         if (!moveIndicator_) makeMoveIndicator(chip->getAmount());
@@ -101,7 +98,6 @@ void ZQRouletteGameScene::touchEnded(engine::Touch* touch) {
         return;
     }
     engine::Node* target = touchListener_->getTouchData()->target;
-    if (target == tableView_) return;
     const Vec2 location = convertToNodeSpace(touch->getLocation());
     if (dynamic_cast<ZQRouletteBigChipView*>(target)) {
         // A chip picked without moving only chose the value.
@@ -119,10 +115,6 @@ void ZQRouletteGameScene::touchEnded(engine::Touch* touch) {
     }
     handleChipMoveEnd(location);
 }
-
-// An interruption (a call, the system taking the screen) is no decision of the player's: the drag
-// is dropped and nothing is sent.
-void ZQRouletteGameScene::touchCancelled(engine::Touch*) { dropDrag(); }
 
 void ZQRouletteGameScene::dropDrag() {
     removeMoveIndicator();

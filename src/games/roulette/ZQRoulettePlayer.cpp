@@ -30,20 +30,11 @@ void ZQRoulettePlayer::setChipData(ZQRouletteChipData* value) {
 }
 
 void ZQRoulettePlayer::updateResult(const nlohmann::json& result) {
-    setChange(ZQJson::getInt64(result, "change"));
-    setResult(engine::Value(ZQJson::getString(result, "result")));
-    setTotalGain(ZQJson::getInt64(result, "total_gain"));
+    readRoundResult(result);
     setGainResult(engine::Value(ZQJson::getString(result, "gain_result")));
-    setHasResult(true);
 }
 
 void ZQRoulettePlayer::resetGameData() {
     if (chipData_) chipData_->cleanup();
-    setTurnTime(0);
-    setIsReady(false);
-    setResult(engine::Value(""));
-    setChange(0);
-    setTotalGain(0);
-    setGainResult(engine::Value(""));
-    setHasResult(false);
+    resetRoundFields();
 }

@@ -64,6 +64,11 @@ bool ZQCurrencySwitchView::iconPressed(engine::Touch*, engine::Event*) {
     return true;
 }
 
+void ZQCurrencySwitchView::setCurrencyType(const std::string& currencyType) {
+    currencyType_ = currencyType;
+    updateView();
+}
+
 void ZQCurrencySwitchView::updateView() {
     const bool real = currencyType_ == "money";
     titleLbl_->setString(real ? "Chơi bằng GEM" : "Chơi bằng Xu");

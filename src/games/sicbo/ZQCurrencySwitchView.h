@@ -28,6 +28,8 @@ public:
     virtual void setDelegate(ZQCurrencySwitchViewDelegate* delegate) { delegate_ = delegate; }
 
     bool iconPressed(engine::Touch* touch, engine::Event* event);
+    // Shows that currency, without telling the delegate.
+    void setCurrencyType(const std::string& currencyType);
     void updateView();
     void showTip();
     void hideTip();

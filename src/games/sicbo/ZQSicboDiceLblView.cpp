@@ -26,6 +26,7 @@ bool ZQSicboDiceLblView::init() {
 }
 
 void ZQSicboDiceLblView::spin() {
+    setVisible(true);
     runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::CallFunc::create([this] { changeAnimation(); }),
         engine::DelayTime::create(ZQSicboDiceView::kChangeInterval), nullptr)));
@@ -35,7 +36,8 @@ void ZQSicboDiceLblView::changeAnimation() { show(std::rand() % 6 + 1); }
 
 void ZQSicboDiceLblView::endSpin(int face) {
     stopAllActions();
-    show(face);
+    setVisible(ZQSicboDiceView::isFace(face));
+    if (ZQSicboDiceView::isFace(face)) show(face);
 }
 
 void ZQSicboDiceLblView::show(int face) {

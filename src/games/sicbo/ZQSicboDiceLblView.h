@@ -11,6 +11,7 @@ public:
     bool init() override;
 
     void spin();
+    // Hidden, as its die, for a value that is no face.
     void endSpin(int face);
     void changeAnimation();
 

@@ -46,6 +46,7 @@ bool ZQSicboDiceView::init(ZQSicboDiceSide side) {
 }
 
 void ZQSicboDiceView::spin() {
+    setVisible(true);
     runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::CallFunc::create([this] { changeAnimation(); }), engine::DelayTime::create(kChangeInterval), nullptr)));
 }
@@ -56,5 +57,6 @@ void ZQSicboDiceView::changeAnimation() {
 
 void ZQSicboDiceView::endSpin(int face) {
     stopAllActions();
-    diceSprite_->setImageUrlWithPath(picturePathOf(face, sideName_));
+    setVisible(isFace(face));
+    if (isFace(face)) diceSprite_->setImageUrlWithPath(picturePathOf(face, sideName_));
 }

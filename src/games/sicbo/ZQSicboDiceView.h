@@ -19,7 +19,11 @@ public:
     // The picture path of a face on a side: "icon/game/dice_<face>_<side>.png".
     static std::string picturePathOf(int face, const std::string& sideName);
 
+    // Whether a value the server sends is a face of a die (1 to 6).
+    static bool isFace(int value) { return value >= 1 && value <= 6; }
+
     void spin();
+    // Stops on that face; a value that is no face hides the die until its next spin.
     void endSpin(int face);
     void changeAnimation();
 

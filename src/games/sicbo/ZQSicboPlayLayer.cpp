@@ -321,10 +321,14 @@ void ZQSicboPlayLayer::cleanupCommon() {
 // --- currency ---
 
 // The switch is disabled during a roll; a call that comes anyway is refused.
-void ZQSicboPlayLayer::didSwitchCurrency(ZQCurrencySwitchView*, std::string currencyType) {
-    if (isSpinning_) return;
-    auto* next = dynamic_cast<ZQSicboGame*>(ZQGameManager::getInstance()->getMinigame("sicbo", currencyType));
-    if (!next) return;
+void ZQSicboPlayLayer::didSwitchCurrency(ZQCurrencySwitchView* switchView, std::string currencyType) {
+    ZQSicboGame* next = nullptr;
+    if (!isSpinning_) next = dynamic_cast<ZQSicboGame*>(ZQGameManager::getInstance()->getMinigame("sicbo", currencyType));
+    if (!next) {
+        // The switch has already flipped itself: it shows the currency still in play again.
+        if (switchView) switchView->setCurrencyType(sicboGame_->getCurrencyType());
+        return;
+    }
     ZQProgressHUDView::show();
     if (sicboGame_->getDelegate() == this) sicboGame_->setDelegate(nullptr);
     sicboGame_ = next;

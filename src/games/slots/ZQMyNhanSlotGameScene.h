@@ -1,10 +1,14 @@
 #pragma once
 
+#include "games/slots/ZQMyNhanSlotBottomView.h"
 #include "games/slots/ZQMyNhanSlotGame.h"
+#include "games/slots/ZQMyNhanSlotHelpView.h"
+#include "games/slots/ZQMyNhanSlotTopView.h"
 #include "games/slots/ZQSlotSkinGameScene.h"
 
 // The screen of the My Nhan slot, "mntq_slot".
-class ZQMyNhanSlotGameScene : public ZQSlotSkinGameScene<ZQMyNhanSlotGame> {
+class ZQMyNhanSlotGameScene
+    : public ZQSlotSkinGameScene<ZQMyNhanSlotGame, ZQMyNhanSlotTopView, ZQMyNhanSlotBottomView, ZQMyNhanSlotHelpView> {
 public:
     static ZQScene* createScene(ZQMinigame* minigame);
 

@@ -32,6 +32,10 @@ ZQPokerSlotBottomView* ZQPokerSlotBottomView::create(const ZQSlotSkin& skin) {
     return engine::createWith<ZQPokerSlotBottomView>([&](ZQPokerSlotBottomView* bar) { return bar->init(skin); });
 }
 
+ZQPokerSlotSpinBtn* ZQPokerSlotBottomView::createSpinBtn(const ZQSlotSkin& skin) {
+    return ZQPokerSlotSpinBtn::create(skin);
+}
+
 bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     if (!YWNode::init()) return false;
     setContentSize(engine::Size(ZQViewUtils::sizeForXSize(1138), s(kHeight)));
@@ -46,7 +50,7 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
         ZQSlotPictures::sprite("icon/poker_slot/blue_win_bg.png", engine::Size(s(338), s(114)), skin.remotePictures);
     YWLabel* winCaption = YWLabel::createWithTTF("THẮNG", "fonts/MyriadPro-BoldCond.otf", ZQViewUtils::fontSizeForSize(30));
     winLbl_ = ZQMoneyLabel::createWithTTF("999999999", "fonts/MyriadPro-BoldCond.otf", ZQViewUtils::fontSizeForSize(60));
-    spinBtn_ = ZQPokerSlotSpinBtn::create(skin);
+    spinBtn_ = createSpinBtn(skin);
     totalBetLbl_ = ZQPokerSlotTwoLineTextMoneyLbl::create();
     if (!autoSpinSelectView_ || !background || !betLineLbl_ || !betLineVolumeBtn_ || !betLbl_ || !betVolumeBtn_ ||
         !winBackground || !winCaption || !winLbl_ || !spinBtn_ || !totalBetLbl_) {
@@ -124,7 +128,11 @@ void ZQPokerSlotBottomView::updateView(ZQSlotGame* game) {
     totalBetLbl_->updateView("TỔNG ĐẶT", total);
     betLbl_->updateView("MỨC ĐẶT", bet);
     betLineVolumeBtn_->updateToInactiveMode();
-    if (game->isTestMode || game->freeSpinsNum > 0) betVolumeBtn_->updateToInactiveMode();
+    if (game->isTestMode || game->freeSpinsNum > 0) {
+        betVolumeBtn_->updateToInactiveMode();
+    } else {
+        betVolumeBtn_->updateToActiveMode();
+    }
 }
 
 void ZQPokerSlotBottomView::updateToInactiveMode(ZQSlotGame* game) {

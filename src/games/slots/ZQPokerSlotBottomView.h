@@ -62,6 +62,10 @@ public:
     ZQPokerSlotSpinBtn* getSpinBtn() const { return spinBtn_; }
     engine::ParticleSystemQuad* getWinParticle() const { return winParticle_; }
 
+protected:
+    // The bar's spin button; each skin's bar names its own.
+    virtual ZQPokerSlotSpinBtn* createSpinBtn(const ZQSlotSkin& skin);
+
 private:
     void placeWinLbl();
 

@@ -4,13 +4,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CreateWith.h"
-#include "games/slots/ZQPokerSlotGame.h"
 #include "games/slots/ZQPokerSlotJackpotView.h"
+#include "games/slots/ZQSlotGame.h"
 #include "games/slots/ZQSlotPictures.h"
 #include "kit/YWSprite.h"
 #include "model/ZQGameManager.h"
 #include "screen/ZQMessageManager.h"
-#include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQDownloadBarView.h"
@@ -23,11 +22,6 @@ float v(float value) { return ZQViewUtils::sizeForYSize(value); }
 
 ZQPokerSlotBtnView* ZQPokerSlotBtnView::create(const ZQSlotSkin& skin) {
     return engine::createWith<ZQPokerSlotBtnView>([&](ZQPokerSlotBtnView* tile) { return tile->init(skin); });
-}
-
-ZQPokerSlotBtnView* ZQPokerSlotBtnView::createForGameCode(const std::string& gameCode) {
-    const ZQSlotSkin& skin = ZQSlotSkin::of(gameCode);
-    return gameCode == skin.gameCode ? create(skin) : nullptr;
 }
 
 ZQPokerSlotBtnView::~ZQPokerSlotBtnView() {
@@ -81,16 +75,6 @@ bool ZQPokerSlotBtnView::addJackpotViews() {
     return true;
 }
 
-void ZQPokerSlotBtnView::onEnter() {
-    YWNode::onEnter();
-    if (auto* poker = dynamic_cast<ZQPokerSlotGame*>(game_); poker && skin_->tileShowsPools) poker->addObserver(this);
-}
-
-void ZQPokerSlotBtnView::onExit() {
-    if (auto* poker = dynamic_cast<ZQPokerSlotGame*>(game_)) poker->removeObserver(this);
-    YWNode::onExit();
-}
-
 ZQBatchDownload* ZQPokerSlotBtnView::batchOfGame() const {
     return game_ ? dynamic_cast<ZQBatchDownload*>(game_->getBatchDownload()) : nullptr;
 }
@@ -104,20 +88,6 @@ void ZQPokerSlotBtnView::updateView(const std::map<std::string, int64_t>& jackpo
         auto pool = jackpotData.find(tier);
         view->updateToDisplay(tier, pool == jackpotData.end() ? 0 : pool->second, currency);
     }
-}
-
-// The pools show once the game pictures are in and the device is in the target country.
-void ZQPokerSlotBtnView::showPools() {
-    ZQSoundUtils* settings = ZQSoundUtils::getInstance();
-    if (game_ && settings->getMainLoadStatus() && !settings->isGeoTarget()) updateView(game_->jackpotData);
-}
-
-void ZQPokerSlotBtnView::gameDidChange(ZQPokerSlotGame*) {
-    showPools();
-}
-
-void ZQPokerSlotBtnView::jackpotDidChange(ZQPokerSlotGame*) {
-    showPools();
 }
 
 bool ZQPokerSlotBtnView::didPress(engine::Touch*, engine::Event*) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "games/slots/ZQPokerSlotGameObserver.h"
 #include "games/slots/ZQSlotSkin.h"
 #include "kit/YWNode.h"
 #include "net/ZQBatchDownload.h"
@@ -24,24 +23,16 @@ class ZQSlotGame;
 // A slot machine's tile in the lobby: the skin's picture, and for the poker slot its three jackpot
 // pools. A tap opens the skin's game in "money"; the poker and My Nhan tiles first bring the skin's
 // missing pictures into the cache, with the progress on the tile, and the game opens on the next tap.
-class ZQPokerSlotBtnView : public YWNode,
-                           public ZQTapAnimationProtocol,
-                           public ZQBatchDownloadDelegate,
-                           public ZQPokerSlotGameObserver {
+class ZQPokerSlotBtnView : public YWNode, public ZQTapAnimationProtocol, public ZQBatchDownloadDelegate {
 public:
     static constexpr const char* kCurrencyType = "money";
     static constexpr const char* kDownloadFailed = "Có lỗi khi tải game. Vui lòng thử lại sau";
 
     static ZQPokerSlotBtnView* create(const ZQSlotSkin& skin = ZQSlotSkin::poker());
-    // The lobby's tile of a slot game code; null for any other code.
-    static ZQPokerSlotBtnView* createForGameCode(const std::string& gameCode);
     bool init(const ZQSlotSkin& skin);
     ~ZQPokerSlotBtnView() override;
 
-    void onEnter() override;
-    void onExit() override;
-
-    // The pools by tier; a tier without a pool shows 0.
+    // The pools by tier, which the lobby hands over; a tier without a pool shows 0.
     void updateView(const std::map<std::string, int64_t>& jackpotData);
     bool didPress(engine::Touch* touch, engine::Event* event);
     void runTapAnimation() override;
@@ -50,9 +41,6 @@ public:
     void updateDowloadProgress(ZQBatchDownload* batch, float progress) override;
     void didFinishDownloading(ZQBatchDownload* batch) override;
     void errorWhenDownload(ZQBatchDownload* batch) override;
-    // The poker pools follow the model while the lobby shows the tile.
-    void gameDidChange(ZQPokerSlotGame* game) override;
-    void jackpotDidChange(ZQPokerSlotGame* game) override;
 
     ZQSlotGame* getGame() const { return game_; }
     ZQDownloadBarView* getDownloadBar() const { return downloadBar_; }
@@ -65,7 +53,6 @@ private:
     bool addJackpotViews();
     ZQBatchDownload* batchOfGame() const;
     void openGame();
-    void showPools();
 
     ZQPokerSlotJackpotView* rapidView_ = nullptr;
     ZQPokerSlotJackpotView* majorView_ = nullptr;

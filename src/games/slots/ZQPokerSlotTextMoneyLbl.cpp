@@ -49,11 +49,12 @@ void ZQPokerSlotTextMoneyLbl::didChangePosition(ZQMoneyLabel*) {
     layoutLabels();
 }
 
-// A text and an amount wider than the caption share its width rather than overlap.
+// A text and an amount wider than the caption share its width rather than overlap, and keep a
+// space's width apart so that they read as a caption and its amount.
 void ZQPokerSlotTextMoneyLbl::layoutLabels() {
     textLbl_->sizeToFit();
     moneyLbl_->sizeToFit();
-    const float room = getContentSize().width - s(8 + 10 + 6);
+    const float room = getContentSize().width - s(8 + 10 + kGap);
     const float textWidth = textLbl_->getContentSize().width;
     const float moneyWidth = moneyLbl_->getContentSize().width;
     const float share = textWidth + moneyWidth > room ? room / (textWidth + moneyWidth) : 1.f;

@@ -11,6 +11,9 @@ class YWLabel;
 // A caption of the slot bottom bar on one line: the text on the left, the amount on the right.
 class ZQPokerSlotTextMoneyLbl : public YWNode, public ZQMoneyLabelDelegate {
 public:
+    // The least room between the text and the amount (design units).
+    static constexpr float kGap = 14;
+
     static ZQPokerSlotTextMoneyLbl* create();
     bool init() override;
 

@@ -5,7 +5,6 @@
 #include "engine/ui/CreateWith.h"
 #include "games/slots/ZQPokerSlotJackpotView.h"
 #include "games/slots/ZQPokerSlotTopViewDelegate.h"
-#include "games/slots/ZQQueenSlotJackpotView.h"
 #include "games/slots/ZQSlotGame.h"
 #include "games/slots/ZQSlotPictures.h"
 #include "kit/YWLabel.h"
@@ -35,6 +34,10 @@ ZQPokerSlotTopView* ZQPokerSlotTopView::create(const ZQSlotSkin& skin) {
     return engine::createWith<ZQPokerSlotTopView>([&](ZQPokerSlotTopView* view) { return view->init(skin); });
 }
 
+ZQSlotJackpotView* ZQPokerSlotTopView::createJackpotView() {
+    return ZQPokerSlotJackpotView::create();
+}
+
 bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     if (!YWNode::init()) return false;
     remotePictures_ = skin.remotePictures;
@@ -48,11 +51,7 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     topUpBtn_ = ZQSlotPictures::button(small, kTopUp, remotePictures_);
     leaderboardBtn_ = ZQSlotPictures::button(small, kLeaderboard, remotePictures_);
     helpBtn_ = ZQSlotPictures::button(small, kHelp, remotePictures_);
-    if (skin.jackpotLook == ZQSlotSkin::JackpotLook::TierPicture) {
-        jackpotView = ZQPokerSlotJackpotView::create();
-    } else {
-        jackpotView = ZQQueenSlotJackpotView::create();
-    }
+    jackpotView = createJackpotView();
     if (!background || !backBtn_ || !testPlayBtn_ || !moneyBox_ || !topUpBtn_ || !leaderboardBtn_ || !helpBtn_ ||
         !jackpotView) {
         return false;

@@ -59,6 +59,10 @@ public:
     ZQBtn* getHelpBtn() const { return helpBtn_; }
     engine::Node* getMark() const { return mark_; }
 
+protected:
+    // The jackpot counter of the bar: the poker slot's tier pictures; each skin's bar names its own.
+    virtual ZQSlotJackpotView* createJackpotView();
+
 private:
     void addMark(const ZQSlotSkin& skin);
     void showButtons(bool active);

@@ -2,8 +2,8 @@
 
 #include "games/slots/ZQSlotJackpotView.h"
 
-// The jackpot counter of the fruit and My Nhan top bars: "JACKPOT:1.500.000" in the gold bitmap font,
-// without picture or colours.
+// The jackpot counter of the fruit top bar (and, as ZQMyNhanSlotJackpotView, of the My Nhan one):
+// "JACKPOT:1.500.000" in the gold bitmap font, without picture or colours.
 class ZQQueenSlotJackpotView : public ZQSlotJackpotView {
 public:
     static ZQQueenSlotJackpotView* create();

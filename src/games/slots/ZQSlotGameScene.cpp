@@ -46,11 +46,11 @@ bool ZQSlotGameScene::initWithSkin(ZQMinigame* minigame, const ZQSlotSkin& skin)
 bool ZQSlotGameScene::buildViews() {
     const ZQSlotSkin& skin = *skin_;
     YWSprite* background = ZQSlotPictures::sprite(skin.background, getContentSize(), skin.remoteBackground);
-    topView_ = ZQPokerSlotTopView::create(skin);
+    topView_ = createTopView();
     multipleView_ = ZQPokerSlotMultipleView::create();
     reelsView_ = ZQPokerSlotReelsView::create(skin.reelsGameCode);
-    helpView_ = ZQPokerSlotHelpView::create(skin);
-    bottomView_ = ZQPokerSlotBottomView::create(skin);
+    helpView_ = createHelpView();
+    bottomView_ = createBottomView();
     bigWinView_ = ZQPokerSlotBigWinView::create();
     freeSpinsLbl_ = YWLabel::createWithTTF("BẠN ĐÃ THẮNG X LẦN CHƠI FREE SPIN!", "fonts/MyriadPro-Semibold.otf",
                                            ZQViewUtils::fontSizeForSize(40));

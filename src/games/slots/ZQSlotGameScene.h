@@ -76,6 +76,10 @@ public:
 protected:
     ZQSlotGameScene() = default;
     bool initWithSkin(ZQMinigame* minigame, const ZQSlotSkin& skin);
+    // The skin's own bars and help pages.
+    virtual ZQPokerSlotTopView* createTopView() = 0;
+    virtual ZQPokerSlotBottomView* createBottomView() = 0;
+    virtual ZQPokerSlotHelpView* createHelpView() = 0;
     // The model's change and jackpot notifications, heard through the skin's observer interface.
     void modelDidChange();
     void jackpotsDidChange();

@@ -5,10 +5,10 @@
 #include <string>
 
 // What tells the three slot skins apart on screen. Every slot view takes its skin's row and is the
-// same code for "poker_slot", "queen_slot" and "mntq_slot" otherwise.
+// same code for "poker_slot", "queen_slot" and "mntq_slot" otherwise; each skin's named classes
+// (ZQQueenSlotTopView, ZQMyNhanSlotBottomView, ...) fix their row.
 struct ZQSlotSkin {
     enum class Mark { Icon, PlayerId, None };
-    enum class JackpotLook { TierPicture, GoldFont };
 
     const char* gameCode;
     // The reel grid's game code: empty for the poker cards.
@@ -17,7 +17,6 @@ struct ZQSlotSkin {
     bool remotePictures;
     const char* background;
     bool remoteBackground;
-    JackpotLook jackpotLook;
     // The top-up button of the top bar shows (and is enabled again after each spin).
     bool showsTopUp;
     Mark mark;

@@ -4,9 +4,10 @@
 
 #include <string>
 
-// The part of a skin's slot screen that names the skin's model: it hears the model through the
-// skin's observer interface from creation to destruction.
-template <typename Game>
+// The part of a skin's slot screen that names the skin: it hears the skin's model through the skin's
+// observer interface from creation to destruction and builds the skin's own top bar, bottom bar and
+// help pages.
+template <typename Game, typename TopView, typename BottomView, typename HelpView>
 class ZQSlotSkinGameScene : public ZQSlotGameScene, public Game::ObserverType {
 public:
     ~ZQSlotSkinGameScene() override {
@@ -22,6 +23,10 @@ protected:
         game->addObserver(this);
         return true;
     }
+
+    ZQPokerSlotTopView* createTopView() override { return TopView::create(); }
+    ZQPokerSlotBottomView* createBottomView() override { return BottomView::create(); }
+    ZQPokerSlotHelpView* createHelpView() override { return HelpView::create(); }
 
 private:
     std::string gameCode_;

@@ -30,7 +30,7 @@ void ZQTaixiuBetComposer::pressKey(const std::string& key) {
     if (entry_.empty() && (key == "0" || key == "000" || key == "<")) return;
     if (key == "<") {
         entry_.pop_back();
-    } else if (isKey(key) && entry_.size() + key.size() <= static_cast<size_t>(kMaxDigits)) {
+    } else if (isKey(key)) {
         entry_ += key;
     } else {
         return;

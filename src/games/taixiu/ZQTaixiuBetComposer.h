@@ -5,14 +5,13 @@
 
 // The stake the player composes on the Tài Xỉu betting panels: the side, the amount built from chips
 // or typed on the keypad, which panel shows, and what each side's amount button reads. The server
-// judges every stake; the composer only keeps amounts sane: they are 64-bit, never above kMaxAmount,
-// and the keypad takes no more than kMaxDigits digits.
+// judges every stake and reads it as a 32-bit number, so an amount, typed or made of chips, stops at
+// kMaxAmount.
 class ZQTaixiuBetComposer {
 public:
     enum class Panel { NONE = 0, CHIPS = 1, KEYPAD = 2 };
     static constexpr const char* kResetText = "Nhập tiền cược";
-    static constexpr int kMaxDigits = 12;
-    static constexpr int64_t kMaxAmount = 999999999999;
+    static constexpr int64_t kMaxAmount = INT32_MAX;
 
     // A stake to send; an amount of 0 means nothing is sent.
     struct Stake {
@@ -23,13 +22,13 @@ public:
     // An amount button: the panel used last opens (the chips the first time) and composition starts
     // from nothing on that side; the buttons' texts stay.
     void chooseSide(bool tai);
-    // A chip adds its amount; the current button shows the sum.
+    // A chip adds its amount, up to kMaxAmount; the current button shows the sum.
     void addChip(int64_t amount);
     // "SỐ KHÁC" and "CHỌN" swap the panels; amount and digits stay.
     void showKeypad();
     void showChips();
-    // A digit, "000" or "<". On an empty entry "0", "000" and "<" do nothing; a key that would take
-    // the entry past kMaxDigits digits, or that is none of these, does nothing either.
+    // A digit, "000" or "<"; any other key does nothing, and so do "0", "000" and "<" on an empty
+    // entry.
     void pressKey(const std::string& key);
     // "ĐỒNG Ý": with an amount, the stake to send, both buttons reset and the panels close; without
     // one, nothing changes and a stake of 0 comes back.
@@ -37,7 +36,8 @@ public:
     // "HUỶ": the amount goes, the current button resets, the panels close.
     void cancel();
 
-    // The digits as a number; text after the leading digits is not read; at most kMaxAmount.
+    // The digits as a number; text after the leading digits is not read; a larger number reads as
+    // kMaxAmount.
     static int64_t parseEntry(const std::string& digits);
 
     Panel getPanel() const { return panel_; }

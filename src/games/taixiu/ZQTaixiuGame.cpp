@@ -231,16 +231,22 @@ void ZQTaixiuGame::socketClientDidReceiveRequest(const json& message) {
     }
 }
 
+void ZQTaixiuGame::notifyDidStart() {
+    if (delegate_) delegate_->gameDidStart(this);
+}
+
+void ZQTaixiuGame::notifyDidChange() {
+    if (delegate_) delegate_->gameDidChange(this);
+}
+
+void ZQTaixiuGame::notifyDidFinish() {
+    if (delegate_) delegate_->gameDidFinish(this);
+}
+
 // A push without a session object changes nothing and tells nobody.
 void ZQTaixiuGame::handleSessionPush(const std::string& method, const json& data) {
     const SessionPush kind = sessionPushOf(method);
     if (kind == SessionPush::None || data.empty()) return;
     engine::RefPtr<ZQTaixiuGame> keep(this);
-    updateSession(data);
-    if (delegate_) {
-        if (kind == SessionPush::Start) delegate_->gameDidStart(this);
-        if (kind == SessionPush::Change) delegate_->gameDidChange(this);
-        if (kind == SessionPush::Finish) delegate_->gameDidFinish(this);
-    }
-    if (kind == SessionPush::Finish) resetGameData();
+    applySessionPush(kind, data);
 }

@@ -68,6 +68,9 @@ public:
 protected:
     ZQTaixiuGame() = default;
     bool init() override;
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
 
 private:
     enum class Side { Tai, Xiu };

@@ -17,14 +17,14 @@ bool ZQTaixiuPlayer::init() {
 }
 
 void ZQTaixiuPlayer::updateResult(const nlohmann::json& result) {
-    if (ZQJson::has(result, "change")) change_ = ZQJson::getInt64(result, "change", change_);
-    if (ZQJson::has(result, "result")) result_ = engine::Value(ZQJson::getString(result, "result", result_.asString()));
-    if (ZQJson::has(result, "total_gain")) totalGain_ = ZQJson::getInt64(result, "total_gain", totalGain_);
+    if (ZQJson::has(result, "change")) setChange(ZQJson::getInt64(result, "change", getChange()));
+    if (ZQJson::has(result, "result")) {
+        setResult(engine::Value(ZQJson::getString(result, "result", getResult().asString())));
+    }
+    if (ZQJson::has(result, "total_gain")) setTotalGain(ZQJson::getInt64(result, "total_gain", getTotalGain()));
 }
 
 void ZQTaixiuPlayer::resetGameData() {
-    change_ = 0;
-    totalGain_ = 0;
-    result_ = engine::Value(std::string());
+    resetRoundFields();
     playerType_.clear();
 }

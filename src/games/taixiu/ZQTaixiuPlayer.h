@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/base/Ref.h"
-#include "engine/base/Value.h"
+#include "games/common/ZQBetRoundRecord.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,7 +9,7 @@
 
 // One person or bot in a Tài Xỉu model's lists: a member of the round (whose record carries the
 // signed-in player's result) or a bettor on one side.
-class ZQTaixiuPlayer : public engine::Ref {
+class ZQTaixiuPlayer : public ZQBetRoundRecord {
 public:
     static ZQTaixiuPlayer* create();
 
@@ -18,12 +17,6 @@ public:
     virtual void setPlayerType(const std::string& value) { playerType_ = value; }
     virtual const std::string& getPlayerName() const { return playerName_; }
     virtual void setPlayerName(const std::string& value) { playerName_ = value; }
-    virtual const engine::Value& getResult() const { return result_; }
-    virtual void setResult(const engine::Value& value) { result_ = value; }
-    virtual int64_t getChange() const { return change_; }
-    virtual void setChange(int64_t value) { change_ = value; }
-    virtual int64_t getTotalGain() const { return totalGain_; }
-    virtual void setTotalGain(int64_t value) { totalGain_ = value; }
     virtual int32_t getPlayerId() const { return playerId_; }
     virtual void setPlayerId(int32_t value) { playerId_ = value; }
 
@@ -39,8 +32,5 @@ protected:
 private:
     std::string playerType_;
     std::string playerName_;
-    engine::Value result_;
-    int64_t change_ = 0;
-    int64_t totalGain_ = 0;
     int32_t playerId_ = 0;
 };

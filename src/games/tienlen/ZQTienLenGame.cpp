@@ -251,21 +251,23 @@ bool ZQTienLenGame::isWinFromRank(int rank, int numberOfPlayers) {
 // --- Server ---
 
 void ZQTienLenGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
-    using ZQCardGameSession::SessionPush;
-    const SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
-    const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == SessionPush::Start) {
-        resetGameData();
-        updateSession(data);
-        if (delegate_) delegate_->tienLenGameDidStart(this);
-    } else if (push == SessionPush::Change) {
-        updateSession(data);
-        if (delegate_) delegate_->tienLenGameDidChange(this);
-    } else if (push == SessionPush::Finish) {
-        updateSession(data);
-        if (delegate_) delegate_->tienLenGameDidFinish(this);
-        resetGameData();
-    }
+    applySessionPush(ZQCardGameSession::sessionPushOf(this, message), ZQJson::getObject(message, "data"));
+}
+
+void ZQTienLenGame::notifyDidStart() {
+    if (delegate_) delegate_->tienLenGameDidStart(this);
+}
+
+void ZQTienLenGame::notifyDidChange() {
+    if (delegate_) delegate_->tienLenGameDidChange(this);
+}
+
+void ZQTienLenGame::notifyDidFinish() {
+    if (delegate_) delegate_->tienLenGameDidFinish(this);
+}
+
+void ZQTienLenGame::prepareForSession(SessionPush push, const nlohmann::json&) {
+    if (push == SessionPush::Start) resetGameData();
 }
 
 void ZQTienLenGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {

@@ -72,6 +72,10 @@ protected:
     ZQTienLenGame() = default;
     bool init() override;
     bool initSolo();
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
+    void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
     void applyPlayersData(const nlohmann::json& items);

@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr const char* kTaixiuCode = "taixiu";
 constexpr const char* kButtonFont = "fonts/MyriadPro-BoldCondIt.otf";
 constexpr int kSeats = 4;
 
@@ -462,7 +461,7 @@ void ZQTienLenGameScene::endResults() {
 // --- Notices ---
 
 void ZQTienLenGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
-    if (!room || room->getGameCode().asString() == kTaixiuCode) return;
+    if (!room || isOverlayRoom(room)) return;
     setRoom(room);
     if (!isShowingResult_) updateView();
 }

@@ -152,20 +152,23 @@ void ZQXiDachGame::upCards(const std::vector<int>& positions, ZQRoom*) {
 // --- Server ---
 
 void ZQXiDachGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
-    const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
-    const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == ZQCardGameSession::SessionPush::Start) {
-        updateSession(data);
-        if (delegate_) delegate_->xiDachGameDidStart(this);
-    } else if (push == ZQCardGameSession::SessionPush::Change) {
-        updateSession(data);
-        if (delegate_) delegate_->xiDachGameDidChange(this);
-    } else if (push == ZQCardGameSession::SessionPush::Finish) {
-        secondsUntilGameEnd_ = 0;
-        updateSession(data);
-        if (delegate_) delegate_->xiDachGameDidFinish(this);
-        resetGameData();
-    }
+    applySessionPush(ZQCardGameSession::sessionPushOf(this, message), ZQJson::getObject(message, "data"));
+}
+
+void ZQXiDachGame::notifyDidStart() {
+    if (delegate_) delegate_->xiDachGameDidStart(this);
+}
+
+void ZQXiDachGame::notifyDidChange() {
+    if (delegate_) delegate_->xiDachGameDidChange(this);
+}
+
+void ZQXiDachGame::notifyDidFinish() {
+    if (delegate_) delegate_->xiDachGameDidFinish(this);
+}
+
+void ZQXiDachGame::prepareForSession(SessionPush push, const nlohmann::json&) {
+    if (push == SessionPush::Finish) secondsUntilGameEnd_ = 0;
 }
 
 void ZQXiDachGame::socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json&, const nlohmann::json& error) {

@@ -54,6 +54,10 @@ public:
 protected:
     ZQXiDachGame() = default;
     bool init() override;
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
+    void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
     ZQXiDachPlayer* getSignedInRecord() const;

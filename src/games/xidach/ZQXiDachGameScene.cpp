@@ -278,14 +278,6 @@ void ZQXiDachGameScene::cleanupViewAfterGame() {
     updateView();
 }
 
-void ZQXiDachGameScene::endResultsEarly() {
-    if (isShowingResults_) {
-        cleanupViewAfterGame();
-    } else {
-        updateView();
-    }
-}
-
 // --- Buttons ---
 
 void ZQXiDachGameScene::showPlayBtns() {
@@ -394,9 +386,14 @@ void ZQXiDachGameScene::didUpCards(ZQPlayerCardsView*, const std::vector<int>& i
 
 // --- Game ---
 
-void ZQXiDachGameScene::xiDachGameDidStart(ZQXiDachGame*) { endResultsEarly(); }
+// The results stay up for their whole time: a round that starts meanwhile is drawn at the clean-up.
+void ZQXiDachGameScene::xiDachGameDidStart(ZQXiDachGame*) {
+    if (!isShowingResults_) updateView();
+}
 
-void ZQXiDachGameScene::xiDachGameDidChange(ZQXiDachGame*) { endResultsEarly(); }
+void ZQXiDachGameScene::xiDachGameDidChange(ZQXiDachGame*) {
+    if (!isShowingResults_) updateView();
+}
 
 void ZQXiDachGameScene::xiDachGameDidFinish(ZQXiDachGame*) {
     ZQModalView::dismissAllModalViews();

@@ -84,8 +84,6 @@ private:
     void updateButtons(bool myStandBy);
     void showResults();
     void closeBetChooser();
-    // A start or change push while a finished round shows: the round's clean-up runs at once.
-    void endResultsEarly();
 
     ZQXiDachGame* xiDachGame_ = nullptr;
     ZQBtn* standBtn_ = nullptr;

@@ -161,20 +161,23 @@ void ZQBaiXiToGame::betTurn(const std::string& betType, ZQRoom* room, engine::Re
 // --- Server ---
 
 void ZQBaiXiToGame::socketClientDidReceiveRequest(const nlohmann::json& message) {
-    const ZQCardGameSession::SessionPush push = ZQCardGameSession::sessionPushOf(this, message);
-    const nlohmann::json& data = ZQJson::getObject(message, "data");
-    if (push == ZQCardGameSession::SessionPush::Start) {
-        updateSession(data);
-        if (delegate_) delegate_->baiXiToGameDidStart(this);
-    } else if (push == ZQCardGameSession::SessionPush::Change) {
-        if (ZQJson::getString(data, "phase") == "start_phase") resetGameData();
-        updateSession(data);
-        if (delegate_) delegate_->baiXiToGameDidChange(this);
-    } else if (push == ZQCardGameSession::SessionPush::Finish) {
-        updateSession(data);
-        if (delegate_) delegate_->baiXiToGameDidFinish(this);
-        resetGameData();
-    }
+    applySessionPush(ZQCardGameSession::sessionPushOf(this, message), ZQJson::getObject(message, "data"));
+}
+
+void ZQBaiXiToGame::notifyDidStart() {
+    if (delegate_) delegate_->baiXiToGameDidStart(this);
+}
+
+void ZQBaiXiToGame::notifyDidChange() {
+    if (delegate_) delegate_->baiXiToGameDidChange(this);
+}
+
+void ZQBaiXiToGame::notifyDidFinish() {
+    if (delegate_) delegate_->baiXiToGameDidFinish(this);
+}
+
+void ZQBaiXiToGame::prepareForSession(SessionPush push, const nlohmann::json& data) {
+    if (push == SessionPush::Change && ZQJson::getString(data, "phase") == "start_phase") resetGameData();
 }
 
 bool ZQBaiXiToGame::isOwnRequest(const engine::Value& requestId) const {

@@ -65,6 +65,10 @@ public:
 protected:
     ZQBaiXiToGame() = default;
     bool init() override;
+    void notifyDidStart() override;
+    void notifyDidChange() override;
+    void notifyDidFinish() override;
+    void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
     void applyPlayersData(const nlohmann::json& items);

@@ -101,17 +101,14 @@ bool ZQBaiXitoPartialBetView::raise(Option option) {
     if (!game_ || !room_) return true;
     engine::RefPtr<ZQBaiXitoPartialBetView> self(this);
     game_->betTurn(betTypeOf(option), room_, this, [self, option](ZQJsonResponse*) { self->raiseAnswered(option); });
+    // Only the tapped option waits; the others stay usable and the server answers each raise.
     buttons_[option]->runLoadingAnimation();
-    for (ZQBtn* button : buttons_) {
-        if (button != buttons_[option]) button->setIsEnable(false);
-    }
     return true;
 }
 
 // Whatever the answer: the game object shows an error, the next session shows the raise.
 void ZQBaiXitoPartialBetView::raiseAnswered(Option option) {
     buttons_[option]->endLoadingAnimation();
-    for (ZQBtn* button : buttons_) button->setIsEnable(true);
     setVisible(false);
 }
 

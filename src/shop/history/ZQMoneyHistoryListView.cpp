@@ -11,11 +11,9 @@
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
-#include "widgets/ZQDialogView.h"
 #include "widgets/ZQRefreshableList.h"
 
 #include "engine/scene/Creation.h"
-#include "engine/scene/Director.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,7 +47,7 @@ bool ZQMoneyHistoryListView::init(ZQMoneyHistoryViewState state) {
         }
         ZQPaymentHistoryCell* cell = ZQRefreshableList::reuseOrCreate<ZQPaymentHistoryCell>(recycled, size);
         if (!cell) return nullptr;
-        cell->setRefundHandler([this](int32_t paymentId) { askRefund(paymentId); });
+        cell->setRefundHandler([this](int32_t paymentId) { cashBackMoney(paymentId); });
         cell->updateView(row, isRefunding(ZQJson::getInt(row, "id")));
         return cell;
     });
@@ -62,10 +60,6 @@ bool ZQMoneyHistoryListView::init(ZQMoneyHistoryViewState state) {
     ZQUtils::setHCenter(this, list_);
     addChild(list_);
     return true;
-}
-
-ZQMoneyHistoryListView::~ZQMoneyHistoryListView() {
-    if (refundConfirmation_) refundConfirmation_->setDelegate(nullptr);
 }
 
 bool ZQMoneyHistoryListView::buildHeadings() {
@@ -91,25 +85,6 @@ void ZQMoneyHistoryListView::sendPage(int32_t limit, int32_t offset,
     } else {
         client->getPaymentHistory(limit, offset, list_, reply);
     }
-}
-
-void ZQMoneyHistoryListView::askRefund(int32_t paymentId) {
-    if (paymentId <= 0 || isRefunding(paymentId)) return;
-    confirmingPaymentId_ = paymentId;
-    if (refundConfirmation_) refundConfirmation_->setDelegate(nullptr);
-    refundConfirmation_ = ZQDialogView::createAsConfirmation(
-        engine::Director::getInstance()->getVisibleSize(), engine::Value("XÁC NHẬN"),
-        engine::Value("Bạn có muốn hủy yêu cầu đổi thưởng này và nhận lại GEM?"), engine::Value("Không"),
-        engine::Value("Có"));
-    if (!refundConfirmation_) return;
-    refundConfirmation_->setPurpose(kRefundPurpose);
-    refundConfirmation_->setDelegate(this);
-    refundConfirmation_->display();
-}
-
-void ZQMoneyHistoryListView::didPressOk(ZQDialogView* dialog) {
-    if (!dialog || dialog->getPurpose() != kRefundPurpose || dialog != refundConfirmation_.get()) return;
-    cashBackMoney(confirmingPaymentId_);
 }
 
 void ZQMoneyHistoryListView::cashBackMoney(int32_t paymentId) {

@@ -35,8 +35,6 @@ float y(float design) { return ZQViewUtils::sizeForYSize(design); }
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
 }  // namespace
 
 const std::vector<std::pair<std::string, std::string>>& ZQCardTopUpForm::prices() {
@@ -112,7 +110,6 @@ engine::EditBox* ZQCardTopUpForm::createCardBox(const std::string& placeholder) 
     box->setDelegate(this);
     box->setInputMode(look_.inputMode);
     box->setInputFlag(engine::EditBox::InputFlag::LOWERCASE_ALL_CHARACTERS);
-    box->setMaxLength(kMaxCardTextLength);
     return box;
 }
 
@@ -226,46 +223,14 @@ bool ZQCardTopUpForm::backPressed(engine::Touch*, engine::Event*) {
     return true;
 }
 
-std::string ZQCardTopUpForm::cardTextToSend(const std::string& typed) {
-    size_t begin = 0;
-    size_t end = typed.size();
-    while (begin < end && isBlank(typed[begin])) ++begin;
-    while (end > begin && isBlank(typed[end - 1])) --end;
-    std::string text = typed.substr(begin, end - begin);
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-std::string ZQCardTopUpForm::problemWithCardTexts(const std::string& cardNumber, const std::string& serial) const {
-    if (cardNumber.empty() || serial.empty()) return "Vui lòng nhập mã số thẻ và số seri.";
-    const bool lettersAllowed = look_.inputMode != engine::EditBox::InputMode::NUMERIC;
-    for (const std::string* text : {&cardNumber, &serial}) {
-        if (text->size() > static_cast<size_t>(kMaxCardTextLength)) return "Mã số thẻ hoặc số seri không hợp lệ.";
-        for (char c : *text) {
-            const bool digit = c >= '0' && c <= '9';
-            const bool letter = c >= 'a' && c <= 'z';
-            if (!digit && !(letter && lettersAllowed)) return "Mã số thẻ hoặc số seri không hợp lệ.";
-        }
-    }
-    return std::string();
-}
-
 bool ZQCardTopUpForm::okPressed(engine::Touch*, engine::Event*) {
     if (chosenValue_.empty()) {
         ZQMessageManager::getInstance()->showMessage(engine::Value(kNoPriceMessage));
         return true;
     }
-    const std::string cardNumber = cardTextToSend(cardCodeBox_->getText());
-    const std::string serial = cardTextToSend(serialBox_->getText());
-    const std::string problem = problemWithCardTexts(cardNumber, serial);
-    if (!problem.empty()) {
-        ZQMessageManager::getInstance()->showMessage(engine::Value(problem));
-        return true;
-    }
     okBtn_->runLoadingAnimation();
-    ZQSocketClient::getInstance()->purchaseMoney(vendorCode_, cardNumber, serial, chosenValue_, this,
+    ZQSocketClient::getInstance()->purchaseMoney(vendorCode_, cardCodeBox_->getText(), serialBox_->getText(),
+                                                 chosenValue_, this,
                                                  [this](ZQJsonResponse* response) { purchaseCallback(response); });
     return true;
 }

@@ -21,13 +21,11 @@ class ZQJsonResponse;
 // What the two card top-up forms share: a vendor page with one icon and name per card issuer, and a
 // card page with the chosen issuer's logo, the card code and serial boxes, seven face values, "Quay
 // về" and "NẠP", and the "TỈ LỆ NẠP" button over both pages. "NẠP" sends "purchase_money" with the
-// vendor, the two texts and the face value, and stays in its loading state until the answer. The
-// entries live as long as the form: nothing clears them.
+// vendor, the two texts as typed (the server judges the card) and the face value, and stays in its
+// loading state until the answer. The entries live as long as the form: nothing clears them.
 class ZQCardTopUpForm : public YWNode, public engine::EditBoxDelegate {
 public:
     static constexpr int kPriceCount = 7;
-    // Longest card code or serial that is sent; the boxes take no more.
-    static constexpr int kMaxCardTextLength = 20;
 
     struct Vendor {
         std::string icon;      // vendor-page picture, under the server's HTTP base
@@ -57,12 +55,6 @@ public:
     void setBtnNotSelected(ZQBtn* button);
     // The boxes' keyboard notifications ask for nothing.
     void editBoxReturn(engine::EditBox* /*editBox*/) override {}
-
-    // What is wrong with a card code or serial as typed (trimmed, lower-cased), or empty when it may
-    // be sent: empty, longer than kMaxCardTextLength, or a character the form's keyboard cannot type.
-    std::string problemWithCardTexts(const std::string& cardNumber, const std::string& serial) const;
-    // A typed text as it is sent: without surrounding blanks, letters in lower case.
-    static std::string cardTextToSend(const std::string& typed);
 
     // The face values: the button text and the text sent as "price_number".
     static const std::vector<std::pair<std::string, std::string>>& prices();

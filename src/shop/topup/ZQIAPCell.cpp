@@ -43,7 +43,7 @@ bool ZQIAPCell::init(const Size& size) {
     return true;
 }
 
-void ZQIAPCell::updateView(const std::string& code, const std::string& priceText, int64_t gem, bool buying) {
+void ZQIAPCell::updateView(const std::string& code, const std::string& priceText, int64_t gem) {
     code_ = code;
     ZQShopViews::setLabelText(gemLabel_, ZQUtils::formatWithComma(gem));
     ZQUtils::setVCenter(this, gemLabel_);
@@ -52,8 +52,6 @@ void ZQIAPCell::updateView(const std::string& code, const std::string& priceText
     ZQShopViews::setButtonFont(buyBtn_, ZQShopViews::kButtonFont, 32);
     ZQUtils::setX(buyBtn_, x(604));
     ZQUtils::setVCenter(this, buyBtn_);
-    if (buying && !buyBtn_->getIsLoading()) buyBtn_->runLoadingAnimation();
-    if (!buying && buyBtn_->getIsLoading()) buyBtn_->endLoadingAnimation();
 }
 
 bool ZQIAPCell::buyPressed(engine::Touch*, engine::Event*) {

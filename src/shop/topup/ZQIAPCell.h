@@ -23,8 +23,7 @@ public:
     bool init(const engine::Size& size);
     using engine::TableViewCell::init;
 
-    // `buying`: a purchase of this product waits for the store's answer, so its button is loading.
-    void updateView(const std::string& code, const std::string& priceText, int64_t gem, bool buying);
+    void updateView(const std::string& code, const std::string& priceText, int64_t gem);
     void setBuyHandler(BuyHandler handler) { buyHandler_ = std::move(handler); }
     bool buyPressed(engine::Touch* touch, engine::Event* event);
 

@@ -5,7 +5,6 @@
 
 #include "bridge/NativeHelper.h"
 #include "kit/YWLabel.h"
-#include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQRefreshableList.h"
@@ -70,27 +69,8 @@ ZQIAPView::~ZQIAPView() {
     }
 }
 
-void ZQIAPView::onEnter() {
-    YWNode::onEnter();
-    ZQPlayerManager::getInstance()->addObserver(this);
-}
-
-void ZQIAPView::onExit() {
-    ZQPlayerManager::forgetObserver(this);
-    YWNode::onExit();
-}
-
 void ZQIAPView::buy(const std::string& code) {
-    if (isPurchaseRunning()) return;
-    buyingCode_ = code;
     NativeHelper::getInstance()->purchaseAndroidIap(code, ZQUtils::generateRandomString(kPayloadLength));
-    tableView_->reloadData();
-}
-
-void ZQIAPView::playerManagerStorePurchaseDidAnswer() {
-    if (!isPurchaseRunning()) return;
-    buyingCode_.clear();
-    tableView_->reloadData();
 }
 
 ssize_t ZQIAPView::numberOfCellsInTableView(engine::TableView*) {
@@ -108,6 +88,6 @@ engine::TableViewCell* ZQIAPView::tableCellAtIndex(engine::TableView* table, ssi
     if (!cell) return nullptr;
     const Product& product = products()[static_cast<size_t>(idx)];
     cell->setBuyHandler([this](const std::string& code) { buy(code); });
-    cell->updateView(product.code, product.realMoney, product.money, product.code == buyingCode_);
+    cell->updateView(product.code, product.realMoney, product.money);
     return cell;
 }

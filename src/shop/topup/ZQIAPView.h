@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/YWNode.h"
-#include "model/ZQPlayerManagerObserver.h"
 
 #include "engine/ui/TableView.h"
 
@@ -10,13 +9,10 @@
 #include <vector>
 
 // The "IN APP" tab of the top-up modal: seven store products, compiled in, each with its GEM and a
-// buy button carrying its price. A buy starts a store purchase in the platform layer with a fresh
-// payload from the secure random source; the tapped button stays loading, and no further purchase
-// starts, until the platform answers "responseInAppPurchase" (the bridge then credits the purchase).
-class ZQIAPView : public YWNode,
-                  public engine::TableViewDataSource,
-                  public engine::TableViewDelegate,
-                  public ZQPlayerManagerObserver {
+// buy button carrying its price. Every buy starts a store purchase in the platform layer with a
+// fresh payload from the secure random source; the platform's answer "responseInAppPurchase" is the
+// bridge's to credit, and the list takes no further part.
+class ZQIAPView : public YWNode, public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:
     struct Product {
         std::string code;
@@ -30,15 +26,10 @@ public:
     ~ZQIAPView() override;
 
     static const std::vector<Product>& products();
-    // Starts the store purchase of the product unless one is waiting for its answer.
+    // Starts the store purchase of the product.
     void buy(const std::string& code);
-    bool isPurchaseRunning() const { return !buyingCode_.empty(); }
 
     engine::TableView* getTableView() const { return tableView_; }
-
-    void onEnter() override;
-    void onExit() override;
-    void playerManagerStorePurchaseDidAnswer() override;
 
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -46,5 +37,4 @@ public:
 
 private:
     engine::TableView* tableView_ = nullptr;
-    std::string buyingCode_;
 };

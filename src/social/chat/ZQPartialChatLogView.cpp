@@ -170,8 +170,10 @@ bool ZQPartialChatLogView::buildOutsideArea() {
 
 // --- Showing ---
 
+// Without a room the lists keep the lines they show (they hold the room those lines belong to).
 void ZQPartialChatLogView::updateData(ZQRoom* room) {
     setRoom(room);
+    if (!room) return;
     logList_->updateData(room);
     chatList_->updateData(room);
 }

@@ -7,4 +7,5 @@
 void registerGamesUnderTest() {
     registerTableGames({{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr},
                         {"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr}});
+    registerOverlayStandIn("taixiu");
 }

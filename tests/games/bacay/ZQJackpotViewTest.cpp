@@ -154,6 +154,11 @@ TEST_F(JackpotViewTest, ATapOpensThePanelOfBaCayPoolsOnly) {
 TEST_F(JackpotViewTest, TabsKeepTheRulesPageAndAskForTheWinnersAgain) {
     ZQBaCayJackpotView* panel = openPanel();
     ASSERT_NE(panel, nullptr);
+    for (const ZQBtn* tab : {panel->getWinnersBtn(), panel->getRulesBtn()}) {
+        const engine::Node* caption = tab->getLabel();
+        EXPECT_LE(caption->getContentSize().width * caption->getScaleX(), tab->getContentSize().width - 16 + 0.01f)
+            << tab->getText();
+    }
     EXPECT_EQ(panel->getSelectedTab(), ZQBaCayJackpotViewTabWinners);
     engine::WebView* page = panel->getRulesPage()->getWebView();
     EXPECT_EQ(page->getURL(), ZQServerConfig::getHttpBaseUrl() + "/jackpot/bacay/help");

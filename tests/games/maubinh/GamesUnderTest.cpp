@@ -6,4 +6,5 @@
 
 void registerGamesUnderTest() {
     registerTableGames({{"maubinh", ZQMauBinhGame::create, ZQMauBinhGameScene::createScene, nullptr}});
+    registerOverlayStandIn("taixiu");
 }

@@ -3,6 +3,7 @@
 #include "games/maubinh/ZQMauBinhCardsDataView.h"
 #include "games/maubinh/ZQMauBinhPlayer.h"
 #include "games/maubinh/ZQMauBinhResultsView.h"
+#include "games/maubinh/ZQMauBinhRowFigures.h"
 #include "kit/YWLabel.h"
 #include "table/ZQCardSprite.h"
 #include "table/ZQPlayerCardsView.h"
@@ -46,6 +47,22 @@ protected:
                 result(kC, 0, 0, {1, 0, 0})};
     }
 };
+
+// A player's figures as the player sees them: "<chi> <money> <background> <side>", the side being
+// "right" or "left" of the player's rows; "none" while none stand beside them.
+std::string figuresBeside(ZQMauBinhCardsDataView* rows) {
+    ZQMauBinhRowFigures* figures = rows ? rows->getFigures() : nullptr;
+    if (!figures || !figures->getParent()) return "none";
+    const engine::Rect box = figures->getBoundingBox();
+    const engine::Vec2 lowerLeft = figures->getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 upperRight = figures->getParent()->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+    const engine::Vec2 rowsLeft = rows->convertToWorldSpace(engine::Vec2::ZERO);
+    const engine::Vec2 rowsRight = rows->convertToWorldSpace(engine::Vec2(rows->getContentSize().width, 0));
+    const char* side = lowerLeft.x >= rowsRight.x ? "right" : upperRight.x <= rowsLeft.x ? "left" : "over the rows";
+    const std::string& background = figures->getBackgroundFile();
+    return figures->getChiLbl()->getString() + " " + figures->getMoneyLbl()->getString() + " " +
+           background.substr(background.rfind('/') + 1) + " " + side;
+}
 
 std::vector<std::string> repeated(std::initializer_list<std::pair<const char*, int>> runs) {
     std::vector<std::string> texts;
@@ -137,7 +154,11 @@ TEST_F(MauBinhResultsViewTest, EverySeatGetsItsRowsAndAHandWithoutRowsIsDealtOut
     EXPECT_EQ(mine->getPlayerId(), kMe);
     ZQMauBinhCardsDataView* before = view->getCardsDataView(2);
     EXPECT_TRUE(before->getCardSprites("top").empty());
+    view->showTopPart();
+    ASSERT_NE(before->getFigures(), nullptr);
+    engine::RefPtr<ZQMauBinhRowFigures> topFigures(before->getFigures());
     view->showAceResult();
+    EXPECT_EQ(topFigures->getParent(), nullptr) << "the replaced rows take their figures with them";
     ZQMauBinhCardsDataView* dealt = view->getCardsDataView(2);
     EXPECT_NE(dealt, before);
     EXPECT_EQ(before->getParent(), nullptr);
@@ -160,4 +181,63 @@ TEST_F(MauBinhResultsViewTest, WrongTypedFiguresCountAsZero) {
     EXPECT_FLOAT_EQ(view->getRowMultiplier("top", kA), 0);
     EXPECT_EQ(view->getRowChange("top", kA), 0);
     EXPECT_FLOAT_EQ(view->runAnimation(), 16);
+}
+
+TEST_F(MauBinhResultsViewTest, EachStepShowsWhatEveryPlayerWonOrLostBesideTheirRowsUntilTheTotal) {
+    ASSERT_NE(openTable(), nullptr);
+    json results = plainResults({{"ace_multiplier", 2.0}, {"ace_change", 2000}});
+    results[1].update({{"ace_multiplier", -2.0}, {"ace_change", -2000}});
+    ZQMauBinhResultsView* view = resultsOf(results);
+    // The own seat and the left seat hold their rows right of the avatar, the top and right seats left of it.
+    ZQMauBinhCardsDataView* me = view->getCardsDataView(3);
+    ZQMauBinhCardsDataView* a = view->getCardsDataView(2);
+    ZQMauBinhCardsDataView* b = view->getCardsDataView(1);
+    ZQMauBinhCardsDataView* c = view->getCardsDataView(0);
+    view->runAnimation();
+    struct Step {
+        const char* banner;
+        std::string me, a, b, c;
+    };
+    const Step steps[] = {
+        {"SO CHI 1", "+1 Chi +1.000 yellow_text_bg.png right", "-1 Chi -1.000 pink_text_bg.png left",
+         "-1 Chi -1.000 pink_text_bg.png left", "+1 Chi +1.000 yellow_text_bg.png right"},
+        {"SO CHI 2", "+1 Chi +1.000 yellow_text_bg.png right", "Hoà 0 gray_text_bg.png left",
+         "-1 Chi -1.000 pink_text_bg.png left", "Hoà 0 gray_text_bg.png right"},
+        {"SO CHI 3", "+1 Chi +1.000 yellow_text_bg.png right", "-1 Chi -1.000 pink_text_bg.png left",
+         "Hoà 0 gray_text_bg.png left", "Hoà 0 gray_text_bg.png right"},
+        {"ĐẾM ÁT", "+2 Chi +2.000 yellow_text_bg.png right", "-2 Chi -2.000 pink_text_bg.png left",
+         "Hoà 0 gray_text_bg.png left", "Hoà 0 gray_text_bg.png right"},
+        {"KẾT QUẢ TỔNG", "none", "none", "none", "none"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.banner);
+        EXPECT_EQ(view->getTipLbl()->getString(), step.banner);
+        EXPECT_EQ(figuresBeside(me), step.me);
+        EXPECT_EQ(figuresBeside(a), step.a);
+        EXPECT_EQ(figuresBeside(b), step.b);
+        EXPECT_EQ(figuresBeside(c), step.c);
+        if (me->getFigures()) {
+            EXPECT_EQ(me->getFigures()->getParent(), view->getResultOverlay());
+        }
+        settle(4);
+    }
+}
+
+TEST_F(MauBinhResultsViewTest, AnotherPlayersFiguresStandLevelWithTheRowOnShowAndMineWithMyBottomRow) {
+    ASSERT_NE(openTable(), nullptr);
+    ZQMauBinhResultsView* view = resultsOf(plainResults());
+    ZQMauBinhCardsDataView* me = view->getCardsDataView(3);
+    ZQMauBinhCardsDataView* c = view->getCardsDataView(0);
+    auto topOf = [](engine::Node* node) { return node->convertToWorldSpace(engine::Vec2(0, node->getContentSize().height)).y; };
+    const std::pair<const char*, void (ZQMauBinhResultsView::*)()> steps[] = {
+        {"bottom", &ZQMauBinhResultsView::showBottomPart},
+        {"middle", &ZQMauBinhResultsView::showMiddlePart},
+        {"top", &ZQMauBinhResultsView::showTopPart}};
+    for (const auto& [row, show] : steps) {
+        SCOPED_TRACE(row);
+        (view->*show)();
+        ASSERT_NE(c->getFigures(), nullptr);
+        EXPECT_NEAR(topOf(c->getFigures()), topOf(c->getRow(row)), 0.01);
+        EXPECT_NEAR(topOf(me->getFigures()), topOf(me->getRow("bottom")), 0.01);
+    }
 }

@@ -54,14 +54,19 @@ TEST_F(RouletteDragBettingTest, ATapOnTheChipBarPicksTheValueAndSendsNothing) {
     EXPECT_EQ(table->getMoveIndicator(), nullptr);
 }
 
-TEST_F(RouletteDragBettingTest, TheTapThatOpensTheZoomTableOnlyOpensIt) {
-    testsupport::tapAtScreenPoint(smallTable());
-    EXPECT_TRUE(table->getZoomTableView()->isVisible());
-    EXPECT_TRUE(sent("roulette_add_bet").empty()) << "whatever zoom field lies under the finger";
+// The small table lies under the zoom table: the cell of 17 on the zoom table is over the small one.
+TEST_F(RouletteDragBettingTest, ATapOnTheSmallTableOpensTheZoomTableAndBetsWhereTheFingerLifts) {
+    ASSERT_TRUE(ZQUtils::getRect(table->getTableView()).containsPoint(kSeventeen));
+    testsupport::tapAtScreenPoint(chip(1));
+    const int touch = testsupport::touchDown(kSeventeen);
+    EXPECT_TRUE(table->getZoomTableView()->isVisible()) << "opened at touch-down";
     for (ZQPlayerView* seat : table->getPlayerViews()) EXPECT_FALSE(seat->getIsEnable());
-
-    testsupport::tapAtScreenPoint(kSeventeen);
-    EXPECT_EQ(lastBet(), std::make_pair(std::string("17"), int64_t{1000}));
+    EXPECT_TRUE(table->getZoomTableView()->getNumberCell(17)->getIsHighlight()) << "the same touch goes on";
+    EXPECT_TRUE(sent("roulette_add_bet").empty());
+    testsupport::touchUp(touch, kSeventeen);
+    EXPECT_EQ(lastBet(), std::make_pair(std::string("17"), int64_t{5000}));
+    EXPECT_EQ(pendingChips().size(), 1u);
+    EXPECT_TRUE(table->getZoomTableView()->isVisible());
 }
 
 TEST_F(RouletteDragBettingTest, ATapOnTheZoomTableBetsThePickedValueAndMarksTheSpotUntilTheAnswer) {
@@ -113,19 +118,26 @@ TEST_F(RouletteDragBettingTest, ADragStartedOnTheZoomTableUsesThePickedValueUnde
     EXPECT_EQ(lastBet(), std::make_pair(std::string("17"), int64_t{1000}));
 }
 
-TEST_F(RouletteDragBettingTest, ACancelledDragSendsNothingAndLeavesNothingBehind) {
+// A touch the system takes away bets as if the finger had lifted at its last reported point.
+TEST_F(RouletteDragBettingTest, ACancelledTouchBetsAsIfTheFingerLifted) {
     openZoom();
     const int fromBar = testsupport::touchDown(chip(2));
     testsupport::touchMove(fromBar, {kSeventeen.x, kSeventeen.y - 50});
     ASSERT_NE(table->getMoveIndicator(), nullptr);
     testsupport::touchCancel(fromBar, {kSeventeen.x, kSeventeen.y - 50});
-    const int onZoom = testsupport::touchDown(kSeventeen);
-    testsupport::touchCancel(onZoom, kSeventeen);
-    EXPECT_TRUE(sent("roulette_add_bet").empty());
+    EXPECT_EQ(lastBet(), std::make_pair(std::string("17"), int64_t{10000})) << "under the dragged chip's centre";
     EXPECT_EQ(table->getMoveIndicator(), nullptr);
-    EXPECT_TRUE(pendingChips().empty());
+
+    const int onZoom = testsupport::touchDown({568, 377});
+    testsupport::touchCancel(onZoom, {568, 377});
+    EXPECT_EQ(lastBet(), std::make_pair(std::string("17;20"), int64_t{10000}));
+    EXPECT_EQ(sent("roulette_add_bet").size(), 2u);
+    EXPECT_EQ(pendingChips().size(), 2u) << "one mark per bet until its answer";
     EXPECT_TRUE(table->getZoomTableView()->getHighlightNumbers().empty());
-    EXPECT_FALSE(table->getZoomTableView()->getNumberCell(17)->getIsHighlight());
+
+    const int picking = testsupport::touchDown(chip(0));
+    testsupport::touchCancel(picking, chip(0));
+    EXPECT_EQ(sent("roulette_add_bet").size(), 2u) << "a chip picked without moving only picks";
 }
 
 TEST_F(RouletteDragBettingTest, NothingIsSentWhereNoFieldIsCoveredOrWhileTheZoomTableIsHidden) {

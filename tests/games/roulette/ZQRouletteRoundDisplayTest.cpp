@@ -5,6 +5,7 @@
 #include "games/roulette/ZQRouletteNumberView.h"
 #include "games/roulette/ZQRouletteSpinView.h"
 #include "kit/YWLabel.h"
+#include "model/ZQLog.h"
 #include "table/ZQRouletteBigChipView.h"
 #include "widgets/ZQBtn.h"
 
@@ -74,7 +75,9 @@ TEST_F(RouletteRoundDisplayTest, TheWheelSpinsOntoTheRollAndTheTablePaysAndClear
     EXPECT_TRUE(table->getCurrentPlayerView()->getIsResultDisplayed());
     EXPECT_EQ(table->getCurrentPlayerView()->getChangeMoneyLbl()->getString(), "+35.000");
     EXPECT_FALSE(seatOf(21)->getIsResultDisplayed()) << "a loser shows nothing";
-    EXPECT_EQ(game->roll, "17") << "the model keeps its round";
+    EXPECT_TRUE(game->roll.empty()) << "the shown round is cleared from the model";
+    EXPECT_TRUE(game->lastRolls.empty());
+    EXPECT_EQ(room->getLogs().back()->getLog().asString(), "=== kết thúc ván ===");
 
     testsupport::advance(0.2);
     EXPECT_TRUE(table->getTableView()->getChips(Color::Blue).empty());
@@ -88,15 +91,38 @@ TEST_F(RouletteRoundDisplayTest, TheWheelSpinsOntoTheRollAndTheTablePaysAndClear
     EXPECT_FALSE(table->getCurrentPlayerView()->getIsResultDisplayed());
     EXPECT_TRUE(table->getReuseBtn()->isVisible());
 
-    // The settled round is still in the model: a later notice neither restarts the wheel nor
-    // brings its chips back.
-    session("change", rolled());
-    EXPECT_EQ(wheel(), nullptr);
-    EXPECT_TRUE(testsupport::findAll<ZQRouletteChipView>(table->getTableView()).empty());
-    EXPECT_FALSE(table->getIsPlaying());
+    EXPECT_TRUE(table->getIsPlaying());
+
+    // The cleared model is all that marks the roll as shown: the next roll starts the wheel again.
+    session("change", rolled("5"));
+    ASSERT_NE(wheel(), nullptr);
+    testsupport::advance(8.1);
+    EXPECT_EQ(wheel()->getToNumber().asString(), "5");
 }
 
-TEST_F(RouletteRoundDisplayTest, ARoundThatBeginsDuringTheResultIsNotWiped) {
+// Once the result is shown the model holds no round: a redraw during the rest of the sequence shows
+// the history bar empty until the server sends the rolls again.
+TEST_F(RouletteRoundDisplayTest, AfterTheResultTheHistoryBarWaitsForTheNextRolls) {
+    json earlier = betting({7, 21}, chips());
+    earlier["last_rolls"] = {"8", "3"};
+    session("change", earlier);
+    ASSERT_EQ(table->getHistoryLbls().at(0)->getString(), "8");
+    session("change", rolled());
+    table->gameManagerDidMarkReady(game, room.get(), true);
+    EXPECT_EQ(table->getHistoryLbls().at(0)->getString(), "8") << "not redrawn while the wheel spins";
+    testsupport::advance(8.1);
+    table->gameManagerDidMarkReady(game, room.get(), true);
+    for (YWLabel* label : table->getHistoryLbls()) EXPECT_FALSE(label->isVisible());
+    json next = betting({7, 21});
+    next["last_rolls"] = {"17", "8", "3"};
+    session("start", next);
+    EXPECT_TRUE(table->getHistoryLbls().at(0)->isVisible());
+    EXPECT_EQ(table->getHistoryLbls().at(0)->getString(), "17");
+}
+
+// The tables forget the shown round's chips when they leave, so that the chips of a round that
+// begins before the clean-up are laid out once.
+TEST_F(RouletteRoundDisplayTest, ARoundThatBeginsDuringTheResultIsLaidOutOnce) {
     session("change", rolled());
     testsupport::advance(9);
     session("start", betting({7, 21}, {{"7", {{"5000", {"red"}}}}}));

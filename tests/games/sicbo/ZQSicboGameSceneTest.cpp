@@ -17,6 +17,7 @@
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "model/ZQGameManager.h"
+#include "model/ZQGameRegistry.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "screen/ZQScene.h"
@@ -253,6 +254,24 @@ TEST_F(SicboSceneTest, ASwitchShowsTheOtherCurrencyAndLateAnswersStayWithTheirOw
     engine::Director::getInstance()->popScene();
     testsupport::nextFrame();
     EXPECT_EQ(lastParams("sicbo_remove_all_bet"), json({{"currency_type", "money"}}));
+}
+
+TEST_F(SicboSceneTest, ASwitchToACurrencyWithoutAGameShowsTheCurrencyStillInPlay) {
+    ZQSicboGameScene* layer = openBoard();
+    ZQSicboGame* money = sicbo("money");
+    // A game manager that has no Sic Bo game for the other currency.
+    ZQGameManager::destroyInstance();
+    ZQGameRegistry::shared().clear();
+    ASSERT_EQ(sicbo("test_money"), nullptr);
+    const size_t pings = sent("sicbo_ping").size();
+
+    tapNode(layer->getCurrencySwitchView()->getIcon());
+    EXPECT_EQ(layer->getSicboGame(), money);
+    EXPECT_EQ(money->getDelegate(), layer);
+    EXPECT_EQ(layer->getCurrencySwitchView()->getCurrencyType(), "money");
+    EXPECT_EQ(layer->getCurrencySwitchView()->getIconFile(), "icon/money_icon.png");
+    EXPECT_EQ(layer->getCurrencySwitchView()->getTitleLbl()->getString(), "Chơi bằng GEM");
+    EXPECT_EQ(sent("sicbo_ping").size(), pings);
 }
 
 TEST_F(SicboSceneTest, APushedJackpotChangeCountsThePoolsBetweenRollsOnly) {

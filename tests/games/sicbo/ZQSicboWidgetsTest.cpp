@@ -223,6 +223,30 @@ TEST_F(SicboWidgetsTest, TheDiceStopTogetherOnTheGivenFacesAfterThreeSeconds) {
     EXPECT_EQ(labels[2]->getNumberLbl()->getString(), "2");
 }
 
+TEST_F(SicboWidgetsTest, AValueThatIsNoFaceHidesItsDieUntilTheNextSpin) {
+    ZQSicboDiceTableView* table = show(ZQSicboDiceTableView::create());
+    ZQSicboDiceView* dice[] = {table->getLeftDice(), table->getMidDice(), table->getRightDice()};
+    ZQSicboDiceLblView* labels[] = {table->getLeftDiceLbl(), table->getMidDiceLbl(), table->getRightDiceLbl()};
+    table->runSpinAnimation({7, 3, 0});
+    testsupport::advance(3.1);
+    const bool shown[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dice[i]->isVisible(), shown[i]);
+        EXPECT_EQ(labels[i]->isVisible(), shown[i]);
+    }
+    EXPECT_FALSE(asksFor(dice[0]->getDiceSprite(), "icon/game/dice_7_left.png"));
+    EXPECT_FALSE(asksFor(dice[2]->getDiceSprite(), "icon/game/dice_0_right.png"));
+    EXPECT_TRUE(asksFor(dice[1]->getDiceSprite(), "icon/game/dice_3_mid.png"));
+
+    table->runSpinAnimation({6, 1, 2});
+    EXPECT_TRUE(dice[0]->isVisible()) << "a new roll spins every die";
+    testsupport::advance(3.1);
+    EXPECT_TRUE(asksFor(dice[0]->getDiceSprite(), "icon/game/dice_6_left.png"));
+    EXPECT_TRUE(labels[2]->isVisible());
+    EXPECT_EQ(labels[2]->getNumberLbl()->getString(), "2");
+}
+
 // The rings rest with a face under the window at minus its angle (1 at 0, 5 at 60, 3 at 120, 6 at
 // 180, 2 at 240, 4 at 300); each spin turns three times round, inner and outer clockwise.
 TEST_F(SicboWidgetsTest, TheWheelTurnsItsRingsToTheGivenValues) {

@@ -1,7 +1,9 @@
 #include "games/slots/SlotScreenFixture.h"
 
+#include "games/slots/ZQMyNhanSlotBtnView.h"
 #include "games/slots/ZQPokerSlotBtnView.h"
 #include "games/slots/ZQPokerSlotJackpotView.h"
+#include "games/slots/ZQQueenSlotBtnView.h"
 #include "games/slots/ZQQueenSlotGameScene.h"
 #include "screen/ZQMessageManager.h"
 #include "net/ZQBatchDownload.h"
@@ -20,9 +22,11 @@ protected:
         ZQSoundUtils::getInstance()->setMainLoadStatus(true);
     }
 
-    // A tile on the running lobby.
-    ZQPokerSlotBtnView* tileOf(const char* code) {
-        ZQPokerSlotBtnView* tile = ZQPokerSlotBtnView::createForGameCode(code);
+    // A tile of the skin's own class on the running lobby.
+    ZQPokerSlotBtnView* tileOf(const std::string& code) {
+        ZQPokerSlotBtnView* tile = code == "queen_slot"  ? ZQQueenSlotBtnView::create()
+                                   : code == "mntq_slot" ? ZQMyNhanSlotBtnView::create()
+                                                         : ZQPokerSlotBtnView::create();
         if (!tile) return nullptr;
         engine::Director::getInstance()->getRunningScene()->addChild(tile);
         ZQUtils::setPosition(tile, 300, 80);
@@ -85,7 +89,7 @@ TEST_F(SlotTileTest, ATileThatLeavesClearsTheBatchItStartedEvenWhenTheModelHasAN
     EXPECT_EQ(started->getDelegate(), nullptr);
 }
 
-TEST_F(SlotTileTest, TheFruitTileOpensAtOnceAndThePokerTileShowsItsPools) {
+TEST_F(SlotTileTest, TheFruitTileOpensAtOnceAndThePokerTileShowsThePoolsItIsGiven) {
     ZQPokerSlotBtnView* fruit = tileOf("queen_slot");
     EXPECT_FALSE(fruit->getDownloadBar()->isVisible());
     EXPECT_EQ(fruit->getRapidView(), nullptr);
@@ -93,9 +97,11 @@ TEST_F(SlotTileTest, TheFruitTileOpensAtOnceAndThePokerTileShowsItsPools) {
 
     ZQPokerSlotBtnView* tile = tileOf("poker_slot");
     EXPECT_EQ(peer.getSentRequests("slot_ping").size(), 1u);
+    // The answer fills the model; the lobby, not the tile, hands the pools over.
+    answerLast("slot_ping", {{"jackpot_data", {{"rapid", 1500000}, {"mega", 3000000000LL}}}});
     testsupport::advance(1.1);
     EXPECT_EQ(tile->getMegaView()->getMoneyLbl()->getString(), "0");
-    answerLast("slot_ping", {{"jackpot_data", {{"rapid", 1500000}, {"mega", 3000000000LL}}}});
+    tile->updateView(poker->jackpotData);
     testsupport::advance(1.1);
     EXPECT_EQ(tile->getRapidView()->getMoneyLbl()->getString(), "1.500.000");
     EXPECT_EQ(tile->getMajorView()->getMoneyLbl()->getString(), "0") << "a tier without a pool";
@@ -106,7 +112,6 @@ TEST_F(SlotTileTest, TheFruitTileOpensAtOnceAndThePokerTileShowsItsPools) {
     testsupport::nextFrame();
     auto* opened = dynamic_cast<ZQQueenSlotGameScene*>(dynamic_cast<ZQScene*>(runningScene())->getMainLayer());
     EXPECT_NE(opened, nullptr);
-    EXPECT_EQ(ZQPokerSlotBtnView::createForGameCode("tienlen"), nullptr);
 }
 
 }  // namespace

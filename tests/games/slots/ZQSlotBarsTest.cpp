@@ -12,10 +12,12 @@
 #include "games/slots/ZQPokerSlotTopViewDelegate.h"
 #include "games/slots/ZQPokerSlotTwoLineTextMoneyLbl.h"
 #include "games/slots/ZQPokerSlotVolumeBtn.h"
+#include "games/slots/ZQQueenSlotHelpView.h"
 #include "games/slots/ZQQueenSlotJackpotView.h"
 #include "table/ZQTableLinks.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
+#include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQMoneyBoxView.h"
 #include "widgets/ZQMoneyLabel.h"
@@ -103,6 +105,27 @@ TEST_F(SlotBarsTest, TheCaptionsAndTheBetStepperFollowThePlayMode) {
     EXPECT_FALSE(bar->getBetVolumeBtn()->getDownBtn()->getIsEnable());
     EXPECT_EQ(bar->getBetVolumeBtn()->getDownBtn()->getBackground()->getName(),
               "icon/poker_slot/gold_minus_btn_i.png");
+}
+
+TEST_F(SlotBarsTest, ACaptionAndItsAmountStayASpaceApart) {
+    struct Case {
+        const char* text;
+        int64_t amount;
+    };
+    const Case cases[] = {{"MỨC ĐẶT", 1000}, {"MỨC ĐẶT", 999999999}, {"DÒNG", 20}, {"MỨC ĐẶT", 5}};
+    for (const Case& c : cases) {
+        ZQPokerSlotTextMoneyLbl* caption = ZQPokerSlotTextMoneyLbl::create();
+        caption->updateView(c.text, c.amount);
+        const YWLabel* text = caption->getTextLbl();
+        const engine::Node* money = caption->getMoneyLbl();
+        const float textEnd = text->getPositionX() + text->getContentSize().width * text->getScaleX();
+        EXPECT_GE(money->getPositionX() - textEnd,
+                  ZQViewUtils::sizeForMinScale(ZQPokerSlotTextMoneyLbl::kGap) - 0.01f)
+            << c.text << " " << c.amount;
+        EXPECT_LE(money->getPositionX() + money->getContentSize().width * money->getScaleX(),
+                  caption->getContentSize().width + 0.01f)
+            << c.text << " " << c.amount;
+    }
 }
 
 TEST_F(SlotBarsTest, StepperTapsReachTheSceneOnlyWhileActive) {
@@ -346,7 +369,7 @@ TEST_F(SlotBarsTest, HelpPagesRunInARingAndAModelWithoutPagesShowsPageOne) {
     tapNode(help->getCloseBtn());
     EXPECT_FALSE(help->isVisible());
 
-    ZQPokerSlotHelpView* fruit = ZQPokerSlotHelpView::create(ZQSlotSkin::of("queen_slot"));
+    ZQPokerSlotHelpView* fruit = ZQQueenSlotHelpView::create();
     EXPECT_EQ(fruit->getPagePicture()->getName(), "icon/queen_slot/ahtq_help_1.png");
     EXPECT_EQ(fruit->getNextBtn(), nullptr);
 }

@@ -1,4 +1,12 @@
 #include "games/slots/SlotScreenFixture.h"
+#include "games/slots/ZQMyNhanSlotBottomView.h"
+#include "games/slots/ZQMyNhanSlotHelpView.h"
+#include "games/slots/ZQMyNhanSlotJackpotView.h"
+#include "games/slots/ZQMyNhanSlotTopView.h"
+#include "games/slots/ZQPokerSlotJackpotView.h"
+#include "games/slots/ZQQueenSlotBottomView.h"
+#include "games/slots/ZQQueenSlotHelpView.h"
+#include "games/slots/ZQQueenSlotTopView.h"
 
 #include "games/slots/ZQPokerSlotBetLineView.h"
 #include "games/slots/ZQPokerSlotBigWinView.h"
@@ -16,6 +24,8 @@
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQMoneyBoxView.h"
 #include "widgets/ZQMoneyLabel.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -249,6 +259,25 @@ TEST_F(SlotGameSceneTest, TestPlaySpinsOnTheTrialBalanceAndLeavingReturnsToRealP
     EXPECT_FALSE(again->getIsSpinning());
 }
 
+TEST_F(SlotGameSceneTest, LeavingTestPlayUnlocksTheBetStepper) {
+    ZQPokerSlotBottomView* bar = scene->getBottomView();
+    ZQBtn* up = bar->getBetVolumeBtn()->getUpBtn();
+    tapNode(scene->getTopView()->getTestPlayBtn());
+    ASSERT_TRUE(poker->isTestMode);
+    const int64_t testBet = poker->bet;
+    tapNode(up);
+    EXPECT_EQ(poker->bet, testBet) << "test play keeps its stake";
+
+    tapNode(scene->getTopView()->getTestPlayBtn());
+    ASSERT_FALSE(poker->isTestMode);
+    const int64_t realBet = poker->bet;
+    EXPECT_TRUE(up->getIsEnable());
+    tapNode(up);
+    EXPECT_NE(poker->bet, realBet) << "the next real spin may be staked anew";
+    pressSpin();
+    EXPECT_EQ(lastParams("slot_spin").value("bet", 0), poker->bet);
+}
+
 TEST_F(SlotGameSceneTest, AStaleResultIsNotDrawnOnTheNextVisit) {
     scene->leaveScreen();
     testsupport::nextFrame();
@@ -292,6 +321,47 @@ TEST_F(SlotGameSceneTest, EachSkinOpensItsOwnScreen) {
         letTheReelsStop();
         EXPECT_FALSE(other->getIsSpinning());
         other->leaveScreen();
+        testsupport::nextFrame();
+    }
+}
+
+// A reader finds each skin's screen by its classes: the scene of each skin builds its own bars,
+// spin button, help pages and jackpot counter.
+TEST_F(SlotGameSceneTest, EachSkinsScreenIsBuiltOfItsOwnClasses) {
+    struct Case {
+        ZQSlotGame* game;
+        const std::type_info& top;
+        const std::type_info& bottom;
+        const std::type_info& spin;
+        const std::type_info& help;
+        const std::type_info& jackpot;
+    };
+    const Case cases[] = {
+        {poker, typeid(ZQPokerSlotTopView), typeid(ZQPokerSlotBottomView), typeid(ZQPokerSlotSpinBtn),
+         typeid(ZQPokerSlotHelpView), typeid(ZQPokerSlotJackpotView)},
+        {queen, typeid(ZQQueenSlotTopView), typeid(ZQQueenSlotBottomView), typeid(ZQQueenSlotSpinBtn),
+         typeid(ZQQueenSlotHelpView), typeid(ZQQueenSlotJackpotView)},
+        {myNhan, typeid(ZQMyNhanSlotTopView), typeid(ZQMyNhanSlotBottomView), typeid(ZQMyNhanSlotSpinBtn),
+         typeid(ZQMyNhanSlotHelpView), typeid(ZQMyNhanSlotJackpotView)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game->getGameCode().asString());
+        ZQSlotGameScene* screen = openSlot(c.game);
+        ASSERT_NE(screen, nullptr);
+        const engine::Node* top = screen->getTopView();
+        const engine::Node* bottom = screen->getBottomView();
+        const engine::Node* spin = screen->getBottomView()->getSpinBtn();
+        const engine::Node* help = screen->getHelpView();
+        const engine::Node* jackpot = screen->getTopView()->jackpotView;
+        EXPECT_EQ(typeid(*top), c.top);
+        EXPECT_EQ(typeid(*bottom), c.bottom);
+        EXPECT_EQ(typeid(*spin), c.spin);
+        EXPECT_EQ(typeid(*help), c.help);
+        EXPECT_EQ(typeid(*jackpot), c.jackpot);
+        EXPECT_EQ(screen->getTopView()->getDelegate(), screen);
+        EXPECT_EQ(screen->getBottomView()->getDelegate(), screen);
+        EXPECT_EQ(screen->getBottomView()->getSpinBtn()->getDelegate(), screen->getBottomView());
+        screen->leaveScreen();
         testsupport::nextFrame();
     }
 }

@@ -189,8 +189,8 @@ TEST_F(TaixiuLayerTest, RoomStateChangesRedrawExceptInTheResultAndMarksAlways) {
     EXPECT_EQ(layer->getTaiTotalLbl()->getString(), "200");
 }
 
-// The keypad's digits as a stake: nothing on an empty entry for "0", "000" and "<", a cap on the
-// digits instead of a number that no longer fits, and the button's text as the player reads it.
+// The keypad's digits as a stake: nothing on an empty entry for "0", "000" and "<", a number past
+// 2,147,483,647 read as that, and the button's text as the player reads it.
 TEST_F(TaixiuLayerTest, KeypadEntriesReadAsStakes) {
     struct Case {
         std::vector<std::string> keys;
@@ -202,10 +202,12 @@ TEST_F(TaixiuLayerTest, KeypadEntriesReadAsStakes) {
         {{"1", "000"}, 1000, "1.000"},
         {{"1", "000", "<"}, 100, "100"},
         {{"5", "<"}, 0, ""},
-        {{"2", "1", "4", "7", "4", "8", "3", "6", "4", "8"}, 2147483648LL, "2.147.483.648"},
-        {{"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}, 999999999999LL,
-         "999.999.999.999"},
-        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "000"}, 1234567890LL, "1.234.567.890"},
+        {{"2", "1", "4", "7", "4", "8", "3", "6", "4", "7"}, 2147483647LL, "2.147.483.647"},
+        {{"2", "1", "4", "7", "4", "8", "3", "6", "4", "8"}, 2147483647LL, "2.147.483.647"},
+        {{"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "9"}, 2147483647LL,
+         "2.147.483.647"},
+        {{"2", "1", "4", "7", "4", "8", "3", "6", "4", "8", "<"}, 214748364LL, "214.748.364"},
+        {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "000"}, 2147483647LL, "2.147.483.647"},
         {{"7", "x", "-1", "00", "5"}, 75, "75"},
     };
     for (const Case& c : cases) {
@@ -220,11 +222,23 @@ TEST_F(TaixiuLayerTest, KeypadEntriesReadAsStakes) {
         SCOPED_TRACE(trace);
         EXPECT_EQ(composer.getAmount(), c.amount);
         EXPECT_EQ(composer.getTaiText(), c.shown);
-        EXPECT_LE(composer.getEntry().size(), static_cast<size_t>(ZQTaixiuBetComposer::kMaxDigits));
     }
-    EXPECT_EQ(ZQTaixiuBetComposer::parseEntry("99999999999999999999999"), ZQTaixiuBetComposer::kMaxAmount);
+    EXPECT_EQ(ZQTaixiuBetComposer::parseEntry("99999999999999999999999"), 2147483647LL);
     EXPECT_EQ(ZQTaixiuBetComposer::parseEntry("12ab3"), 12);
     EXPECT_EQ(ZQTaixiuBetComposer::parseEntry(""), 0);
+}
+
+// Chips stop where a typed amount stops: the server reads the stake as a 32-bit number.
+TEST_F(TaixiuLayerTest, ChipsStopAtTheLargestStake) {
+    ZQTaixiuBetComposer composer;
+    composer.chooseSide(false);
+    for (int i = 0; i < 429; ++i) composer.addChip(5000000);
+    EXPECT_EQ(composer.getAmount(), 2145000000LL);
+    composer.addChip(5000000);
+    composer.addChip(1000);
+    EXPECT_EQ(composer.getAmount(), 2147483647LL);
+    EXPECT_EQ(composer.getXiuText(), "2.147.483.647");
+    EXPECT_EQ(composer.accept().amount, 2147483647LL);
 }
 
 TEST_F(TaixiuLayerTest, ChipsAndKeypadComposeAStakeThatGoesOutOnAccept) {
@@ -257,12 +271,12 @@ TEST_F(TaixiuLayerTest, ChipsAndKeypadComposeAStakeThatGoesOutOnAccept) {
     tapNode(chip(layer, 8));
     tapNode(key(layer, 9));  // "0"
     EXPECT_EQ(layer->getXiuAmountBtn()->getText(), "50");
-    for (int i = 0; i < 15; ++i) tapNode(key(layer, 10));  // "000" until the digits run out
-    EXPECT_EQ(layer->getXiuAmountBtn()->getText(), "50.000.000.000");
+    for (int i = 0; i < 15; ++i) tapNode(key(layer, 10));  // "000" far past what a stake holds
+    EXPECT_EQ(layer->getXiuAmountBtn()->getText(), "2.147.483.647");
     tapNode(key(layer, 14));  // ĐỒNG Ý
     ASSERT_EQ(sent("taixiu_add_bet").size(), 2u);
     EXPECT_EQ(lastParams("taixiu_add_bet")["bet_code"], "xiu");
-    EXPECT_EQ(lastParams("taixiu_add_bet")["bet"], 50000000000LL);
+    EXPECT_EQ(lastParams("taixiu_add_bet")["bet"], 2147483647LL);
 
     // The refusal is shown; the panel used last opens next.
     answerLast("taixiu_add_bet", json(), {{"message", "err:not_enough_money"}});

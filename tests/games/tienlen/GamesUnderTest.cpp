@@ -7,4 +7,5 @@
 void registerGamesUnderTest() {
     registerTableGames({{"tienlen", ZQTienLenGame::create, ZQTienLenGameScene::createScene, nullptr},
                         {"tienlen_solo", ZQTienLenGame::createSolo, ZQTienLenGameScene::createScene, nullptr}});
+    registerOverlayStandIn("taixiu");
 }

@@ -154,16 +154,34 @@ TEST_F(XiDachGameSceneTest, DrawAndStandOnMyTurnThenTheResultsForSevenSecondsCle
     EXPECT_TRUE(table->getBetBtn()->isVisible()) << "between rounds a player may raise";
 }
 
-TEST_F(XiDachGameSceneTest, AStartDuringTheResultsEndsThemAtOnce) {
+// "KẾT QUẢ" stays its 7 s whatever the server pushes meanwhile; the new round is drawn at the clean-up.
+TEST_F(XiDachGameSceneTest, AStartOrChangeDuringTheResultsWaitsForTheCleanUp) {
     ASSERT_NE(openTable({kMe, 8, kBanker}), nullptr);
     pushSession("start", {{"players_data", {hand(kMe), hand(8), hand(kBanker)}}});
     pushSession("finish", {{"results", {{{"id", 8}, {"result", "win"}, {"change", 500}, {"money", 1}}}}});
     ASSERT_TRUE(table->getIsShowingResults());
+    ZQPlayerCardsView* eight = table->getSeats().at(2);
+    ASSERT_EQ(eight->getPlayerId(), 8);
+    ASSERT_EQ(eight->seatView->getChangeMoneyLbl()->getString(), "+500");
     room->setIsPlaying(true);
-    pushSession("start", {{"players_data", {hand(kMe, {"s 2", "h 3"}), hand(8), hand(kBanker)}}});
+    settle(1.0);
+    pushSession("start", {{"players_data", {hand(kMe, {"s 2", "h 3"}, 2, 12), hand(8), hand(kBanker)}},
+                          {"current_player_id_turn", kMe},
+                          {"turn_time", 12}});
+    settle(1.0);
+    pushSession("change", {{"players_data", {hand(kMe, {"s 2", "h 3"}, 2, 10), hand(8), hand(kBanker)}},
+                           {"current_player_id_turn", kMe},
+                           {"turn_time", 10}});
+    EXPECT_TRUE(table->getIsShowingResults());
+    EXPECT_TRUE(table->isCleanupPending());
+    EXPECT_EQ(table->getStatusLbl()->getString(), "KẾT QUẢ");
+    EXPECT_EQ(eight->seatView->getChangeMoneyLbl()->getString(), "+500") << "the results are not redrawn";
+    EXPECT_FALSE(table->getDrawBtn()->isVisible() || table->getStandBtn()->isVisible());
+
+    settle(5.2);
     EXPECT_FALSE(table->getIsShowingResults());
-    EXPECT_FALSE(table->isCleanupPending());
     EXPECT_TRUE(table->getMySeat()->hand->isVisible()) << "the new round is drawn";
+    EXPECT_TRUE(table->getDrawBtn()->isVisible());
 }
 
 TEST_F(XiDachGameSceneTest, BetweenRoundsThePlayerRaisesHisBet) {

@@ -99,22 +99,28 @@ TEST_F(XitoWidgetsTest, RaiseOptionsShowTheirAmountsOrHide) {
     }
 }
 
-TEST_F(XitoWidgetsTest, OneRaiseAtATimeAndTheAnswerHidesThePanel) {
+TEST_F(XitoWidgetsTest, APendingRaiseWaitsAloneAndAnAnswerHidesThePanel) {
     ZQBaiXitoPartialBetView* panel = raisePanel();
     ASSERT_NE(panel, nullptr);
     manager->setCurrentRoom(room.get());
     testsupport::tapNode(panel->getButton(ZQBaiXitoPartialBetView::Quarter));
     EXPECT_EQ(lastParams("baixito_bet_turn"), json({{"bet_type", "bet_quarter"}}));
+    const std::string quarterId = lastRequestId("baixito_bet_turn");
     EXPECT_TRUE(panel->getButton(ZQBaiXitoPartialBetView::Quarter)->getIsLoading());
-    for (auto option : {ZQBaiXitoPartialBetView::All, ZQBaiXitoPartialBetView::Double, ZQBaiXitoPartialBetView::One}) {
-        testsupport::tapNode(panel->getButton(option));
-    }
-    EXPECT_EQ(sentCount("baixito_bet_turn"), 1) << "no second raise while one is pending";
+    testsupport::tapNode(panel->getButton(ZQBaiXitoPartialBetView::Quarter));
+    EXPECT_EQ(sentCount("baixito_bet_turn"), 1) << "the waiting option takes no second tap";
+    testsupport::tapNode(panel->getButton(ZQBaiXitoPartialBetView::Double));
+    EXPECT_EQ(sentCount("baixito_bet_turn"), 2) << "the other options stay usable";
+    EXPECT_EQ(lastParams("baixito_bet_turn"), json({{"bet_type", "bet_double"}}));
+    EXPECT_TRUE(panel->getButton(ZQBaiXitoPartialBetView::Double)->getIsLoading());
     EXPECT_TRUE(panel->isVisible());
 
-    answer(lastRequestId("baixito_bet_turn"), nullptr, {{"message", "err:not_your_turn"}});
+    answer(quarterId, nullptr, {{"message", "err:not_your_turn"}});
     EXPECT_FALSE(panel->isVisible()) << "an error answer hides it too";
     EXPECT_FALSE(panel->getButton(ZQBaiXitoPartialBetView::Quarter)->getIsLoading());
+    EXPECT_TRUE(panel->getButton(ZQBaiXitoPartialBetView::Double)->getIsLoading()) << "until its own answer";
+    answer(lastRequestId("baixito_bet_turn"), json::object(), nullptr);
+    EXPECT_FALSE(panel->getButton(ZQBaiXitoPartialBetView::Double)->getIsLoading());
     panel->setVisible(true);
     testsupport::tapNode(panel->getButton(ZQBaiXitoPartialBetView::One));
     EXPECT_EQ(lastParams("baixito_bet_turn"), json({{"bet_type", "bet_one"}}));
