@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,8 @@ void bareParse(const std::string& text) {
     benchmark::DoNotOptimize(value);
 }
 
-// A room list of about 100 KB, the largest answers the server sends.
-std::string largeAnswerText() {
+// A room list of about 100 KB, the largest answers the server sends; `copies` of its rooms in one list.
+std::string largeAnswerText(int copies = 1) {
     json rooms = json::array();
     for (int i = 0; dump(rooms).size() < 100 * 1024; ++i) {
         rooms.push_back({{"room_id", i},
@@ -58,7 +60,11 @@ std::string largeAnswerText() {
                          {"has_password", i % 3 == 0},
                          {"name", "Phòng chơi số " + std::to_string(i)}});
     }
-    return ZQJson::dump(json{{"rooms", rooms}});
+    json all = json::array();
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const json& room : rooms) all.push_back(room);
+    }
+    return ZQJson::dump(json{{"rooms", all}});
 }
 
 void enter(const std::string& envelope) {
@@ -120,6 +126,50 @@ void BM_LargeAnswerThroughTheBridgeVersusBareParse(benchmark::State& state) {
     state.counters["bare_parse_allocs"] = static_cast<double>(parseAllocations) / n;
 }
 BENCHMARK(BM_LargeAnswerThroughTheBridgeVersusBareParse)->Arg(0)->Arg(32)->Unit(benchmark::kMillisecond);
+
+int64_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    int64_t sizePages = 0;
+    int64_t residentPages = 0;
+    if (!(statm >> sizePages >> residentPages)) return 0;
+    return residentPages * 4096;
+}
+
+// What one answer of 10 MB leaves behind once the client is done with it: the resident memory after
+// it, against the memory after a normal answer (the freed heap handed back to the system first, so
+// that what stays is what the client keeps).
+void BM_ResidentMemoryAfterATenMegabyteAnswer(benchmark::State& state) {
+    prepare();
+    const auto answerOf = [](const std::string& response) {
+        return dump(json{{"calling_method_name", "responseReceiveResponseSocket"},
+                          {"calling_method_params", {{"requestId", "bench_request"}, {"response", response}}}});
+    };
+    ZQSocketClient* client = ZQSocketClient::getInstance();
+    engine::Director* director = engine::Director::getInstance();
+    const auto send = [&](const std::string& envelope) {
+        client->addCallback(engine::Value("bench_request"), nullptr, [](ZQJsonResponse*) {});
+        enter(envelope);
+        director->mainLoop(1.0f / 60);
+    };
+    double grownMb = 0;
+    double answerMb = 0;
+    for (auto _ : state) {
+        send(answerOf(largeAnswerText()));
+        malloc_trim(0);
+        const int64_t before = residentBytes();
+        {
+            const std::string large = answerOf(largeAnswerText(100));
+            answerMb = static_cast<double>(large.size()) / (1024 * 1024);
+            send(large);
+        }
+        send(answerOf(largeAnswerText()));
+        malloc_trim(0);
+        grownMb = static_cast<double>(residentBytes() - before) / (1024 * 1024);
+    }
+    state.counters["answer_mb"] = answerMb;
+    state.counters["resident_mb_kept"] = grownMb;
+}
+BENCHMARK(BM_ResidentMemoryAfterATenMegabyteAnswer)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Picks its push the way the game objects do: the method read in place, against a name built once.
 class CountingObserver : public ZQSocketClientObserver {

@@ -4,6 +4,7 @@
 #include "bench/support/AllocationCounter.h"
 #include "PerfectHashEvaluator.h"
 
+#include "games/maubinh/ZQMauBinhArranger.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "games/sicbo/ZQSicboLogic.h"
 #include "model/ZQCardManager.h"
@@ -134,7 +135,23 @@ BENCHMARK(BM_MauBinhIsValid);
 
 // ---- Arrangement ---------------------------------------------------------------------------------
 
+// The arrangement itself, into its three parts.
 void BM_MauBinhArrangeWorst(benchmark::State& state) {
+    const auto& [name, hand] = worstHands()[static_cast<size_t>(state.range(0))];
+    state.SetLabel(name);
+    const ZQCardList cards = cardsOf(hand);
+    ZQMauBinhArranger::Arrangement arrangement;
+    const uint64_t before = allocationCount();
+    for (auto _ : state) {
+        ZQMauBinhArranger::arrangeInto(cards, arrangement);
+        benchmark::DoNotOptimize(arrangement);
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(BM_MauBinhArrangeWorst)->DenseRange(0, 3);
+
+// The same as the scene's cards data: what is allocated is the map of the three parts' lists.
+void BM_MauBinhArrangeWorstAsCardsData(benchmark::State& state) {
     const auto& [name, hand] = worstHands()[static_cast<size_t>(state.range(0))];
     state.SetLabel(name);
     const ZQCardList cards = cardsOf(hand);
@@ -144,7 +161,7 @@ void BM_MauBinhArrangeWorst(benchmark::State& state) {
     }
     reportAllocations(state, before);
 }
-BENCHMARK(BM_MauBinhArrangeWorst)->DenseRange(0, 3);
+BENCHMARK(BM_MauBinhArrangeWorstAsCardsData)->DenseRange(0, 3);
 
 void BM_MauBinhArrangeRandom(benchmark::State& state) {
     std::vector<ZQCardList> hands;

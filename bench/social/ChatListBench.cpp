@@ -1,6 +1,6 @@
 // Reloading the room chat's list: the table asks the height of every message before it draws the few
 // in view, and then the list comes down to its newest rows. Measured at 100, 1 000 and 10 000 messages,
-// with every height measured anew and with the heights remembered per text. A room keeps its newest
+// with every height measured anew (a list that has shown nothing yet) and with the heights remembered. A room keeps its newest
 // ZQRoom::kKeptLines messages; the larger sizes show what an unbounded room would cost.
 #include <benchmark/benchmark.h>
 
@@ -54,15 +54,22 @@ void reloadChat(benchmark::State& state, bool remembered) {
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
     const int lines = static_cast<int>(state.range(0));
     ChatRoom chat(lines);
-    ZQMessageView* list = ZQMessageView::create(engine::Size(524, 450));
-    list->retain();
+    engine::RefPtr<ZQMessageView> list(ZQMessageView::create(engine::Size(524, 450)));
     list->updateData(chat.room.get());
     for (auto _ : state) {
-        if (!remembered) ZQTextHeightCache::shared().clear();
-        list->reloadData();
+        if (!remembered) {
+            // A list of its own, which has shown nothing yet, and no text measured before.
+            state.PauseTiming();
+            ZQTextHeightCache::shared().clear();
+            list.reset(ZQMessageView::create(engine::Size(524, 450)));
+            state.ResumeTiming();
+            list->updateData(chat.room.get());
+        } else {
+            list->reloadData();
+        }
         benchmark::DoNotOptimize(list->getTableView()->getContentOffset());
     }
-    list->release();
+    list.reset();
     engine::AutoreleasePool::getInstance()->clear();
     ZQTextHeightCache::shared().clear();
     state.SetItemsProcessed(state.iterations() * lines);

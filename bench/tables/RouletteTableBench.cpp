@@ -138,6 +138,43 @@ void BM_SetDataNineColoursAllRaised(benchmark::State& state) {
 }
 BENCHMARK(BM_SetDataNineColoursAllRaised)->Unit(benchmark::kMillisecond);
 
+// The same raise on a table that has played before: the chips of the earlier merges are done with
+// and rest for the next ones. The raises alternate with the first amounts, each flown to its end.
+void BM_SetDataNineColoursAllRaisedOnAPlayedTable(benchmark::State& state) {
+    ZQViewUtils::setScreenSize(engine::Size(1136, 640));
+    const engine::Vector<ZQRouletteChipData*> first = nineColours(0);
+    const engine::Vector<ZQRouletteChipData*> raised = nineColours(4);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    ZQRouletteTableView* table = ZQRouletteTableView::create({730, 310}, 1000, rouletteGame());
+    scene->addChild(table);
+    step();
+    const auto settle = [] {
+        for (int i = 0; i < 40; ++i) step();
+    };
+    table->setData(first);
+    settle();
+    table->setData(raised);
+    settle();
+    bool raise = false;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = allocationCount();
+        table->setData(raise ? raised : first);
+        allocations += allocationCount() - before;
+        state.PauseTiming();
+        raise = !raise;
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["allocs_per_call"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["chips"] = static_cast<double>(table->getGridNode()->getChildrenCount());
+    engine::Director::getInstance()->reset();
+    engine::AutoreleasePool::getInstance()->clear();
+}
+BENCHMARK(BM_SetDataNineColoursAllRaisedOnAPlayedTable)->Unit(benchmark::kMillisecond);
+
 // A table that has shown nothing yet gets the full nine colours: 1,800 chips are made.
 void BM_SetDataNineColoursFromEmpty(benchmark::State& state) {
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));

@@ -100,6 +100,10 @@ public:
     // Writes every envelope, both ways, to the log with secrets masked.
     void setTrace(bool trace) { trace_ = trace; }
 
+    // The engine thread's processor time so far in the peer's own work, in milliseconds: taking the
+    // client's envelopes and answering its picture downloads (engine thread only).
+    double getEngineThreadMs() const { return engineThreadMs_; }
+
 private:
     struct ScheduledPush {
         std::string method;
@@ -133,6 +137,7 @@ private:
     // Main thread only.
     std::string pictureBase_;
     PictureFunction pictures_;
+    double engineThreadMs_ = 0;
     HostPlatformThread thread_;
 };
 

@@ -3,7 +3,7 @@
 #include "engine/platform/Image.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScenarioError.h"
-#include "host/snapshot/StandInPicture.h"
+#include "host/scenario/StandInPictureCache.h"
 
 #include <fstream>
 #include <iterator>
@@ -47,7 +47,7 @@ std::optional<engine::HttpClient::TransportAnswer> ScenarioPictures::answer(cons
     auto found = listed_.find(path);
     if (found == listed_.end() && !servesAll_) return std::nullopt;
     if (found == listed_.end() || found->second.source == Source::STAND_IN) {
-        return engine::HttpClient::TransportAnswer{kOk, StandInPicture::png(path)};
+        return engine::HttpClient::TransportAnswer{kOk, StandInPictureCache::png(path)};
     }
     if (found->second.source == Source::MISSING) return engine::HttpClient::TransportAnswer{kNotFound, {}};
     return engine::HttpClient::TransportAnswer{kOk, found->second.bytes};

@@ -14,6 +14,7 @@
 #include "util/ZQJson.h"
 #include "util/ZQLogMask.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace zqhost {
@@ -94,13 +95,34 @@ void ScenarioRunner::stepFrame() {
     ++frames_;
     elapsed_ = frames_ * static_cast<double>(kFrameSeconds);
     trace_.setClock(elapsed_);
+    const auto peerStart = std::chrono::steady_clock::now();
     peer_.advance(kFrameSeconds);
     // Everything the peer sent is in the engine's queue before the frame, so each run is the same.
     peer_.waitIdle();
+    double hostMs = FrameTimes::msSince(peerStart);
+    const double peerInsideBefore = peer_.getEngineThreadMs();
+    const double frameStart = FrameTimes::threadCpuMs();
     engine::Director::getInstance()->mainLoop(kFrameSeconds);
+    const double frameMs = FrameTimes::threadCpuMs() - frameStart;
+    const double peerInside = peer_.getEngineThreadMs() - peerInsideBefore;
+    const auto afterStart = std::chrono::steady_clock::now();
     peer_.waitIdle();
+    hostMs += peerInside + FrameTimes::msSince(afterStart);
     noteOutgoing();
     noteSceneChange();
+    noteFrame(frameMs - peerInside, hostMs);
+}
+
+void ScenarioRunner::noteFrame(double clientMs, double hostMs) {
+    if (!everyFrameReported_ && !frameTimes_.isAmongSlowest(clientMs)) {
+        frameTimes_.add({frames_, elapsed_, clientMs, hostMs, "", ""});
+        return;
+    }
+    std::string step;
+    if (stepIndex_ < stepCount()) step = stepName(stepIndex_) + " (" + stepAt(stepIndex_).describe() + ")";
+    const FrameTimes::Frame frame{frames_, elapsed_, clientMs, hostMs, step, lastSceneDescription_};
+    frameTimes_.add(frame);
+    if (everyFrameReported_) trace_.report(FrameTimes::describe(frame));
 }
 
 // The client sends only from this thread, so nothing is lost between taking and clearing; clearing
@@ -147,6 +169,7 @@ void ScenarioRunner::noteSceneChange() {
     lastScene_ = scene;
     seenScenes_.insert(SceneIdentity::namesOf(scene));
     const std::string description = SceneIdentity::describe(scene);
+    lastSceneDescription_ = description;
     trace_.line("scene: " + description);
     if (sceneHandler_ && scene) sceneHandler_(scene, description);
 }
@@ -384,6 +407,7 @@ void ScenarioRunner::finish() {
                   failure_.empty() ? "scenario ran to its end" : "scenario failed", frames_, elapsed_, completed_,
                   stepCount(), skipped_, unanswered_.size());
     trace_.report(summary);
+    for (const std::string& line : frameTimes_.summary()) trace_.report(line);
 }
 
 }  // namespace zqhost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/platform/ScriptedPeer.h"
+#include "host/scenario/FrameTimes.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScreenSettling.h"
 #include "host/scenario/ScreenStepPlayer.h"
@@ -61,6 +62,9 @@ public:
     // are met only by what the client sends during it.
     void setPasses(long passes) { passes_ = passes; }
     void setPassHandler(PassHandler handler) { passHandler_ = std::move(handler); }
+    // Every frame's times are reported as it ends (the slowest frames are reported at the end of
+    // every run).
+    void setEveryFrameReported(bool reported) { everyFrameReported_ = reported; }
 
     // True when the scenario ran to its end. Throws ScenarioError when the device cannot be prepared.
     bool run(engine::Application& application);
@@ -73,10 +77,12 @@ public:
     double getElapsed() const { return elapsed_; }
     // Every envelope the client sent, in order.
     const std::vector<nlohmann::json>& getOutgoing() const { return outgoing_; }
+    const FrameTimes& getFrameTimes() const { return frameTimes_; }
 
 private:
     bool launch(engine::Application& application);
     void stepFrame();
+    void noteFrame(double clientMs, double hostMs);
     void noteOutgoing();
     void checkUnanswered(const nlohmann::json& envelope);
     std::string unansweredValue(const std::string& requestName, const nlohmann::json& requestParams) const;
@@ -123,6 +129,9 @@ private:
     std::set<std::string> reported_;
     std::vector<std::string> unanswered_;
     engine::Scene* lastScene_ = nullptr;
+    std::string lastSceneDescription_;
+    FrameTimes frameTimes_;
+    bool everyFrameReported_ = false;
     std::set<std::vector<std::string>> seenScenes_;
 
     std::size_t stepIndex_ = 0;

@@ -59,7 +59,7 @@ bool readPositiveNumber(const std::string& text, double& out) {
 const char* ZQClientOptions::usage() {
     return "usage: zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]\n"
            "                [--repeat N [--memory-growth PERCENT]] [--snapshots DIR] [--server-host HOST]\n"
-           "                [--writable-path DIR] [--boxed-pictures] [--quiet]\n"
+           "                [--writable-path DIR] [--boxed-pictures] [--quiet] [--frame-times]\n"
            "Runs the client headless on simulated time (1/60 s a frame) against a scripted peer and prints\n"
            "its bridge traffic, scene changes and the errors shown to the player.\n"
            "  --scenario FILE       the scenario to play (default: scenarios/vietnam-saved-login.json)\n"
@@ -77,7 +77,9 @@ const char* ZQClientOptions::usage() {
            "  --writable-path DIR   keep the client's files there (default: a fresh folder, removed after)\n"
            "  --boxed-pictures      at the end, list every picture shown as a labelled box (no stand-in\n"
            "                        rule knows its name); with --snapshots, the snapshots' pictures too\n"
-           "  --quiet               print only failures and the summary\n";
+           "  --quiet               print only failures and the summary (with the slowest frames)\n"
+           "  --frame-times         print every frame's wall-clock time, the client's own apart from the\n"
+           "                        host's, with the step and the scene it was in\n";
 }
 
 bool ZQClientOptions::parse(const std::vector<std::string>& arguments, std::string& error) {
@@ -87,6 +89,8 @@ bool ZQClientOptions::parse(const std::vector<std::string>& arguments, std::stri
             quiet = true;
         } else if (option == "--boxed-pictures") {
             boxedPictures = true;
+        } else if (option == "--frame-times") {
+            frameTimes = true;
         } else if (option == "--help" || option == "-h") {
             help = true;
         } else if (option.compare(0, 2, "--") == 0 && i + 1 < arguments.size()) {

@@ -6,7 +6,7 @@
 // The command line of zqclient:
 //   zqclient [--scenario FILE] [--country VN|..] [--frame WxH] [--frames N | --seconds S]
 //            [--repeat N [--memory-growth PERCENT]] [--snapshots DIR] [--server-host HOST]
-//            [--writable-path DIR] [--boxed-pictures] [--quiet]
+//            [--writable-path DIR] [--boxed-pictures] [--quiet] [--frame-times]
 class ZQClientOptions {
 public:
     // False with the reason in `error` for an unknown option, a missing or malformed value, or
@@ -33,6 +33,8 @@ public:
     // At the end, list the pictures shown as a labelled box for want of a stand-in rule.
     bool boxedPictures = false;
     bool quiet = false;
+    // Every frame's client and host times are printed (the slowest are printed in every run).
+    bool frameTimes = false;
     bool help = false;
 
 private:

@@ -104,6 +104,7 @@ int runScenario(const ZQClientOptions& options, zqhost::ScenarioTrace& trace) {
     runner.setTimeLimit(options.seconds);
     runner.setServerHost(options.serverHost);
     runner.setPasses(options.repeat);
+    runner.setEveryFrameReported(options.frameTimes);
     zqhost::MemoryWatch memory(options.repeat);
     const bool watchesMemory = options.repeat > 1 && !scenario.getRepeatedSteps().empty();
     if (watchesMemory) {

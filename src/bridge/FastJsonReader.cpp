@@ -77,22 +77,47 @@ bool mayHoldNegativeZeroInteger(std::string_view text) {
 }
 
 // One parser per thread (the platform's thread parses envelopes, the main thread the texts they
-// carry); it keeps its buffers, sized to the largest text seen. Null when it cannot take the bound.
+// carry); it keeps its buffers, sized to the largest text seen, up to kMaxKeptCapacity.
+struct ThreadParser {
+    simdjson::dom::parser parser;
+    int boundSet = 0;
+};
+
+ThreadParser& threadParser() {
+    thread_local ThreadParser parser;
+    return parser;
+}
+
+// Null when the parser cannot take the bound.
 simdjson::dom::parser* parserFor(int maxDepth) {
-    thread_local simdjson::dom::parser parser;
-    thread_local int boundSet = 0;
-    if (boundSet != maxDepth) {
-        boundSet = 0;
+    ThreadParser& held = threadParser();
+    if (held.boundSet != maxDepth) {
+        held.boundSet = 0;
         // With the bound as its limit the parser never takes a text nested deeper: it counts the
         // document as a level but not an empty innermost container, so it refuses some texts at
         // the bound itself, which the exact reader then reads.
-        if (parser.allocate(parser.capacity(), static_cast<std::size_t>(maxDepth)) != simdjson::SUCCESS) {
+        if (held.parser.allocate(held.parser.capacity(), static_cast<std::size_t>(maxDepth)) != simdjson::SUCCESS) {
             return nullptr;
         }
-        boundSet = maxDepth;
+        held.boundSet = maxDepth;
     }
-    return &parser;
+    return &held.parser;
 }
+
+// Gives the buffers of an outsized text back once its document is done with (on leaving the scope
+// of the parse): kept, they would hold several times the text's size for the rest of the run.
+class LargeBuffersGivenBack {
+public:
+    LargeBuffersGivenBack() = default;
+    LargeBuffersGivenBack(const LargeBuffersGivenBack&) = delete;
+    LargeBuffersGivenBack& operator=(const LargeBuffersGivenBack&) = delete;
+    ~LargeBuffersGivenBack() {
+        ThreadParser& held = threadParser();
+        if (held.parser.capacity() <= FastJsonReader::kMaxKeptCapacity) return;
+        held.parser = simdjson::dom::parser();
+        held.boundSet = 0;
+    }
+};
 
 // The parser for a text it reads as the client's reader does; null for the others.
 simdjson::dom::parser* fastParserFor(const std::string& text, int maxDepth) {
@@ -103,6 +128,7 @@ simdjson::dom::parser* fastParserFor(const std::string& text, int maxDepth) {
 }  // namespace
 
 engine::JsonReader::Result FastJsonReader::read(const std::string& text, int maxDepth) {
+    const LargeBuffersGivenBack givenBack;
     if (simdjson::dom::parser* parser = fastParserFor(text, maxDepth)) {
         simdjson::dom::element root;
         if (parser->parse(text).get(root) == simdjson::SUCCESS) {
@@ -116,6 +142,7 @@ engine::JsonReader::Result FastJsonReader::read(const std::string& text, int max
 
 bool FastJsonReader::readEnvelope(const std::string& text, std::string_view nameKey, std::string_view paramsKey,
                                   const EnvelopeSink& sink) {
+    const LargeBuffersGivenBack givenBack;
     simdjson::dom::parser* parser = fastParserFor(text, engine::kMaxNesting);
     simdjson::dom::object envelope;
     if (!parser || parser->parse(text).get(envelope) != simdjson::SUCCESS) return false;
@@ -130,4 +157,8 @@ bool FastJsonReader::readEnvelope(const std::string& text, std::string_view name
     if (!name || name->get_string().get(nameText) != simdjson::SUCCESS) return false;
     sink(nameText, params ? toJson(*params) : json());
     return true;
+}
+
+std::size_t FastJsonReader::keptCapacity() {
+    return threadParser().parser.capacity();
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@
 // gives; nothing nested deeper than the bound is ever converted.
 class FastJsonReader {
 public:
+    // The largest text whose parse buffers a thread keeps for the next parse. The largest answers the
+    // server sends (the room lists) are about 100 KB; past this size the buffers go back after the
+    // parse, as a phone has little memory to hold them for the rest of the run.
+    static constexpr std::size_t kMaxKeptCapacity = 1024 * 1024;
+
     static engine::JsonReader::Result read(const std::string& text, int maxDepth = engine::kMaxNesting);
 
     using EnvelopeSink = std::function<void(std::string_view name, nlohmann::json&& params)>;
@@ -24,4 +30,7 @@ public:
     // general way, for its faults and their logs.
     static bool readEnvelope(const std::string& text, std::string_view nameKey, std::string_view paramsKey,
                              const EnvelopeSink& sink);
+
+    // The size of text the calling thread's parse buffers hold now.
+    static std::size_t keptCapacity();
 };

@@ -247,6 +247,7 @@ void StartMenuScene::startMainPictureDownload() {
     if (!batch) return;
     if (batch->isDownloaded()) {
         ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+        pokerPoolsDidChange();
         return;
     }
     if (ZQProgressView* progress = ZQProgressView::create(getContentSize(), batch)) {
@@ -255,9 +256,10 @@ void StartMenuScene::startMainPictureDownload() {
     }
 }
 
-// What waited for the game pictures comes on screen at once, not with the next player data.
+// What waited for the game pictures comes on screen at once, not with the next player data or pools.
 void StartMenuScene::didFinishDownloading(ZQProgressView*) {
     ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+    pokerPoolsDidChange();
     ZQPlayerManager::getInstance()->addNotificationRunView(this);
     ZQDragBtnManager::getInstance()->showBtn(engine::Director::getInstance()->getEventDispatcher());
 }

@@ -7,6 +7,10 @@
 
 #include "engine/base/Value.h"
 #include "engine/scene/Creation.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
 
 ZQBatchDownload::~ZQBatchDownload() {
     delegate_ = nullptr;
@@ -60,14 +64,25 @@ void ZQBatchDownload::startDownloading() {
         finishRun();
         return;
     }
-    const std::vector<std::string> urls = missing_;
-    for (const std::string& url : urls) {
-        if (run != run_ || !running_) break;
+    requested_ = missing_;
+    asked_ = 0;
+    requestNext(run);
+}
+
+void ZQBatchDownload::requestNext(uint64_t run) {
+    engine::RefPtr<ZQBatchDownload> self(this);
+    const std::size_t end = std::min(requested_.size(), asked_ + kRequestsPerFrame);
+    while (asked_ < end && run == run_ && running_) {
+        const std::string url = requested_[asked_++];
         ZQImageManager::getInstance()->downloadImage(
             engine::Value(url), nullptr, [self, run](engine::Texture2D* texture, const engine::Value& answered) {
                 if (run == self->run_) self->receiveAsyncTextureCallback(texture, answered);
             });
     }
+    if (run != run_ || !running_ || asked_ >= requested_.size()) return;
+    // The scheduled call holds the batch, as a pending answer does.
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [self, run](float) { self->requestNext(run); }, this, 0, 0, 0, false, "ZQBatchDownload.requestNext");
 }
 
 void ZQBatchDownload::receiveAsyncTextureCallback(engine::Texture2D* texture, const engine::Value& url) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +18,14 @@ class ZQBatchDownloadDelegate;
 // run to its delegate. A run ends finished (every picture arrived) or failed (the first one that
 // could not be had); answers that arrive after the end are ignored. Pending answers keep the batch
 // alive. Main thread only.
+//
+// A run asks for a few pictures a frame and the rest in the frames after: the answers of a frame's
+// requests arrive together and are decoded in the frame they arrive, so asking for the whole list at
+// once would decode every picture of it in one frame.
 class ZQBatchDownload : public engine::Ref {
 public:
+    static constexpr std::size_t kRequestsPerFrame = 8;
+
     ZQBatchDownload() = default;
     ~ZQBatchDownload() override;
 
@@ -47,6 +54,8 @@ public:
 
 private:
     std::string urlOf(const std::string& name) const;
+    // Asks for the next pictures of the run and leaves the rest to the next frame.
+    void requestNext(uint64_t run);
     void finishRun();
     void failRun(const engine::Value& url);
 
@@ -62,4 +71,7 @@ private:
     bool running_ = false;
     // Tells answers of an earlier run apart from those of the current one.
     uint64_t run_ = 0;
+    // The run's addresses and how many of them have been asked for.
+    std::vector<std::string> requested_;
+    std::size_t asked_ = 0;
 };

@@ -98,4 +98,36 @@ TEST(FastJsonReaderTest, ALowerBoundIsKeptByTheSameParser) {
     EXPECT_EQ(FastJsonReader::read(nested(3, "1"), 2).fault, JsonReader::Fault::TooDeep);
 }
 
+// A normal answer's buffers are kept for the next parse; an outsized text's go back once it is read,
+// and what follows reads as before, under the bound of its read.
+TEST(FastJsonReaderTest, TheBuffersOfAnOutsizedTextGoBackAfterItsParse) {
+    const auto listOf = [](std::size_t bytes) {
+        std::string text = "[";
+        while (text.size() < bytes) text += "{\"room_id\":123456,\"name\":\"Ph\u00f2ng 12\"},";
+        text.back() = ']';
+        return text;
+    };
+    const std::string normal = listOf(100 * 1024);
+    ASSERT_TRUE(FastJsonReader::read(normal).ok());
+    EXPECT_GE(FastJsonReader::keptCapacity(), normal.size());
+
+    const std::string outsized = listOf(10 * 1024 * 1024);
+    const JsonReader::Result large = FastJsonReader::read(outsized);
+    ASSERT_TRUE(large.ok());
+    EXPECT_EQ(large.value.size(), JsonReader::read(outsized).value.size());
+    EXPECT_LE(FastJsonReader::keptCapacity(), FastJsonReader::kMaxKeptCapacity);
+
+    bool read = false;
+    const std::string envelope = "{\"name\":\"rooms\",\"params\":" + outsized + "}";
+    EXPECT_TRUE(FastJsonReader::readEnvelope(envelope, "name", "params", [&](std::string_view name, json&& params) {
+        read = name == "rooms" && params.size() == large.value.size();
+    }));
+    EXPECT_TRUE(read);
+    EXPECT_LE(FastJsonReader::keptCapacity(), FastJsonReader::kMaxKeptCapacity);
+
+    EXPECT_EQ(FastJsonReader::read(nested(3, "1"), 2).fault, JsonReader::Fault::TooDeep);
+    EXPECT_TRUE(FastJsonReader::read(normal).ok());
+    EXPECT_GE(FastJsonReader::keptCapacity(), normal.size());
+}
+
 }  // namespace

@@ -93,6 +93,7 @@ protected:
         unanswered_ = runner.getUnanswered();
         elapsed_ = runner.getElapsed();
         outgoing_ = runner.getOutgoing();
+        frameTimes_ = runner.getFrameTimes();
         return ranToEnd;
     }
 
@@ -113,6 +114,7 @@ protected:
     std::string failure_;
     std::vector<std::string> unanswered_;
     std::vector<json> outgoing_;
+    zqhost::FrameTimes frameTimes_;
     double elapsed_ = 0;
 };
 

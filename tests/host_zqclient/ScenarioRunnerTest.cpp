@@ -8,6 +8,7 @@
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,13 @@ void sendSocketRequest(const std::string& requestId, const std::string& method, 
     params->setObject(engine::String::create(method), "method");
     if (!paramsText.empty()) params->setObject(engine::String::create(paramsText), "params");
     SendMessageWithParams("sendRequestBySocket", params);
+}
+
+// Keeps the thread busy for that much of its processor time, as a slow frame of the client would.
+void busyFor(std::chrono::milliseconds time) {
+    const double until = zqhost::FrameTimes::threadCpuMs() + static_cast<double>(time.count());
+    while (zqhost::FrameTimes::threadCpuMs() < until) {
+    }
 }
 
 using ScenarioRunnerTest = scenariotest::ScenarioRunnerFixture;
@@ -139,6 +147,27 @@ TEST_F(ScenarioRunnerTest, ATapOnSomethingThatIsNotShownFails) {
     app_.onLaunch = [](engine::Scene* scene) { scene->getChildByName("play")->setVisible(false); };
     ASSERT_FALSE(run({{"steps", json::array({{{"tap", "play"}, {"within", 0.5}}})}}));
     EXPECT_EQ(failure_.rfind("step 1 failed: tap \"play\" did not come within 0.50 s", 0), 0u) << failure_;
+}
+
+TEST_F(ScenarioRunnerTest, TheSlowestFramesAreReportedWithTheStepAndTheSceneTheyWereIn) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce([](float) { busyFor(std::chrono::milliseconds(30)); }, 0.5f, "slow");
+        scene->scheduleOnce([](float) { busyFor(std::chrono::milliseconds(10)); }, 1.2f, "slower than most");
+    };
+    ASSERT_TRUE(run({{"steps", json::array({{{"wait", 1}}, {{"wait", 0.5}}})}})) << failure_;
+    const std::vector<zqhost::FrameTimes::Frame>& slowest = frameTimes_.getSlowest();
+    ASSERT_EQ(slowest.size(), zqhost::FrameTimes::kSlowestKept);
+    EXPECT_NEAR(slowest[0].simulatedSeconds, 0.5, 0.05);
+    EXPECT_GE(slowest[0].clientMs, 30);
+    EXPECT_LT(slowest[0].hostMs, slowest[0].clientMs);
+    EXPECT_EQ(slowest[0].step, "step 1 (wait 1.00 s)");
+    EXPECT_EQ(slowest[0].scene, "engine::Scene");
+    EXPECT_NEAR(slowest[1].simulatedSeconds, 1.2, 0.05);
+    EXPECT_EQ(slowest[1].step, "step 2 (wait 0.50 s)");
+    for (std::size_t i = 1; i < slowest.size(); ++i) EXPECT_GE(slowest[i - 1].clientMs, slowest[i].clientMs);
+    EXPECT_EQ(frameTimes_.getCount(), 90);
+    EXPECT_TRUE(traced("frame times: 90 frames"));
+    EXPECT_TRUE(traced("  frame " + std::to_string(slowest[0].number) + " at 0.5"));
 }
 
 TEST_F(ScenarioRunnerTest, SceneChangesAreTracedAndHandedOn) {

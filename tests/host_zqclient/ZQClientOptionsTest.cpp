@@ -10,7 +10,7 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     std::string error;
     ASSERT_TRUE(options.parse({"--scenario", "s.json", "--country", "vn", "--seconds", "2.5", "--snapshots", "shots",
                                "--server-host", "10.0.0.2", "--writable-path", "w", "--frame", "2340x1080", "--quiet", "--boxed-pictures",
-                               "--repeat", "60", "--memory-growth", "10"},
+                               "--repeat", "60", "--memory-growth", "10", "--frame-times"},
                               error))
         << error;
     EXPECT_EQ(options.scenarioFile, "s.json");
@@ -26,6 +26,7 @@ TEST(ZQClientOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.boxedPictures);
     EXPECT_EQ(options.repeat, 60);
     EXPECT_EQ(options.memoryGrowth, 10);
+    EXPECT_TRUE(options.frameTimes);
 }
 
 TEST(ZQClientOptionsTest, RefusesWhatItCannotUseWithAReason) {

@@ -484,7 +484,8 @@ TEST_F(LobbyScreensTest, OnScreenTheLobbyFollowsThePokerPoolsForThePokerTile) {
     ZQSoundUtils::getInstance()->setMainLoadStatus(false);
     pushPools(2000000);
     EXPECT_EQ(poolShown(), "1.500.000");
-    ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+    lobby->didFinishDownloading(nullptr);
+    EXPECT_EQ(poolShown(), "2.000.000") << "pools that came before the pictures show once they are in";
     pushPools(2500000);
     EXPECT_EQ(poolShown(), "2.500.000");
 

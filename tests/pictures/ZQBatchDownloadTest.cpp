@@ -72,6 +72,8 @@ TEST_F(BatchDownloadTest, FiftyPicturesReportEveryStepAndFinishOnce) {
 
     batch->startDownloading();
     EXPECT_THAT(delegate.events, ElementsAre("start"));
+    // A few a frame, so that the pictures are not all decoded in one frame.
+    EXPECT_EQ(ZQImageManager::getInstance()->getWaitingCount(), ZQBatchDownload::kRequestsPerFrame);
     ASSERT_TRUE(runFramesUntil([&] { return delegate.ended(); }));
 
     ASSERT_EQ(delegate.progressValues.size(), 50u);

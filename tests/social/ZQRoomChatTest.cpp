@@ -5,12 +5,15 @@
 #include "social/chat/ZQMessageBubbleView.h"
 #include "social/chat/ZQMessageView.h"
 #include "social/chat/ZQPartialChatLogView.h"
+#include "social/ZQTextHeightCache.h"
 
 #include "kit/YWLabel.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
 #include "model/ZQMessage.h"
+#include "model/ZQPlayer.h"
+#include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "table/ZQGameScene.h"
 #include "table/ZQPlayerView.h"
@@ -141,6 +144,35 @@ TEST_F(RoomChatTest, PushedMessagesOfItsOwnRoomFillTheChatListNewestAtTheBottom)
     pushMessage(31, 2004, "tx", "tài!");
     EXPECT_EQ(chat->getRoom(), room_);
     EXPECT_EQ(rows(chat), 32);
+}
+
+// A list longer than the shared cache of measured texts is measured once: a reload takes the heights
+// of the lines it still shows from the reload before, and measures only what is new.
+TEST_F(RoomChatTest, AReloadMeasuresOnlyTheLinesItHasNotShownBefore) {
+    const std::size_t lines = 5000;
+    room_->setKeptLines(lines);
+    ZQPlayer* sender = ZQPlayerManager::getInstance()->getPlayer(2002);
+    const auto add = [&](const std::string& text) {
+        engine::RefPtr<ZQMessage> message(ZQMessage::create());
+        message->setPlayer(sender);
+        message->setMessage(engine::Value(text));
+        room_->addMessage(message.get());
+    };
+    for (std::size_t i = 0; i < lines; ++i) add("tin số " + std::to_string(i));
+    openPanel();
+    ZQMessageView* chat = panel_->getChatList();
+    chat->reloadData();
+    const float height = chat->getTableView()->getContentSize().height;
+
+    ZQTextHeightCache::shared().clear();
+    chat->reloadData();
+    EXPECT_EQ(ZQTextHeightCache::shared().size(), 0u) << "nothing measured again";
+    EXPECT_FLOAT_EQ(chat->getTableView()->getContentSize().height, height);
+
+    add("một tin mới");
+    chat->reloadData();
+    EXPECT_EQ(ZQTextHeightCache::shared().size(), 1u) << "only the new line";
+    EXPECT_EQ(rows(chat), static_cast<int>(lines));
 }
 
 TEST_F(RoomChatTest, LogLinesFollowTheRoomAndANullRoomLeavesBothListsAsTheyAre) {

@@ -94,26 +94,47 @@ ZQMauBinhArranger::Placement ZQMauBinhArranger::nextPlacement(const ZQMauBinhHan
     return placement;
 }
 
-ZQMauBinhCardsData ZQMauBinhArranger::arrange(const ZQCardList& cards) {
+void ZQMauBinhArranger::arrangeInto(const ZQCardList& cards, Arrangement& out) {
+    out = Arrangement{};
     const ZQMauBinhHand hand(cards);
     Mask remaining = hand.all();
     // No part takes a group unless it is empty, nor a single card once full: none passes five.
-    std::array<std::array<ZQCard*, kLowerPartSize>, 4> parts{};
-    std::array<std::size_t, 4> sizes{};
     while (remaining != 0) {
-        const Placement placement = nextPlacement(hand, remaining, sizes[kBottom], sizes[kMiddle], sizes[kTop]);
+        const Placement placement =
+            nextPlacement(hand, remaining, out.sizes[kBottom], out.sizes[kMiddle], out.sizes[kTop]);
         if (placement.part == kNoPart) break;
+        std::size_t& size = out.sizes[placement.part];
         for (std::size_t i = 0; i < placement.group.size; ++i) {
             const std::size_t position = placement.group.positions[i];
-            if (sizes[placement.part] < kLowerPartSize) parts[placement.part][sizes[placement.part]++] = hand.card(position);
+            if (size < kLowerPartSize) out.parts[placement.part][size++] = hand.card(position);
             remaining &= ~(Mask(1) << hand.firstSameCard(remaining, position));
         }
     }
+    // In the order of ZQMauBinhLogic::sort: a stable insertion sort by rank of the cards as placed.
+    for (Part part : {kBottom, kMiddle, kTop}) {
+        std::array<ZQCard*, kLowerPartSize>& row = out.parts[part];
+        for (std::size_t i = 1; i < out.sizes[part]; ++i) {
+            ZQCard* card = row[i];
+            const int rank = ZQMauBinhCardRows::rankOf(card);
+            std::size_t j = i;
+            while (j > 0 && ZQMauBinhCardRows::rankOf(row[j - 1]) > rank) {
+                row[j] = row[j - 1];
+                --j;
+            }
+            row[j] = card;
+        }
+    }
+}
+
+ZQMauBinhCardsData ZQMauBinhArranger::arrange(const ZQCardList& cards) {
+    Arrangement arrangement;
+    arrangeInto(cards, arrangement);
     ZQMauBinhCardsData cardsData;
     for (const auto& [part, name] : {std::pair<Part, const char*>{kBottom, ZQMauBinhLogic::BottomPart},
                                      {kMiddle, ZQMauBinhLogic::MiddlePart},
                                      {kTop, ZQMauBinhLogic::TopPart}}) {
-        cardsData[name] = ZQMauBinhLogic::sort(ZQCardList(parts[part].begin(), parts[part].begin() + sizes[part]));
+        const std::array<ZQCard*, kLowerPartSize>& row = arrangement.parts[part];
+        cardsData[name] = ZQCardList(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(arrangement.sizes[part]));
     }
     return cardsData;
 }

@@ -23,8 +23,17 @@ public:
     static Placement nextPlacement(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, std::size_t bottomSize,
                                    std::size_t middleSize, std::size_t topSize);
 
+    // The three parts of an arrangement, without allocating: parts[kBottom], parts[kMiddle] and
+    // parts[kTop] hold sizes[part] cards each (parts[kNoPart] none).
+    struct Arrangement {
+        std::array<std::array<ZQCard*, 5>, 4> parts{};
+        std::array<std::size_t, 4> sizes{};
+    };
+
     // The whole arrangement of the cards; every part ordered by ZQMauBinhLogic::sort.
     static ZQMauBinhCardsData arrange(const ZQCardList& cards);
+    // The same arrangement into `out`, without allocating.
+    static void arrangeInto(const ZQCardList& cards, Arrangement& out);
 
 private:
     static Placement strongestOfFirstKind(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, Part part);

@@ -456,7 +456,7 @@ ZQMauBinhCalculateResult* ZQMauBinhLogic::putBiggestGroupToCorrectPartBigToSmall
     return result;
 }
 
-ZQMauBinhCardsData ZQMauBinhLogic::calculateCardsDataBigToSmall(ZQCardList cards) {
+ZQMauBinhCardsData ZQMauBinhLogic::calculateCardsDataBigToSmall(const ZQCardList& cards) {
     return ZQMauBinhArranger::arrange(cards);
 }
 

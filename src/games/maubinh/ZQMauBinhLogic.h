@@ -91,7 +91,7 @@ public:
     // Automatic arrangement.
     static ZQMauBinhGroupList getAllSubsetWithLength(const ZQCardList& cards, int size);
     static ZQMauBinhCalculateResult* putBiggestGroupToCorrectPartBigToSmall(ZQMauBinhCalculateResult* result);
-    static ZQMauBinhCardsData calculateCardsDataBigToSmall(ZQCardList cards);
+    static ZQMauBinhCardsData calculateCardsDataBigToSmall(const ZQCardList& cards);
     static ZQMauBinhCardsData calculateCardsDataOrder(ZQCardList cards);
 
 private:

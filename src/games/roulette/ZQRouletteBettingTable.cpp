@@ -529,10 +529,36 @@ void ZQRouletteBettingTable::addChips(ChipUpdate& update) {
     }
 }
 
-ZQRouletteChipView* ZQRouletteBettingTable::newChip(ZQRouletteChipColor color, bool forCurrentPlayer) const {
+std::size_t ZQRouletteBettingTable::idleSlot(ZQRouletteChipColor color, bool forCurrentPlayer) {
+    return static_cast<std::size_t>(colorIndex(color)) * 2 + (forCurrentPlayer ? 1 : 0);
+}
+
+ZQRouletteChipView* ZQRouletteBettingTable::newChip(ZQRouletteChipColor color, bool forCurrentPlayer) {
+    const int index = colorIndex(color);
+    if (index >= 0 && index < kColorCount) {
+        std::vector<engine::RefPtr<ZQRouletteChipView>>& idle = idleChips_[idleSlot(color, forCurrentPlayer)];
+        if (!idle.empty()) {
+            ZQRouletteChipView* chip = idle.back().get();
+            chip->retain();
+            chip->autorelease();
+            idle.pop_back();
+            chip->clearForReuse();
+            return chip;
+        }
+    }
     const engine::Size size(s(metrics_.chipSide), s(metrics_.chipSide));
     return forCurrentPlayer ? ZQRouletteChipView::createForCurrentPlayer(size, color, game_)
                             : ZQRouletteChipView::create(size, color, game_);
+}
+
+void ZQRouletteBettingTable::recycleChip(ZQRouletteChipView* chip) {
+    const engine::RefPtr<ZQRouletteChipView> held(chip);
+    chip->removeFromParent();
+    const int index = colorIndex(chip->getChipColor());
+    if (index < 0 || index >= kColorCount) return;
+    std::vector<engine::RefPtr<ZQRouletteChipView>>& idle =
+        idleChips_[idleSlot(chip->getChipColor(), chip->getIsForCurrentPlayer())];
+    if (idle.size() < kMaxIdleChips) idle.push_back(held);
 }
 
 ZQRouletteChipView* ZQRouletteBettingTable::takeChip(ZQRouletteChipColor color, const NumberSet& numbers,
@@ -556,7 +582,15 @@ Vec2 ZQRouletteBettingTable::homeOf(ZQRouletteChipColor color) const {
 
 Vec2 ZQRouletteBettingTable::chipTarget(const NumberSet& numbers, int stackIndex) const {
     const float offset = metrics_.showsEveryColor ? s(4 - 0.5f * static_cast<float>(stackIndex)) : 0;
-    const Vec2 point = getCenterForChip(numbers);
+    Vec2 point;
+    const ZQRouletteNumberMask mask = ZQRouletteNumberMask::fromSet(numbers);
+    if (static_cast<std::size_t>(mask.count()) == numbers.size()) {
+        auto centre = centres_.find(mask.bits());
+        if (centre == centres_.end()) centre = centres_.emplace(mask.bits(), getCenterForChip(numbers)).first;
+        point = centre->second;
+    } else {
+        point = getCenterForChip(numbers);
+    }
     return Vec2(point.x + offset, point.y + offset);
 }
 
@@ -595,7 +629,7 @@ void ZQRouletteBettingTable::runMoveChipOutAnimation(ZQRouletteChipView* chip, c
     flyChip(chip, target, false, [this, chip] { cleanupMoveChipOutAnimation(chip); });
 }
 
-void ZQRouletteBettingTable::cleanupMoveChipOutAnimation(ZQRouletteChipView* chip) { chip->removeFromParent(); }
+void ZQRouletteBettingTable::cleanupMoveChipOutAnimation(ZQRouletteChipView* chip) { recycleChip(chip); }
 
 void ZQRouletteBettingTable::runCombineChipAnimation(ZQRouletteChipView* newChip, ZQRouletteChipView* oldChip,
                                                      const Vec2& target) {
@@ -607,7 +641,7 @@ void ZQRouletteBettingTable::cleanupCombineChipAnimation(ZQRouletteChipView* new
     if (newChip->getChipColor() == ZQRouletteChipColor::Blue) {
         oldChip->showTip(newChip->getBet() + oldChip->getBet(), newChip->numbers, requirement_);
     }
-    newChip->removeFromParent();
+    recycleChip(newChip);
 }
 
 // --- Result ---

@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class ZQRouletteCellView;
 class ZQRouletteNumberView;
@@ -152,7 +154,11 @@ private:
     void removeChips(ChipUpdate& update);
     void changeChips(ChipUpdate& update);
     void addChips(ChipUpdate& update);
-    ZQRouletteChipView* newChip(ZQRouletteChipColor color, bool forCurrentPlayer) const;
+    // A chip that has done its flight and rests for the next one, or a new chip.
+    ZQRouletteChipView* newChip(ZQRouletteChipColor color, bool forCurrentPlayer);
+    // Takes the chip off the table and keeps it for newChip.
+    void recycleChip(ZQRouletteChipView* chip);
+    static std::size_t idleSlot(ZQRouletteChipColor color, bool forCurrentPlayer);
     ZQRouletteChipView* takeChip(ZQRouletteChipColor color, const NumberSet& numbers, bool remove);
     engine::Vec2 homeOf(ZQRouletteChipColor color) const;
     engine::Vec2 chipTarget(const NumberSet& numbers, int stackIndex) const;
@@ -170,6 +176,13 @@ private:
     std::array<engine::Rect, kFieldCount> fieldFrames_{};
     std::array<engine::Vector<ZQRouletteChipView*>, kColorCount> chips_;
     std::array<engine::RefPtr<ZQRouletteChipData>, kColorCount> shownData_;
+    // Chips off the table, by colour and by whether they are the signed-in player's: a round makes
+    // and takes away as many chips as there are bets, and a raise makes one more for every bet.
+    static constexpr std::size_t kMaxIdleChips = 512;
+    std::array<std::vector<engine::RefPtr<ZQRouletteChipView>>, 2 * kColorCount> idleChips_;
+    // Where the chip of a set of numbers lies, by the numbers' bits; the place is worked out once
+    // per set (a set with a text that names no number is worked out each time).
+    mutable std::unordered_map<uint64_t, engine::Vec2> centres_;
     ZQRouletteNumberMask highlightMask_;
     uint64_t litFields_ = 0;
 };

@@ -70,6 +70,20 @@ bool ZQRouletteChipView::init(const engine::Size& size, ZQRouletteChipColor colo
     return true;
 }
 
+void ZQRouletteChipView::clearForReuse() {
+    bet_ = 0;
+    // The numbers stay for the table's next assignment, which reuses their nodes.
+    if (amountLbl_) {
+        spareAmountLbl_.reset(amountLbl_);
+        amountLbl_->removeFromParent();
+        amountLbl_ = nullptr;
+    }
+    // Only showTip changes the picture, and only a blue chip's.
+    if (getChipColor() == ZQRouletteChipColor::Blue) {
+        picture_->setImageUrlWithPath(pictureForColor(getChipColor(), isForCurrentPlayer_));
+    }
+}
+
 int ZQRouletteChipView::matchedValueIndex(int64_t bet, int64_t minBet) const {
     ZQBetEntry* level = game_ ? game_->getBetEntry(minBet) : nullptr;
     if (!level) return -1;
@@ -93,13 +107,21 @@ void ZQRouletteChipView::showTip(int64_t bet, const NumberSet&, int64_t minBet) 
 }
 
 void ZQRouletteChipView::writeAmount() {
-    if (amountLbl_) amountLbl_->removeFromParent();
     const engine::Size& size = getContentSize();
-    amountLbl_ = YWLabel::createWithTTF(ZQUtils::formatNumberCompact(bet_), kAmountFont, size.width / 2);
-    if (!amountLbl_) return;
-    amountLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
+    if (!amountLbl_ && spareAmountLbl_) {
+        amountLbl_ = spareAmountLbl_.get();
+        addChild(amountLbl_);
+        spareAmountLbl_.reset();
+    }
+    if (amountLbl_) {
+        amountLbl_->setString(ZQUtils::formatNumberCompact(bet_));
+    } else {
+        amountLbl_ = YWLabel::createWithTTF(ZQUtils::formatNumberCompact(bet_), kAmountFont, size.width / 2);
+        if (!amountLbl_) return;
+        amountLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
+        addChild(amountLbl_);
+    }
     amountLbl_->sizeToFit();
     ZQUtils::setHCenter(this, amountLbl_);
     ZQUtils::setY(amountLbl_, size.height / 2 - size.width / 4);
-    addChild(amountLbl_);
 }

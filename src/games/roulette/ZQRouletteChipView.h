@@ -1,13 +1,15 @@
 #pragma once
 
 #include "games/common/ZQRouletteChipColor.h"
+#include "kit/YWLabel.h"
 #include "kit/YWNode.h"
+
+#include "engine/base/Ref.h"
 
 #include <cstdint>
 #include <set>
 #include <string>
 
-class YWLabel;
 class YWSprite;
 class ZQRouletteGame;
 
@@ -37,6 +39,10 @@ public:
     // The numbers are not read: the tables keep the chip's numbers themselves.
     void showTip(int64_t bet, const NumberSet& numbers, int64_t minBet);
 
+    // Back to the chip `create` or `createForCurrentPlayer` made, for a table that uses it again:
+    // no amount, the colour's picture. The numbers are left for the table to set.
+    void clearForReuse();
+
     bool getIsForCurrentPlayer() const { return isForCurrentPlayer_; }
     YWSprite* getPicture() const { return picture_; }
     YWLabel* getAmountLbl() const { return amountLbl_; }
@@ -60,6 +66,8 @@ private:
     ZQRouletteChipColor chipColor_ = ZQRouletteChipColor::Blue;
     YWSprite* picture_ = nullptr;
     YWLabel* amountLbl_ = nullptr;
+    // The amount's label of the chip's last use, for the next amount it shows.
+    engine::RefPtr<YWLabel> spareAmountLbl_;
     ZQRouletteGame* game_ = nullptr;
     bool isForCurrentPlayer_ = false;
 };

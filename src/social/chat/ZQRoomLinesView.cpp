@@ -39,7 +39,10 @@ void ZQRoomLinesView::updateData(ZQRoom* room) {
 
 void ZQRoomLinesView::reloadData() {
     if (!table_) return;
+    earlierHeights_.swap(heights_);
+    heights_.clear();
     table_->reloadData();
+    earlierHeights_.clear();
     scrollToBottom();
 }
 
@@ -58,9 +61,23 @@ ssize_t ZQRoomLinesView::numberOfCellsInTableView(engine::TableView*) {
 
 engine::Size ZQRoomLinesView::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
     if (!hasLine(idx)) return engine::Size(textWidth_, 0);
-    const float height = ZQTextHeightCache::shared().heightOf(lineText(*room_, static_cast<std::size_t>(idx)),
-                                                              textWidth_, kFont, ZQViewUtils::fontSizeForSize(kFontSize));
-    return engine::Size(textWidth_, height);
+    return engine::Size(textWidth_, heightOfLine(lineText(*room_, static_cast<std::size_t>(idx))));
+}
+
+float ZQRoomLinesView::heightOfLine(const std::string& text) {
+    const float fontSize = ZQViewUtils::fontSizeForSize(kFontSize);
+    if (fontSize != heightsFontSize_) {
+        heights_.clear();
+        earlierHeights_.clear();
+        heightsFontSize_ = fontSize;
+    }
+    auto found = heights_.find(text);
+    if (found != heights_.end()) return found->second;
+    auto earlier = earlierHeights_.extract(text);
+    if (earlier) return heights_.insert(std::move(earlier)).position->second;
+    const float height = ZQTextHeightCache::shared().heightOf(text, textWidth_, kFont, fontSize);
+    heights_.emplace(text, height);
+    return height;
 }
 
 engine::TableViewCell* ZQRoomLinesView::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 class ZQRoom;
 
@@ -48,8 +49,17 @@ protected:
 
 private:
     bool hasLine(ssize_t idx) const;
+    // The line's height: from the heights of the last reload when its text is still shown, else
+    // from the shared cache of measured texts.
+    float heightOfLine(const std::string& text);
 
     engine::RefPtr<ZQRoom> room_;
     engine::TableView* table_ = nullptr;
     float textWidth_ = 0;
+    // The heights of the lines this view shows and of those it showed at the last reload, by text:
+    // a reload asks every line's height, and a list longer than the shared cache would otherwise
+    // be measured anew on every reload. Both hold one list's lines only.
+    std::unordered_map<std::string, float> heights_;
+    std::unordered_map<std::string, float> earlierHeights_;
+    float heightsFontSize_ = 0;
 };

@@ -341,3 +341,33 @@ TEST_F(RouletteTableTest, AResultNobodyCoveredSendsEveryChipToTheTopAtOnce) {
     testsupport::advance(0.3);
     EXPECT_TRUE(testsupport::findAll<ZQRouletteChipView>(table).empty());
 }
+
+// A chip that has flown home is the next chip of its colour, shown as a new one would be.
+TEST_F(RouletteTableTest, AChipThatWentHomeIsUsedAgainAsAFreshChip) {
+    table->chipHomePositions[Color::Blue] = Vec2(20, 300);
+    table->animateOwnChipsOnce = true;
+    engine::Vector<ZQRouletteChipData*> players;
+    players.pushBack(chips(Color::Blue, {{100000, "17"}}, true).get());
+    table->setData(players);
+    const engine::RefPtr<ZQRouletteChipView> first = table->getChips(Color::Blue).at(0);
+    ASSERT_NE(first->getAmountLbl(), nullptr);
+    const std::string valuePicture = first->getPicture()->getImageUrl();
+    testsupport::advance(0.5);
+
+    table->setData({});
+    testsupport::advance(0.5);
+    ASSERT_EQ(first->getParent(), nullptr) << "gone home";
+
+    players.clear();
+    players.pushBack(chips(Color::Blue, {{500, "red"}}, true).get());
+    table->setData(players);
+    ZQRouletteChipView* next = table->getChips(Color::Blue).at(0);
+    EXPECT_EQ(next, first.get());
+    EXPECT_EQ(next->numbers.size(), 18u) << "the red numbers only";
+    EXPECT_EQ(next->getBet(), 500);
+    EXPECT_EQ(next->getAmountLbl()->getString(), "500");
+    EXPECT_EQ(ZQUtils::getXCenter(next), 287) << "on its new bet";
+    EXPECT_EQ(next->getPicture()->getOpacity(), 255);
+    EXPECT_NE(next->getPicture()->getImageUrl(), valuePicture) << "below every chip value: the colour's picture";
+    EXPECT_EQ(testsupport::findAll<ZQRouletteChipView>(table).size(), 1u);
+}
