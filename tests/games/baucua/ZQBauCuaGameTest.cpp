@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/baucua/ZQBauCuaChip.h"
 #include "games/baucua/ZQBauCuaGame.h"

@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/roulette/ZQRouletteGame.h"
 #include "games/roulette/ZQRouletteGameDelegate.h"

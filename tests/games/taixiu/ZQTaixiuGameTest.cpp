@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/taixiu/ZQTaixiuGame.h"
 #include "games/taixiu/ZQTaixiuGameDelegate.h"

@@ -1,4 +1,4 @@
-#include "layers/LayersFixture.h"
+#include "screen/LayersFixture.h"
 
 #include "model/ZQCurrency.h"
 #include "model/ZQGame.h"
