@@ -53,11 +53,9 @@ protected:
 }  // namespace
 
 TEST_F(BauCuaGameTest, StartsWithItsIdentity) {
-    EXPECT_EQ(game->getName().asString(), "BẦU CUA TẾT");
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(game->getSuperShortName().asString(), "Bầu Cua Tết");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/game/baucua_icon.png");
     EXPECT_EQ(game->getBgFileName().asString(), "");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 20);
     EXPECT_EQ(game->aggregatePlayer->getPlayerId(), 0);
     EXPECT_NE(dynamic_cast<ZQBauCuaPlayer*>(game->aggregatePlayer), nullptr);
 }

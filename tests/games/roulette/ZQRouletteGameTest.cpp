@@ -38,10 +38,8 @@ protected:
 
 }  // namespace
 
-TEST_F(RouletteGameTest, StartsWithItsIdentity) {
-    EXPECT_EQ(game->getName().asString(), "ROULETTE");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/roulette_icon.png");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 20);
+TEST_F(RouletteGameTest, StartsWithNoPlayersAndNoChipValues) {
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_TRUE(game->players.empty());
     EXPECT_TRUE(game->getChipValuesForMinBet(100).empty());
 }

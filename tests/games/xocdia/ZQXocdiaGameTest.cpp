@@ -56,11 +56,9 @@ protected:
 }  // namespace
 
 TEST_F(XocdiaGameTest, StartsWithItsIdentityAndAnEmptyRound) {
-    EXPECT_EQ(game->getName().asString(), "XÓC ĐĨA");
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(game->getRuleShortText().asString(), "Xóc đĩa");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/game/icon_xocdia.png");
     EXPECT_EQ(game->getBgFileName().asString(), "icon/roulette_bg.png");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 20);
     EXPECT_EQ(game->aggregatePlayer->getPlayerId(), 0);
     EXPECT_TRUE(game->players.empty());
     EXPECT_EQ(game->roll, "");
