@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/PictureServer.h"
+#include "support/PictureServer.h"
 #include "support/EngineFixture.h"
 
 #include "engine/base/Value.h"

@@ -1,4 +1,4 @@
-#include "layers/LayersFixture.h"
+#include "screen/LayersFixture.h"
 
 #include "kit/YWNode.h"
 #include "model/ZQGameManager.h"

@@ -1,4 +1,4 @@
-#include "pictures/PicturesFixture.h"
+#include "net/PicturesFixture.h"
 
 #include "kit/YWSprite.h"
 #include "net/ZQImageManager.h"

@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/taixiu/ZQTaixiuGameScene.h"
 #include "games/tienlen/ZQTienLenGameScene.h"

@@ -1,4 +1,4 @@
-#include "pictures/PicturesFixture.h"
+#include "net/PicturesFixture.h"
 
 #include "bridge/NDKHelper.h"
 #include "kit/YWSprite.h"

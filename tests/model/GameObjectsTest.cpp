@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/bacay/ZQBaCayGameScene.h"
 #include "games/baucua/ZQBauCuaGameScene.h"

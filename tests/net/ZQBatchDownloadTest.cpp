@@ -1,4 +1,4 @@
-#include "pictures/PicturesFixture.h"
+#include "net/PicturesFixture.h"
 
 #include "net/ZQBatchDownload.h"
 #include "net/ZQBatchDownloadDelegate.h"

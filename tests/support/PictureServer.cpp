@@ -1,4 +1,4 @@
-#include "pictures/PictureServer.h"
+#include "support/PictureServer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/platform/Image.h"

@@ -1,4 +1,4 @@
-#include "SessionFixture.h"
+#include "model/SessionFixture.h"
 
 #include "app/ZQApplication.h"
 #include "engine/platform/FileUtils.h"

@@ -1,6 +1,6 @@
 // What a broken or hostile server sends, through the bridge as the platform delivers it: each
 // message is refused or bounded, and the client goes on answering with everything it held intac
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 #include "net/ZQJsonResponse.h"
 #include "util/ZQJson.h"
 
