@@ -1,7 +1,7 @@
 // 500 distinct pictures asked for at once, as a lobby of avatars or a batch run does: the cost of
 // asking on the main thread, the main-thread time of the completions (decode, texture, cache file),
 // the worst frame among them, and the heap in use at the peak.
-#include "pictures/PictureServer.h"
+#include "support/PictureServer.h"
 
 #include "bridge/NDKHelper.h"
 #include "net/ZQImageManager.h"

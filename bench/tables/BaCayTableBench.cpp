@@ -4,6 +4,7 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "app/ZQAppHooks.h"
 #include "games/bacay/ZQBaCayGame.h"
 #include "games/bacay/ZQBaCayGameScene.h"
 #include "model/ZQGameManager.h"
@@ -67,7 +68,7 @@ ZQBaCayGame* baCayGame() {
     if (!registry.roomShownBy) {
         registry.roomShownBy = ZQGameScene::roomShownBy;
         registry.addTableGame({"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr});
-        ZQBaCayGameScene::installSideBetButtons();
+        ZQAppHooks::install();
     }
     auto* game = dynamic_cast<ZQBaCayGame*>(ZQGameManager::getInstance()->getGame("bacay", "money"));
     if (game && game->betEntries.empty()) {

@@ -10,7 +10,6 @@
 #include "games/roulette/ZQRouletteGameScene.h"
 #include "games/sicbo/ZQSicboGame.h"
 #include "games/sicbo/ZQSicboGameScene.h"
-#include "games/sicbo/ZQSicboWheelGameScene.h"
 #include "games/slots/ZQMyNhanSlotGame.h"
 #include "games/slots/ZQMyNhanSlotGameScene.h"
 #include "games/slots/ZQPokerSlotGame.h"
@@ -28,7 +27,6 @@
 #include "games/xocdia/ZQXocdiaGame.h"
 #include "games/xocdia/ZQXocdiaGameScene.h"
 #include "model/ZQGameRegistry.h"
-#include "screen/ZQDragBtnLinks.h"
 #include "screen/ZQScene.h"
 #include "table/ZQGameScene.h"
 
@@ -75,7 +73,4 @@ void ZQAppGames::install() {
     // Mỹ Nhân has no tile and no entry of its own.
     registry.addMinigame(Minigame{"mntq_slot", ZQMyNhanSlotGame::create, ZQMyNhanSlotGameScene::createScene}
                              .withHelp());
-
-    ZQDragBtnLinks::shared().createSicboWheelScene = ZQSicboWheelGameScene::createScene;
-    ZQBaCayGameScene::installSideBetButtons();
 }

@@ -1,11 +1,7 @@
 #include "app/ZQApplication.h"
 
 #include "app/ZQAppGames.h"
-#include "app/ZQMinigameHooks.h"
-#include "app/ZQPlayerPanelHooks.h"
-#include "app/ZQSocialPanelHooks.h"
-#include "app/ZQShopOpeners.h"
-#include "app/ZQSlotHooks.h"
+#include "app/ZQAppHooks.h"
 
 #include "engine/platform/GLView.h"
 #include "engine/platform/UserDefault.h"
@@ -19,7 +15,6 @@
 #include "net/ZQImageManager.h"
 #include "net/ZQServerConfig.h"
 #include "screen/ZQScene.h"
-#include "screen/ZQScreenHooks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -44,13 +39,10 @@ bool ZQApplication::applicationDidFinishLaunching() {
     ZQViewUtils::setScreenSize(visibleSize);
     ZQUtils::printSize(visibleSize);
 
-    installHooks();
-    ZQShopOpeners::install();
+    ZQAppGames::install();
+    ZQAppHooks::install();
     director->runWithScene(createStartScene());
     createManagers();
-    ZQPlayerPanelHooks::install();
-    ZQSlotHooks::install();
-    ZQSocialPanelHooks::install();
     return true;
 }
 
@@ -75,13 +67,6 @@ void ZQApplication::initGLContextAttrs() {
     attrs.depth = 24;
     attrs.stencil = 8;
     engine::GLView::setGLContextAttrs(attrs);
-}
-
-void ZQApplication::installHooks() {
-    ZQScreenHooks::install();
-    ZQPlayerManager::authSceneFactory() = [] { return static_cast<engine::Scene*>(ZQAuthScene::createScene()); };
-    ZQAppGames::install();
-    ZQMinigameHooks::install();
 }
 
 engine::Scene* ZQApplication::createStartScene() {

@@ -18,10 +18,6 @@ public:
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
 
-    // The hooks through which the layers below reach the screens, the sign-in screen and the games;
-    // run at launch before any scene or manager exists (and by the tests of whole flows).
-    static void installHooks();
-
 protected:
     // The first scene of the run. Until the sign-in scenes exist this is an empty scene.
     virtual engine::Scene* createStartScene();

@@ -9,8 +9,7 @@
 #include "kit/YWSprite.h"
 #include "lobby/ZQLobbyBottomBar.h"
 #include "lobby/ZQLobbyForms.h"
-#include "lobby/ZQLobbyMinigameTiles.h"
-#include "lobby/ZQLobbyPresenter.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbySlotPools.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
@@ -57,7 +56,6 @@ StartMenuScene* StartMenuScene::create() {
 
 bool StartMenuScene::init() {
     if (!ZQLayer::init()) return false;
-    ZQLobbyPresenter::installIfDefault();
     ZQSignIn::markSessionReached();
     const engine::Size screen = ZQViewUtils::getScreenSize();
     setContentSize(screen);
@@ -146,8 +144,9 @@ void StartMenuScene::addMinigameTiles() {
     const float areaTop = tileAreaTop();
     const float areaBottom = ZQUtils::getMaxY(bottomBar_) + margin;
     float x = screen.width;
+    const auto& tileMaker = ZQLobbyEntries::get().createMinigameTile;
     for (const std::string& code : ZQFeature::getInstance()->getAvailableMiniGameCodes()) {
-        engine::Node* tile = ZQLobbyMinigameTiles::createTile(code);
+        engine::Node* tile = tileMaker ? tileMaker(code) : nullptr;
         if (!tile) continue;
         tile->setName(code);
         const engine::Size size = tile->getContentSize();
@@ -209,7 +208,8 @@ void StartMenuScene::onEnter() {
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
     bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
     players->addNotificationRunView(this);
-    pokerPools_ = ZQLobbySlotPools::watch([this] { pokerPoolsDidChange(); });
+    const auto& watchPools = ZQLobbyEntries::get().watchSlotPools;
+    if (watchPools) pokerPools_ = watchPools([this] { pokerPoolsDidChange(); });
 }
 
 StartMenuScene::~StartMenuScene() = default;

@@ -23,11 +23,11 @@ class ZQLobbyTopBar;
 class ZQScene;
 
 // The lobby: the top bar, one tile per game that the feature list offers (the minigames' tiles come
-// from the maker the app installs, see ZQLobbyMinigameTiles) and the bottom bar. A
+// from the lobby entries, ZQLobbyEntries) and the bottom bar. A
 // tile opens its game's room list (or bet-level tiles); the Tài Xỉu tile joins its room, which the
 // game manager shows as an overlay. In Vietnam the game pictures are downloaded once, behind a
 // progress panel, the first time the lobby opens. While on screen the lobby follows the poker
-// machine's jackpot pools for the poker tile (see ZQLobbySlotPools).
+// machine's jackpot pools for the poker tile (ZQLobbyEntries::watchSlotPools).
 class StartMenuScene : public ZQLayer, public ZQPlayerManagerObserver, public ZQProgressViewDelegate {
 public:
     static constexpr const char* kBackgroundFile = "icon/lobby_bg.png";

@@ -2,7 +2,6 @@
 
 #include "bridge/NativeHelper.h"
 #include "engine/scene/Creation.h"
-#include "lobby/ZQLobbyHooks.h"
 #include "lobby/ZQLoginPanel.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQPlayerManager.h"
@@ -21,7 +20,6 @@ ZQAuthScene* ZQAuthScene::create() {
 
 bool ZQAuthScene::init() {
     if (!ZQLoginScene::init(false)) return false;
-    ZQLobbyHooks::install();
     getLoginPanel()->setVisible(false);
     return true;
 }

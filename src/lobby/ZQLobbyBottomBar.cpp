@@ -5,8 +5,7 @@
 #include "kit/YWLabel.h"
 #include "lobby/ZQChangePasswordView.h"
 #include "lobby/ZQLobbyForms.h"
-#include "lobby/ZQLobbyShopEntries.h"
-#include "lobby/ZQLobbySocialEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBadgeNumberView.h"
@@ -70,7 +69,7 @@ void ZQLobbyBottomBar::updateInboxBadge(int32_t unread) {
 
 void ZQLobbyBottomBar::inboxPressed() {
     engine::Node* layer = getParent();
-    if (layer && ZQLobbySocialEntries::get().openInbox) ZQLobbySocialEntries::get().openInbox(layer);
+    if (layer && ZQLobbyEntries::get().openInbox) ZQLobbyEntries::get().openInbox(layer);
 }
 
 void ZQLobbyBottomBar::changePasswordPressed() {
@@ -78,5 +77,5 @@ void ZQLobbyBottomBar::changePasswordPressed() {
 }
 
 void ZQLobbyBottomBar::cashOutPressed() {
-    if (ZQLobbyShopEntries::get().openCashOut) ZQLobbyShopEntries::get().openCashOut();
+    if (ZQLobbyEntries::get().openCashOut) ZQLobbyEntries::get().openCashOut();
 }

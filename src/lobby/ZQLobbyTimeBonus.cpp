@@ -1,7 +1,7 @@
 #include "lobby/ZQLobbyTimeBonus.h"
 
 #include "bridge/NativeHelper.h"
-#include "lobby/ZQLobbyShopEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "model/ZQFeature.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQTimeBonus.h"
@@ -18,7 +18,7 @@ ZQLobbyTimeBonus* ZQLobbyTimeBonus::create() {
 }
 
 bool ZQLobbyTimeBonus::init() {
-    const ZQLobbyShopEntries& entries = ZQLobbyShopEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     if (!YWNode::init() || !ZQFeature::getInstance()->getIsTimeBonusAvailable() || !entries.createTimeBonusButton) {
         return false;
     }
@@ -65,7 +65,7 @@ void ZQLobbyTimeBonus::playerManagerTimeBonusDidChange(ZQTimeBonus* timeBonus) {
     claiming_ = false;
     // A refused claim leaves the bonus claimable: there is no amount to show.
     if (!timeBonus || timeBonus->isReceivable() || popup_) return;
-    const ZQLobbyShopEntries& entries = ZQLobbyShopEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     if (!entries.createTimeBonusPopup) return;
     NativeHelper::getInstance()->requestShowAds();
     popup_ = entries.createTimeBonusPopup(ZQViewUtils::getScreenSize(), timeBonus);

@@ -5,9 +5,7 @@
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "lobby/ZQLobbyForms.h"
-#include "lobby/ZQLobbyPlayerPanelEntries.h"
-#include "lobby/ZQLobbyShopEntries.h"
-#include "lobby/ZQLobbySocialEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
@@ -152,20 +150,20 @@ engine::Size ZQLobbyTopBar::openerSize() const {
 // The panel goes over the screen layer that holds the bar.
 void ZQLobbyTopBar::settingsPressed() {
     engine::Node* layer = getParent();
-    if (layer && ZQLobbySocialEntries::get().openSettings) ZQLobbySocialEntries::get().openSettings(layer);
+    if (layer && ZQLobbyEntries::get().openSettings) ZQLobbyEntries::get().openSettings(layer);
 }
 
 void ZQLobbyTopBar::topUpPressed() {
-    if (ZQLobbyShopEntries::get().openTopUp) ZQLobbyShopEntries::get().openTopUp();
+    if (ZQLobbyEntries::get().openTopUp) ZQLobbyEntries::get().openTopUp();
 }
 
 void ZQLobbyTopBar::ownProfilePressed() {
-    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     ZQPlayer* own = ZQPlayerManager::getInstance()->getPlayer();
     if (own && entries.openProfile) entries.openProfile(openerSize(), own, this);
 }
 
 void ZQLobbyTopBar::topPlayersPressed() {
-    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     if (entries.openTopPlayers) entries.openTopPlayers(openerSize());
 }

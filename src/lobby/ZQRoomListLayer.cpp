@@ -3,7 +3,7 @@
 #include "engine/scene/Director.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "lobby/ZQLobbyPlayerPanelEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "model/ZQGame.h"
 #include "util/ZQUtils.h"
@@ -81,11 +81,11 @@ void ZQRoomListLayer::backPressed() {
 }
 
 void ZQRoomListLayer::leaderboardPressed() {
-    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     if (entries.openLeaderboard) entries.openLeaderboard(this, getContentSize(), game_);
 }
 
 void ZQRoomListLayer::helpPressed() {
-    const ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+    const ZQLobbyEntries& entries = ZQLobbyEntries::get();
     if (entries.openHelp) entries.openHelp(getContentSize(), game_);
 }

@@ -40,6 +40,6 @@ void ZQGameManagerPresenter::showConfirmation(const Confirmation& confirmation, 
     dialog->display();
 }
 
-engine::Scene* ZQGameManagerPresenter::createRoomListScene(ZQGame* /*game*/, bool /*quickList*/) {
-    return nullptr;
+engine::Scene* ZQGameManagerPresenter::createRoomListScene(ZQGame* game, bool quickList) {
+    return ZQScreenLinks::roomListScene(game, quickList);
 }

@@ -15,9 +15,9 @@ class ZQPlayer;
 class ZQRoom;
 
 // What the game manager shows that is not a table: the message banners, the progress overlay, the
-// owner-offer dialog, and the room-list screens. The default shows the banners through the screens'
-// links (ZQScreenLinks), the progress overlay and the dialog with the client's own widgets; it builds
-// no room list until the lobby installs a presenter of its own (ZQGameManager::setPresenter).
+// owner-offer dialog, and the room-list screens. The default shows the banners and builds the room
+// lists through the screens' links (ZQScreenLinks), the progress overlay and the dialog with the
+// client's own widgets; a test may install a presenter of its own (ZQGameManager::setPresenter).
 class ZQGameManagerPresenter {
 public:
     using BannerCallback = std::function<void(ZQMessageBannerAction action)>;

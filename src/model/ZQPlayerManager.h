@@ -252,17 +252,6 @@ public:
     ZQDialogView* maintenanceAlert = nullptr;
     ZQDialogView* newVersionAlert = nullptr;
 
-    // The lobby screen the first own-data answer opens. Until the lobby sets these a plain screen
-    // layer named "lobby" stands in.
-    struct Screens {
-        std::function<engine::Scene*()> createLobbyScene;
-        std::function<bool(engine::Layer* layer)> isLobbyLayer;
-    };
-    static Screens& screens();
-    // The sign-in screen a logout returns to; the app installs it. Unset, a logout leaves the screens
-    // as they are.
-    static std::function<engine::Scene*()>& authSceneFactory();
-
 private:
     ZQPlayerManager() = default;
     void initInstance();

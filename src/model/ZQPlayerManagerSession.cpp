@@ -345,27 +345,16 @@ void ZQPlayerManager::closeAlert(ZQDialogView* dialog) {
 
 // --- Screens ---
 
-ZQPlayerManager::Screens& ZQPlayerManager::screens() {
-    static Screens installed;
-    return installed;
-}
-
 engine::Scene* ZQPlayerManager::createLobbyScene() {
-    if (screens().createLobbyScene) return screens().createLobbyScene();
+    if (const auto& create = ZQScreenLinks::shared().createLobbyScene) return create();
     return ZQScreenLinks::standInScene("lobby");
 }
 
 bool ZQPlayerManager::isLobbyLayer(engine::Layer* layer) {
-    if (screens().isLobbyLayer) return screens().isLobbyLayer(layer);
+    if (const auto& isLobby = ZQScreenLinks::shared().isLobbyLayer) return isLobby(layer);
     return layer && layer->getName() == "lobby";
 }
 
 engine::Scene* ZQPlayerManager::createAuthScene() {
-    const std::function<engine::Scene*()>& create = authSceneFactory();
-    return create ? create() : nullptr;
-}
-
-std::function<engine::Scene*()>& ZQPlayerManager::authSceneFactory() {
-    static std::function<engine::Scene*()> factory;
-    return factory;
+    return ZQScreenLinks::authScene();
 }

@@ -45,3 +45,13 @@ void ZQScreenLinks::floatingButtonShown(engine::EventDispatcher* dispatcher) {
 void ZQScreenLinks::floatingButtonHidden() {
     if (const auto& link = shared().hideFloatingButton) link();
 }
+
+engine::Scene* ZQScreenLinks::authScene() {
+    const auto& link = shared().createAuthScene;
+    return link ? link() : nullptr;
+}
+
+engine::Scene* ZQScreenLinks::roomListScene(ZQGame* game, bool quickList) {
+    const auto& link = shared().createRoomListScene;
+    return link ? link(game, quickList) : nullptr;
+}

@@ -12,12 +12,14 @@ class Ref;
 class Scene;
 }  // namespace engine
 
+class ZQGame;
 class ZQPlayer;
 class ZQRoom;
 
-// What the model asks of the screens' base above it: the message banners, the floating minigame
-// button, and the scene around a screen layer. The screen layer fills it in at start-up
-// (ZQScreenHooks::install); while a link is unset its operation does nothing (the scenes are null).
+// What the model asks of the screens above it: the message banners, the floating minigame button,
+// the scene around a screen layer, the lobby, the sign-in screen and the room lists. Only the app
+// fills these in, at start-up (ZQAppHooks::install); while a link is unset its operation does nothing
+// (the scenes are null), except where a link says otherwise.
 struct ZQScreenLinks {
     using BannerCallback = std::function<void(ZQMessageBannerAction action)>;
 
@@ -35,6 +37,15 @@ struct ZQScreenLinks {
     std::function<void(ZQPlayer* sender, engine::Ref* target, BannerCallback callback)> showFriendRequest;
     std::function<void(engine::EventDispatcher* dispatcher)> showFloatingButton;
     std::function<void()> hideFloatingButton;
+    // The first screen that the player's first data opens (the lobby), and how to recognise it at
+    // the bottom of the scene stack. Unset, a plain screen layer named "lobby" stands in.
+    std::function<engine::Scene*()> createLobbyScene;
+    std::function<bool(engine::Layer* layer)> isLobbyLayer;
+    // The sign-in screen that a logout returns to. Unset, a logout leaves the screens as they are.
+    std::function<engine::Scene*()> createAuthScene;
+    // The room list of a game ("quick" room type: the bet-level list), for the game manager's own
+    // presenter.
+    std::function<engine::Scene*(ZQGame* game, bool quickList)> createRoomListScene;
 
     static ZQScreenLinks& shared();
 
@@ -47,4 +58,6 @@ struct ZQScreenLinks {
     static void friendRequest(ZQPlayer* sender, engine::Ref* target, BannerCallback callback);
     static void floatingButtonShown(engine::EventDispatcher* dispatcher);
     static void floatingButtonHidden();
+    static engine::Scene* authScene();
+    static engine::Scene* roomListScene(ZQGame* game, bool quickList);
 };

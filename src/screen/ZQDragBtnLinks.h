@@ -6,9 +6,9 @@
 class ZQMinigame;
 class ZQScene;
 
-// What the floating minigame button takes from the screens above the model: the feature flags that
-// arrive at sign-in and the Sic Bo wheel board. Until the lobby installs its flags the minigame
-// button is allowed and no minigame code is.
+// What the floating minigame button takes from the areas above it: the feature flags that arrive at
+// sign-in and the Sic Bo wheel board. Only the app fills these in, at start-up (ZQAppHooks::install);
+// unset, the minigame button is allowed, no minigame code is, and no board is made.
 struct ZQDragBtnLinks {
     std::function<bool()> isMinigameAvailable;
     std::function<bool(const std::string& code)> isMiniGameCodeAvailable;

@@ -67,7 +67,6 @@ void ZQMessageManager::destroyInstance() {
     if (manager) {
         manager->release();
         manager = nullptr;
-        ZQUtils::setErrorPresenter(nullptr);
     }
 }
 
@@ -94,22 +93,7 @@ bool ZQMessageManager::initInstance() {
     bannerView->setDelegate(this);
     bannerView->setPosition(0, visible.height - bannerView->getContentSize().height);
     bannerView->retain();
-    installErrorPresenter();
     return true;
-}
-
-void ZQMessageManager::installErrorPresenter() {
-    ZQUtils::setErrorPresenter([](const ZQErrorMessage& message, const nlohmann::json&) {
-        ZQMessageManager* manager = ZQMessageManager::getInstance();
-        if (!manager) {
-            return;
-        }
-        if (message.subtitle.empty()) {
-            manager->showErrorMessage(engine::Value(message.title));
-        } else {
-            manager->showMessage(engine::Value(message.title), engine::Value(message.subtitle));
-        }
-    });
 }
 
 bool ZQMessageManager::hasRunningScene() {

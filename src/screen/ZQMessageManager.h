@@ -29,9 +29,6 @@ public:
     static bool hasInstance();
     // Tests only: the manager otherwise lives for the whole process.
     static void destroyInstance();
-    // Makes ZQUtils::displayError show its texts on the banner (creating the manager on the first
-    // error). Done when the manager is created; the launch may do it earlier.
-    static void installErrorPresenter();
 
     ~ZQMessageManager() override;
     bool initInstance();

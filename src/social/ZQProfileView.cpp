@@ -1,6 +1,7 @@
 #include "social/ZQProfileView.h"
 
 #include "social/ZQAvatarOptionView.h"
+#include "social/ZQSocialLinks.h"
 #include "social/ZQSocialLooks.h"
 
 #include "kit/YWCircleSprite.h"
@@ -38,13 +39,6 @@ YWLabel* ownLabel(const engine::Color4B& colour) {
 }
 
 }  // namespace
-
-ZQProfileView::HistoryOpener& ZQProfileView::historyOpener() {
-    static HistoryOpener opener;
-    return opener;
-}
-
-void ZQProfileView::setHistoryOpener(HistoryOpener opener) { historyOpener() = std::move(opener); }
 
 ZQProfileView* ZQProfileView::create(const engine::Size& size, ZQPlayer* player) {
     return engine::createWith<ZQProfileView>(
@@ -264,7 +258,7 @@ bool ZQProfileView::avatarPressed() {
 
 bool ZQProfileView::historyPressed() {
     if (!isOwn()) return true;
-    const HistoryOpener& opener = historyOpener();
+    const auto& opener = ZQSocialLinks::shared().openMoneyHistory;
     if (opener) opener(getContentSize());
     return true;
 }

@@ -24,11 +24,6 @@ class ZQProfileView : public ZQModalView, public ZQPlayerManagerObserver, public
 public:
     static constexpr const char* kRenamePurpose = "profile_rename";
 
-    // The money history of the shop, of the given size; installed by the app (none: the button opens
-    // nothing).
-    using HistoryOpener = std::function<void(const engine::Size& size)>;
-    static void setHistoryOpener(HistoryOpener opener);
-
     // `player` must not be null.
     static ZQProfileView* create(const engine::Size& size, ZQPlayer* player);
 
@@ -75,7 +70,6 @@ private:
     void placeTitle();
     void updateOwnTexts();
     void updateVip();
-    static HistoryOpener& historyOpener();
 
     ZQPlayer* player_ = nullptr;
     YWLabel* titleLbl_ = nullptr;

@@ -1,6 +1,7 @@
 #include "table/ZQGamePopoverView.h"
 
 #include "table/ZQGamePopoverViewDelegate.h"
+#include "table/ZQTableLinks.h"
 
 #include "kit/YWSprite.h"
 #include "model/ZQGame.h"
@@ -42,24 +43,6 @@ struct ZQGamePopoverView::Element {
     std::function<void()> tap;
     bool isLeave = false;
 };
-
-ZQGamePopoverView::PurchaseOpener& ZQGamePopoverView::purchaseOpener() {
-    static PurchaseOpener opener;
-    return opener;
-}
-
-void ZQGamePopoverView::setPurchaseOpener(PurchaseOpener opener) {
-    purchaseOpener() = std::move(opener);
-}
-
-ZQGamePopoverView::HelpOpeners& ZQGamePopoverView::helpOpeners() {
-    static HelpOpeners openers;
-    return openers;
-}
-
-void ZQGamePopoverView::setHelpOpeners(HelpOpeners openers) {
-    helpOpeners() = std::move(openers);
-}
 
 ZQGamePopoverView* ZQGamePopoverView::create(ZQBtn* button, ZQGame* game) {
     return engine::createWith<ZQGamePopoverView>(
@@ -213,8 +196,9 @@ bool ZQGamePopoverView::ownerPressed(engine::Touch*, engine::Event*) {
 
 bool ZQGamePopoverView::purchasePressed(engine::Touch*, engine::Event*) {
     engine::RefPtr<ZQGamePopoverView> self(this);
-    if (purchaseOpener()) {
-        purchaseOpener()();
+    const ZQTableLinks& links = ZQTableLinks::shared();
+    if (links.openTopUp) {
+        links.openTopUp(nullptr);
     }
     removeFromParent();
     return true;
@@ -223,7 +207,7 @@ bool ZQGamePopoverView::purchasePressed(engine::Touch*, engine::Event*) {
 // The panel takes the menu's size, the whole screen.
 bool ZQGamePopoverView::helpPressed(engine::Touch*, engine::Event*) {
     engine::RefPtr<ZQGamePopoverView> self(this);
-    const HelpOpeners& openers = helpOpeners();
+    const ZQTableLinks::Help& openers = ZQTableLinks::shared().help;
     if (game_ && openers.forGame) {
         openers.forGame(getContentSize(), game_);
     } else if (minigame_ && openers.forMinigame) {

@@ -20,20 +20,8 @@ class Touch;
 // box closes it.
 class ZQGamePopoverView : public YWNode {
 public:
-    using PurchaseOpener = std::function<void()>;
-    // The rules page of the menu's room game or minigame, at the given size.
-    struct HelpOpeners {
-        std::function<void(const engine::Size& size, ZQGame* game)> forGame;
-        std::function<void(const engine::Size& size, ZQMinigame* minigame)> forMinigame;
-    };
-
     static ZQGamePopoverView* create(ZQBtn* button, ZQGame* game);
     static ZQGamePopoverView* createForMinigame(ZQBtn* button, ZQMinigame* minigame);
-
-    // Opens the top-up modal on the running scene; installed by the shop when it is built.
-    static void setPurchaseOpener(PurchaseOpener opener);
-    // Installed by the app once the help panel is built; until then the help row only closes the menu.
-    static void setHelpOpeners(HelpOpeners openers);
 
     virtual ZQGamePopoverViewDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQGamePopoverViewDelegate* delegate) { delegate_ = delegate; }
@@ -61,9 +49,6 @@ private:
     bool addElements(const Element* elements, int count);
     ZQBtn* addRow(const std::string& text, const std::function<void()>& tap);
     void notify(const std::string& option);
-
-    static PurchaseOpener& purchaseOpener();
-    static HelpOpeners& helpOpeners();
 
     ZQBtn* leaveBtn_ = nullptr;
     YWNode* box_ = nullptr;

@@ -1,6 +1,7 @@
 #include "table/ZQGameScene.h"
 
 #include "table/ZQGamePopoverView.h"
+#include "table/ZQTableLinks.h"
 
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
@@ -65,24 +66,6 @@ void releaseKeptPanel(T*& panel) {
 }
 
 }  // namespace
-
-ZQGameScene::ChatPanelHooks& ZQGameScene::chatPanelHooks() {
-    static ChatPanelHooks hooks;
-    return hooks;
-}
-
-void ZQGameScene::setChatPanelHooks(ChatPanelHooks hooks) {
-    chatPanelHooks() = std::move(hooks);
-}
-
-ZQGameScene::SeatPanelHooks& ZQGameScene::seatPanelHooks() {
-    static SeatPanelHooks hooks;
-    return hooks;
-}
-
-void ZQGameScene::setSeatPanelHooks(SeatPanelHooks hooks) {
-    seatPanelHooks() = std::move(hooks);
-}
 
 ZQGameScene* ZQGameScene::create(ZQGame* game, ZQRoom* room) {
     return createTable<ZQGameScene>(game, room);
@@ -271,14 +254,14 @@ void ZQGameScene::openSeatInfo(int32_t playerId) {
 }
 
 bool ZQGameScene::openProfile(ZQPlayer* player) {
-    const SeatPanelHooks& hooks = seatPanelHooks();
+    const ZQTableLinks::SeatPanels& hooks = ZQTableLinks::shared().seats;
     if (!player || !hooks.openProfile) return false;
     hooks.openProfile(getContentSize(), player);
     return true;
 }
 
 bool ZQGameScene::openFriendList() {
-    const SeatPanelHooks& hooks = seatPanelHooks();
+    const ZQTableLinks::SeatPanels& hooks = ZQTableLinks::shared().seats;
     if (!hooks.openFriendList) return false;
     hooks.openFriendList(this, getContentSize());
     return true;
@@ -354,12 +337,12 @@ bool ZQGameScene::chatPressed(engine::Touch*, engine::Event*) {
 }
 
 void ZQGameScene::closeChatPanelBecauseYourTurn() {
-    const ChatPanelHooks& hooks = chatPanelHooks();
+    const ZQTableLinks::ChatPanel& hooks = ZQTableLinks::shared().chatPanel;
     if (chatPanel_ && hooks.closeForTurn) hooks.closeForTurn(chatPanel_);
 }
 
 void ZQGameScene::openChatPanel(engine::Node*& panel, ZQRoom* room, bool taixiu) {
-    const ChatPanelHooks& hooks = chatPanelHooks();
+    const ZQTableLinks::ChatPanel& hooks = ZQTableLinks::shared().chatPanel;
     if (!panel && hooks.create) {
         panel = hooks.create(getContentSize(), room, taixiu);
         if (panel) panel->retain();

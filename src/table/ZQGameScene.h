@@ -29,28 +29,6 @@ class Touch;
 // guarded pop, popOwnScene (ZQLayer), which an overlay refuses.
 class ZQGameScene : public ZQLayer, public ZQGamePopoverViewDelegate {
 public:
-    // The room chat panels belong to the social panels; until they are installed a chat tap opens
-    // nothing. `create` makes a panel of the layer's size for the room (the Tài Xỉu chat when
-    // `taixiu`); `update` hands an existing panel the room again before it is shown; `closeForTurn`
-    // takes a panel (and its text dialog) off the screen when the player's turn comes.
-    struct ChatPanelHooks {
-        std::function<engine::Node*(const engine::Size& size, ZQRoom* room, bool taixiu)> create;
-        std::function<void(engine::Node* panel, ZQRoom* room, bool taixiu)> update;
-        std::function<void(engine::Node* panel)> closeForTurn;
-    };
-    static void setChatPanelHooks(ChatPanelHooks hooks);
-
-    // The player panels that a seat opens, installed by the app; until then a seat opens nothing.
-    // `openProfile` shows a player's profile of the given size; `openFriendList` shows the friend
-    // list over the layer, of its size, to invite a friend to an empty seat.
-    struct SeatPanelHooks {
-        std::function<void(const engine::Size& size, ZQPlayer* player)> openProfile;
-        std::function<void(engine::Node* layer, const engine::Size& size)> openFriendList;
-    };
-    static void setSeatPanelHooks(SeatPanelHooks hooks);
-    // What is installed, so that one installer can add its part to another's.
-    static SeatPanelHooks getSeatPanelHooks() { return seatPanelHooks(); }
-
     static ZQGameScene* create(ZQGame* game, ZQRoom* room);
     // A new scene whose main layer is a new base table for the game and room.
     static ZQScene* createScene(ZQGame* game, ZQRoom* room);
@@ -146,8 +124,6 @@ protected:
 
 private:
     static ZQScene* sceneWithLayer(ZQGameScene* layer);
-    static ChatPanelHooks& chatPanelHooks();
-    static SeatPanelHooks& seatPanelHooks();
 
     bool isTaixiu() const;
     void buildBackground();

@@ -5,6 +5,7 @@
 #include "table/ZQPlayerCardsViewGameDataSource.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQRetainInSlot.h"
+#include "table/ZQTableLinks.h"
 
 #include "kit/YWLabel.h"
 #include "model/ZQCard.h"
@@ -24,16 +25,6 @@ float s(float value) {
     return ZQViewUtils::sizeForMinScale(value);
 }
 
-ZQPlayerCardsView::SideBetBtnFactory& hitEdgeFactory() {
-    static ZQPlayerCardsView::SideBetBtnFactory factory;
-    return factory;
-}
-
-ZQPlayerCardsView::SideBetBtnFactory& coHitFactory() {
-    static ZQPlayerCardsView::SideBetBtnFactory factory;
-    return factory;
-}
-
 struct HandLayout {
     Size cardSize;
     float badgeFont;
@@ -50,11 +41,6 @@ struct ZQPlayerCardsView::Creation {
     int maxCardsNum = 0;
     ZQGame* game = nullptr;
 };
-
-void ZQPlayerCardsView::setSideBetBtnFactories(SideBetBtnFactory hitEdge, SideBetBtnFactory coHit) {
-    hitEdgeFactory() = std::move(hitEdge);
-    coHitFactory() = std::move(coHit);
-}
 
 ZQPlayerCardsView* ZQPlayerCardsView::createSeat(const Creation& creation, const Size& size) {
     auto* seat = new (std::nothrow) ZQPlayerCardsView();
@@ -128,7 +114,8 @@ bool ZQPlayerCardsView::initSeat(const Creation& creation, const Size& size) {
 }
 
 YWNode* ZQPlayerCardsView::makeSideBetBtn(bool hitEdge) const {
-    const SideBetBtnFactory& factory = hitEdge ? hitEdgeFactory() : coHitFactory();
+    const ZQTableLinks::SideBetButtons& makers = ZQTableLinks::shared().sideBetButtons;
+    const std::function<YWNode*()>& factory = hitEdge ? makers.hitEdge : makers.coHit;
     YWNode* button = factory ? factory() : nullptr;
     if (!button) {
         button = YWNode::create();

@@ -25,11 +25,6 @@ class ZQRoom;
 // to the card scene through one delegate.
 class ZQPlayerCardsView : public YWNode, public ZQPlayerViewDelegate, public ZQHandCardsViewDelegate {
 public:
-    // The Ba Cây side-bet buttons are that game's widgets; it installs their makers. Without them the
-    // seat keeps plain hidden 40 x 40 nodes in their places.
-    using SideBetBtnFactory = std::function<YWNode*()>;
-    static void setSideBetBtnFactories(SideBetBtnFactory hitEdge, SideBetBtnFactory coHit);
-
     static ZQPlayerCardsView* create(const engine::Size& size, ZQPlayerViewSide side, int maxCardsNum, ZQGame* game);
     static ZQPlayerCardsView* create(const engine::Size& size, ZQPlayerViewSide side, int maxCardsNum, ZQGame* game,
                                      bool isEnableSide);

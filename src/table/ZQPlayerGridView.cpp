@@ -2,6 +2,7 @@
 
 #include "table/ZQPlayerView.h"
 #include "table/ZQReadyBetView.h"
+#include "table/ZQTableLinks.h"
 
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
@@ -27,15 +28,6 @@ constexpr float kGap = 20;
 float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 }  // namespace
-
-ZQPlayerGridView::ProfileOpener& ZQPlayerGridView::profileOpener() {
-    static ProfileOpener opener;
-    return opener;
-}
-
-void ZQPlayerGridView::setProfileOpener(ProfileOpener opener) {
-    profileOpener() = std::move(opener);
-}
 
 ZQPlayerGridView* ZQPlayerGridView::create(const std::string& title, ZQGame* game,
                                            const engine::Vector<ZQPlayer*>& players) {
@@ -94,7 +86,8 @@ bool ZQPlayerGridView::buildGrid() {
         engine::RefPtr<ZQPlayer> held(player);
         ZQUtils::addTapForNodeInScrollView(seat, engine::Director::getInstance()->getEventDispatcher(),
                                            [this, held](engine::Touch*, engine::Event*) {
-                                               if (profileOpener()) profileOpener()(getContentSize(), held.get());
+                                               const auto& open = ZQTableLinks::shared().seats.openProfile;
+                                               if (open) open(getContentSize(), held.get());
                                                return true;
                                            });
     }

@@ -19,10 +19,6 @@ class ScrollView;
 // of a table. A tap on a seat opens that player's profile.
 class ZQPlayerGridView : public ZQModalView {
 public:
-    // Opens a player's profile panel over the grid; installed by the player panels when they are built.
-    using ProfileOpener = std::function<void(const engine::Size& size, ZQPlayer* player)>;
-    static void setProfileOpener(ProfileOpener opener);
-
     static ZQPlayerGridView* create(const std::string& title, ZQGame* game, const engine::Vector<ZQPlayer*>& players);
     ~ZQPlayerGridView() override;
 
@@ -32,7 +28,6 @@ public:
 private:
     bool initWithPlayers(const std::string& title, ZQGame* game, const engine::Vector<ZQPlayer*>& players);
     bool buildGrid();
-    static ProfileOpener& profileOpener();
 
     ZQGame* game_ = nullptr;
     engine::Vector<ZQPlayer*>* players_ = nullptr;

@@ -7,6 +7,7 @@
 #include "table/ZQResultView.h"
 #include "table/ZQRetainInSlot.h"
 #include "table/ZQRotateYBy.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTurnTimeDisplayView.h"
 
 #include "kit/YWCircleSprite.h"
@@ -52,18 +53,9 @@ const engine::Color4B& black() {
     return color;
 }
 
-ZQPlayerView::MessageBubbleFactory& bubbleFactory() {
-    static ZQPlayerView::MessageBubbleFactory factory;
-    return factory;
-}
-
-ZQPlayerView::MessageBubbleUpdater& bubbleUpdater() {
-    static ZQPlayerView::MessageBubbleUpdater updater;
-    return updater;
-}
-
 engine::Node* makeMessageBubble(const Size& size) {
-    engine::Node* bubble = bubbleFactory() ? bubbleFactory()(size) : nullptr;
+    const auto& create = ZQTableLinks::shared().messageBubble.create;
+    engine::Node* bubble = create ? create(size) : nullptr;
     if (!bubble) {
         YWNode* placeholder = YWNode::create();
         if (placeholder) {
@@ -84,15 +76,6 @@ struct ZQPlayerView::Creation {
     bool forCurrentPlayer = false;
     float scale = 1;
 };
-
-const ZQPlayerView::MessageBubbleUpdater& ZQPlayerView::messageBubbleUpdater() {
-    return bubbleUpdater();
-}
-
-void ZQPlayerView::setMessageBubbleFactory(MessageBubbleFactory factory, MessageBubbleUpdater updater) {
-    bubbleFactory() = std::move(factory);
-    bubbleUpdater() = std::move(updater);
-}
 
 ZQPlayerView* ZQPlayerView::createSeat(const Creation& creation, const Size& size, ZQGame* game) {
     auto* seat = new (std::nothrow) ZQPlayerView();

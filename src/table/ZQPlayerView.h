@@ -43,13 +43,6 @@ public:
     // The top band of a table that its rule line takes (design units); money call-outs stay under it.
     static constexpr float kRuleLineBand = 56;
 
-    // The chat bubble is the social panels' widget; they install how it is made and filled. Without
-    // them the seat keeps an empty node in its place.
-    using MessageBubbleFactory = std::function<engine::Node*(const engine::Size& size)>;
-    using MessageBubbleUpdater = std::function<void(engine::Node* bubble, ZQMessage* message)>;
-    static void setMessageBubbleFactory(MessageBubbleFactory factory, MessageBubbleUpdater updater);
-    static const MessageBubbleUpdater& messageBubbleUpdater();
-
     static ZQPlayerView* create(ZQPlayerViewSide side, const engine::Size& size, ZQGame* game);
     static ZQPlayerView* createWithScale(ZQPlayerViewSide side, const engine::Size& size, ZQGame* game, float scale);
     static ZQPlayerView* createForCurrentPlayer(ZQPlayerViewSide side, const engine::Size& size, ZQGame* game);

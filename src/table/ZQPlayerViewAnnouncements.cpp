@@ -4,6 +4,7 @@
 #include "table/ZQPlayerCardsViewGameDataSource.h"
 #include "table/ZQReadyBetView.h"
 #include "table/ZQResultView.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTurnTimeDisplayView.h"
 
 #include "kit/YWCircleSprite.h"
@@ -248,7 +249,7 @@ void ZQPlayerView::displayChatMessage(ZQMessage* message) {
     if (!messageBubbleView_ || !avatarView) {
         return;
     }
-    if (const MessageBubbleUpdater& updater = messageBubbleUpdater()) {
+    if (const auto& updater = ZQTableLinks::shared().messageBubble.show) {
         updater(messageBubbleView_, message);
     }
     ZQUtils::setHCenterSameWithNode(avatarView, messageBubbleView_);

@@ -3,6 +3,7 @@
 #include "util/ZQJson.h"
 #include "util/ZQLogMask.h"
 #include "util/ZQPlistData.h"
+#include "util/ZQUtilLinks.h"
 
 #include "engine/base/Log.h"
 
@@ -383,11 +384,6 @@ std::string ZQUtils::timeUntilOnlyTimeStringToTime(const std::tm& utcTime, int64
 
 namespace {
 
-ZQUtils::ErrorPresenter& errorPresenter() {
-    static ZQUtils::ErrorPresenter presenter;
-    return presenter;
-}
-
 // Fills the first "%s" of a packaged text; the text is never used as a printf format.
 std::string fillPlaceholder(const std::string& text, const std::string& value) {
     std::string filled = text;
@@ -446,7 +442,7 @@ void ZQUtils::displayError(const json& error) {
     if (message.title.empty()) {
         return;
     }
-    ErrorPresenter presenter = errorPresenter();
+    const auto presenter = ZQUtilLinks::shared().presentError;
     if (!presenter) {
         engine::log("displayError: no presenter for \"%s\"", message.title.c_str());
         return;
@@ -454,6 +450,3 @@ void ZQUtils::displayError(const json& error) {
     presenter(message, error);
 }
 
-void ZQUtils::setErrorPresenter(ErrorPresenter presenter) {
-    errorPresenter() = std::move(presenter);
-}

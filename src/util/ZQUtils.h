@@ -30,8 +30,6 @@ class ZQUtils {
 public:
     using json = nlohmann::json;
     using TapHandler = std::function<bool(engine::Touch*, engine::Event*)>;
-    // Shows an error to the player (the banners or a dialog); `error` is the server's object.
-    using ErrorPresenter = std::function<void(const ZQErrorMessage& message, const json& error)>;
 
     // --- Layout (lower-left positions in the parent's space, content sizes) ---
     static float getX(engine::Node* node);
@@ -171,12 +169,11 @@ public:
     static void setAvatarImage(YWCircleSprite* circle, Player* player);
 
     // --- Errors ---
-    // Logs the error, looks its "message" up in "plist/error_message.plist" and shows the text.
+    // Logs the error, looks its "message" up in "plist/error_message.plist" and shows the text
+    // (ZQUtilLinks).
     static void displayError(const json& error);
     // What displayError shows for an error object.
     static ZQErrorMessage errorMessageForError(const json& error);
-    // Installed by the widgets layer (banners or a dialog); without one the text only goes to the log.
-    static void setErrorPresenter(ErrorPresenter presenter);
 
 private:
     template <typename T>

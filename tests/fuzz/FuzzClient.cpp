@@ -8,12 +8,7 @@
 // that name, or else to the oldest waiting request of any name.
 #include "FuzzFolder.h"
 #include "app/ZQAppGames.h"
-#include "app/ZQApplication.h"
-#include "app/ZQMinigameHooks.h"
-#include "app/ZQPlayerPanelHooks.h"
-#include "app/ZQShopOpeners.h"
-#include "app/ZQSlotHooks.h"
-#include "app/ZQSocialPanelHooks.h"
+#include "app/ZQAppHooks.h"
 #include "bridge/NDKHelper.h"
 #include "bridge/NativeHelper.h"
 #include "engine/base/Log.h"
@@ -98,11 +93,8 @@ bool prepare() {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithRect("fuzz", engine::Rect(0, 0, 1136, 640)));
     ZQViewUtils::setScreenSize(director->getVisibleSize());
-    ZQApplication::installHooks();
-    ZQShopOpeners::install();
-    ZQPlayerPanelHooks::install();
-    ZQSlotHooks::install();
-    ZQSocialPanelHooks::install();
+    ZQAppGames::install();
+    ZQAppHooks::install();
     ZQPlayerManager* players = ZQPlayerManager::getInstance();
     players->setPlayer(players->getPlayer(kMe));
     ZQGameManager::getInstance();

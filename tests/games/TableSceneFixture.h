@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"

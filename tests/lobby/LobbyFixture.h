@@ -1,10 +1,12 @@
 #pragma once
 
-#include "app/ZQApplication.h"
+#include "app/ZQAppGames.h"
+#include "app/ZQAppHooks.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/EditBox.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQSignIn.h"
 #include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
@@ -19,6 +21,7 @@
 #include "support/FrameStepping.h"
 #include "support/TouchInjection.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -38,9 +41,12 @@ protected:
 
     void SetUp() override {
         ClientFixture::SetUp();
-        ZQApplication::installHooks();
-        ZQUtils::setErrorPresenter(
-            [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); });
+        ZQAppGames::install();
+        ZQAppHooks::install();
+        // The lobby's own entries are each test's: it fills those it opens.
+        ZQLobbyEntries::get() = ZQLobbyEntries();
+        ZQUtilLinks::shared().presentError =
+            [this](const ZQErrorMessage& message, const json&) { shownErrors.push_back(message.title); };
         ZQSignIn::markSessionReached();
         engine::Director* director = engine::Director::getInstance();
         director->setOpenGLView(engine::GLView::createWithRect("lobby test", engine::Rect(0, 0, 1136, 640)));

@@ -2,12 +2,10 @@
 
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
-#include "app/ZQShopOpeners.h"
+#include "app/ZQAppHooks.h"
 #include "lobby/RoomListScene.h"
 #include "lobby/StartMenuScene.h"
-#include "lobby/ZQLobbyPlayerPanelEntries.h"
-#include "lobby/ZQLobbyShopEntries.h"
-#include "lobby/ZQLobbySocialEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
@@ -49,14 +47,12 @@ protected:
     }
 
     void TearDown() override {
-        ZQLobbyPlayerPanelEntries::get() = ZQLobbyPlayerPanelEntries();
-        ZQLobbyShopEntries::get() = ZQLobbyShopEntries();
-        ZQLobbySocialEntries::get() = ZQLobbySocialEntries();
+        ZQLobbyEntries::get() = ZQLobbyEntries();
         LobbyTest::TearDown();
     }
 
     void recordOpenings() {
-        ZQLobbyPlayerPanelEntries& entries = ZQLobbyPlayerPanelEntries::get();
+        ZQLobbyEntries& entries = ZQLobbyEntries::get();
         entries.openProfile = [this](const engine::Size& size, ZQPlayer* who, ZQModalViewDelegate* opener) {
             opened.push_back({"profile", size, who, opener});
         };
@@ -65,7 +61,7 @@ protected:
             opened.push_back({"leaderboard", size, of, node});
         };
         entries.openHelp = [this](const engine::Size& size, ZQGame* of) { opened.push_back({"help", size, of}); };
-        ZQLobbySocialEntries::get().openSettings = [this](engine::Node* layer) {
+        entries.openSettings = [this](engine::Node* layer) {
             opened.push_back({"settings", layer->getContentSize(), nullptr, layer});
         };
     }
@@ -162,7 +158,7 @@ TEST_F(LobbyPanelEntriesTest, TheBarsLayTheirPartsOutApartAndOnScreenAtBothPhone
     player->setUsername(engine::Value(std::string("nguyen_van_an_1990_hn")));
     player->updateData({{"currency", {{"money", 9223372036854775807LL}, {"test_money", 123456789012345LL}}}});
     // The shop's free bonus stands in the lobby's bar.
-    ZQShopOpeners::install();
+    ZQAppHooks::install();
     for (const engine::Size& screen : {engine::Size(1136, 640), engine::Size(2340, 1080)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(screen.width)) + "x" + std::to_string(static_cast<int>(screen.height)));
         engine::Director* director = engine::Director::getInstance();

@@ -1,6 +1,6 @@
 #include "LobbyFixture.h"
 
-#include "app/ZQSlotHooks.h"
+#include "app/ZQAppHooks.h"
 #include "games/slots/ZQPokerSlotBtnView.h"
 #include "games/slots/ZQPokerSlotJackpotView.h"
 
@@ -14,11 +14,9 @@
 #include "lobby/StartMenuScene.h"
 #include "lobby/ZQBetLevelTile.h"
 #include "lobby/ZQChangePasswordView.h"
-#include "lobby/ZQLobbyMinigameTiles.h"
-#include "lobby/ZQLobbySlotPools.h"
 #include "lobby/ZQCreateRoomView.h"
 #include "lobby/ZQLobbyBottomBar.h"
-#include "lobby/ZQLobbySocialEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyStepper.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
@@ -312,15 +310,15 @@ TEST_F(LobbyScreensTest, TheEmptyRowCentresItsTextAndTakesItsColour) {
 
 TEST_F(LobbyScreensTest, TheMinigameTilesThatTheAppMakesFollowTheGridOnAStripThatScrolls) {
     std::vector<std::string> asked;
-    ZQLobbyMinigameTiles::setTileMaker([&asked](const std::string& code) -> engine::Node* {
+    ZQLobbyEntries::get().createMinigameTile = [&asked](const std::string& code) -> engine::Node* {
         asked.push_back(code);
         if (code != "poker_slot" && code != "queen_slot") return nullptr;
         YWNode* tile = YWNode::create();
         tile->setContentSize(engine::Size(300, 479));
         return tile;
-    });
+    };
     StartMenuScene* lobby = openLobby();
-    ZQLobbyMinigameTiles::setTileMaker(nullptr);
+    ZQLobbyEntries::get().createMinigameTile = nullptr;
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(asked, ZQFeature::getInstance()->getAvailableMiniGameCodes());
     ASSERT_EQ(lobby->getMinigameTiles().size(), 2u);
@@ -394,7 +392,7 @@ TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenA
 
 TEST_F(LobbyScreensTest, TheSettingsAndInboxButtonsOpenTheirPanelsOverTheLobbyAndTheBadgeCountsUnread) {
     std::vector<std::pair<std::string, engine::Node*>> opened;
-    ZQLobbySocialEntries& entries = ZQLobbySocialEntries::get();
+    ZQLobbyEntries& entries = ZQLobbyEntries::get();
     entries.openSettings = [&](engine::Node* layer) { opened.emplace_back("settings", layer); };
     entries.openInbox = [&](engine::Node* layer) { opened.emplace_back("inbox", layer); };
     ZQPlayerManager* players = ZQPlayerManager::getInstance();
@@ -451,10 +449,11 @@ TEST_F(LobbyScreensTest, ARoomWithABankerShowsTheBankerInItsRow) {
     }
 }
 
-// The app's slot hooks: the lobby observes the "money" poker machine while it is on screen and
-// hands its pools to the poker tile once the game pictures are in and the device is in Vietnam.
+// The app's lobby entries for the slot machines: the lobby observes the "money" poker machine while it
+// is on screen and hands its pools to the poker tile once the game pictures are in and the device is
+// in Vietnam.
 TEST_F(LobbyScreensTest, OnScreenTheLobbyFollowsThePokerPoolsForThePokerTile) {
-    ZQSlotHooks::install();
+    ZQAppHooks::install();
     StartMenuScene* lobby = openLobby();
     ASSERT_NE(lobby, nullptr);
     ZQPokerSlotBtnView* tile = nullptr;
@@ -495,6 +494,4 @@ TEST_F(LobbyScreensTest, OnScreenTheLobbyFollowsThePokerPoolsForThePokerTile) {
     run(0.1);
     pushPools(4000000);
     EXPECT_EQ(poolShown(), "2.500.000");
-    ZQLobbyMinigameTiles::setTileMaker(nullptr);
-    ZQLobbySlotPools::setMaker(nullptr);
 }

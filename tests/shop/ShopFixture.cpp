@@ -8,6 +8,7 @@
 #include "screen/ZQMessageManager.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQJson.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBannerView.h"
@@ -27,9 +28,10 @@ void ShopTest::SetUp() {
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithRect("shop test", engine::Rect(0, 0, 1136, 640)));
     ZQViewUtils::setScreenSize(director->getVisibleSize());
-    ZQUtils::setErrorPresenter([this](const ZQErrorMessage&, const nlohmann::json& error) {
+    appErrorPresenter = ZQUtilLinks::shared().presentError;
+    ZQUtilLinks::shared().presentError = [this](const ZQErrorMessage&, const nlohmann::json& error) {
         shownErrors.push_back(ZQJson::getString(error, "message"));
-    });
+    };
     ZQPlayerManager* players = ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
     // Signed in: the connection check puts no loading screen over the panels.

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/base/Types.h"
+#include "util/ZQUtilLinks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,8 @@ protected:
     engine::Scene* scene = nullptr;
     ZQPlayer* player = nullptr;
     std::vector<std::string> shownErrors;
+    // The app's error presenter (the banner), which the recording one stands in for.
+    decltype(ZQUtilLinks::presentError) appErrorPresenter;
 };
 
 template <typename Panel>

@@ -4,7 +4,7 @@
 #include "shop/rewards/ZQTimeBonusView.h"
 
 #include "kit/YWLabel.h"
-#include "lobby/ZQLobbyShopEntries.h"
+#include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyTimeBonus.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQTimeBonus.h"
@@ -26,7 +26,7 @@ using json = nlohmann::json;
 class TimeBonusTest : public ShopTest {
 protected:
     void TearDown() override {
-        ZQLobbyShopEntries::get() = ZQLobbyShopEntries();
+        ZQLobbyEntries::get() = ZQLobbyEntries();
         ShopTest::TearDown();
     }
 
@@ -40,7 +40,7 @@ protected:
 
     // The lobby's free-bonus slot with the shop's button and popup, as the app installs them.
     ZQLobbyTimeBonus* showLobbySlot() {
-        ZQLobbyShopEntries& entries = ZQLobbyShopEntries::get();
+        ZQLobbyEntries& entries = ZQLobbyEntries::get();
         entries.createTimeBonusButton = []() -> engine::Node* { return ZQTimeBonusBtn::create(); };
         entries.createTimeBonusPopup = [](const engine::Size& size, ZQTimeBonus* bonus) -> ZQModalView* {
             return ZQTimeBonusView::create(size, bonus);

@@ -109,6 +109,8 @@ TEST_F(TopUpTest, OperatorsFollowTheirPaymentFlags) {
 }
 
 TEST_F(TopUpTest, SendingNeedsAFaceValueOnlyAndSendsTheTextsAsTyped) {
+    // Errors reach the player through the app's banner, as on the device.
+    ZQUtilLinks::shared().presentError = appErrorPresenter;
     ZQPurchaseView* view = open(true);
     ZQPurchaseFormView* form = view->getCardForm();
     tapNode(form->getVendorIcons()[1]);
@@ -144,7 +146,7 @@ TEST_F(TopUpTest, SendingNeedsAFaceValueOnlyAndSendsTheTextsAsTyped) {
                                                       {"price_number", "20000"}}));
         EXPECT_TRUE(form->getOkBtn()->getIsLoading());
         answerLast("purchase_money", json(), {{"message", "err:invalid_card"}});
-        // The banner of the first message replaced the fixture's error presenter: the error is its title.
+        // The server's refusal is the banner's title.
         EXPECT_EQ(bannerTitle(), "err:invalid_card");
         EXPECT_FALSE(form->getOkBtn()->getIsLoading());
     }

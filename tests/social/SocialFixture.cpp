@@ -9,6 +9,7 @@
 #include "model/ZQRoom.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQJson.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -28,9 +29,9 @@ void SocialFixture::SetUp() {
     ClientFixture::SetUp();
     ZQAppGames::install();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
-    ZQUtils::setErrorPresenter([this](const ZQErrorMessage&, const nlohmann::json& error) {
+    ZQUtilLinks::shared().presentError = [this](const ZQErrorMessage&, const nlohmann::json& error) {
         errors.push_back(ZQJson::getString(error, "message"));
-    });
+    };
     scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     testsupport::nextFrame();

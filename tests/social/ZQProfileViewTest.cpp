@@ -2,6 +2,7 @@
 
 #include "social/ZQAvatarOptionView.h"
 #include "social/ZQProfileView.h"
+#include "social/ZQSocialLinks.h"
 
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
@@ -176,10 +177,10 @@ TEST_F(ProfileViewTest, RenameSendsTheNameAsTypedAndShowsTheServersRefusal) {
 
 TEST_F(ProfileViewTest, HistoryOpensThroughItsHookAtTheProfilesSize) {
     std::vector<engine::Size> opened;
-    ZQProfileView::setHistoryOpener([&](const engine::Size& size) { opened.push_back(size); });
+    ZQSocialLinks::shared().openMoneyHistory = [&](const engine::Size& size) { opened.push_back(size); };
     ZQProfileView* profile = show(me);
     tapNode(profile->getHistoryBtn());
-    ZQProfileView::setHistoryOpener(nullptr);
+    ZQSocialLinks::shared().openMoneyHistory = nullptr;
     tapNode(profile->getHistoryBtn());
     EXPECT_EQ(opened, (std::vector<engine::Size>{engine::Size(1136, 640)}));
 }

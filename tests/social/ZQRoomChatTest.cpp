@@ -1,6 +1,6 @@
 #include "SocialFixture.h"
 
-#include "app/ZQSocialPanelHooks.h"
+#include "app/ZQAppHooks.h"
 #include "social/chat/ZQLogView.h"
 #include "social/chat/ZQMessageBubbleView.h"
 #include "social/chat/ZQMessageView.h"
@@ -17,6 +17,7 @@
 #include "model/ZQRoom.h"
 #include "table/ZQGameScene.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQTableLinks.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQDialogView.h"
 
@@ -228,7 +229,7 @@ TEST_F(RoomChatTest, TabsSwapTheirPicturesAndTheListAndTheLastTabStaysSelected) 
 }
 
 TEST_F(RoomChatTest, TheTableMakesOnePanelAndThePlayersTurnClosesItWithItsDialog) {
-    ZQSocialPanelHooks::install();
+    ZQAppHooks::install();
     ZQGameScene* table = ZQGameScene::create(game("tienlen"), room_);
     kept.emplace_back(table);
     scene->addChild(table);
@@ -246,12 +247,12 @@ TEST_F(RoomChatTest, TheTableMakesOnePanelAndThePlayersTurnClosesItWithItsDialog
     EXPECT_TRUE(sent("chat_in_room").empty());
     table->chatPressed(nullptr, nullptr);
     EXPECT_EQ(table->getChatPanel(), chat) << "kept for the table's lifetime";
-    ZQGameScene::setChatPanelHooks({});
+    ZQTableLinks::shared().chatPanel = {};
     table->removeFromParent();
 }
 
 TEST_F(RoomChatTest, TheSendersSeatShowsTheBubbleUntilFourSecondsAfterTheLatestMessage) {
-    ZQSocialPanelHooks::install();
+    ZQAppHooks::install();
     ZQPlayer* minh = player(2002, "minh");
     ZQPlayerView* seat = ZQPlayerView::create(ZQPlayerViewSideLeft, engine::Size(200, 200), room_->getGame());
     seat->setPosition(400, 200);
@@ -273,7 +274,7 @@ TEST_F(RoomChatTest, TheSendersSeatShowsTheBubbleUntilFourSecondsAfterTheLatestM
 
     pushMessage(31, 2003, "thu", "không phải ghế này");
     EXPECT_EQ(bubble->getParent(), nullptr);
-    ZQPlayerView::setMessageBubbleFactory(nullptr, nullptr);
+    ZQTableLinks::shared().messageBubble = {};
     seat->removeFromParent();
 }
 

@@ -2,7 +2,9 @@
 
 #include "social/settings/ZQPartialSettingsView.h"
 
-#include "app/ZQApplication.h"
+#include "social/ZQSocialLinks.h"
+
+#include "app/ZQAppHooks.h"
 #include "kit/YWLabel.h"
 #include "lobby/ZQAuthScene.h"
 #include "model/ZQPlayerManager.h"
@@ -26,7 +28,7 @@ namespace {
 class SettingsViewTest : public SocialFixture {
 protected:
     void TearDown() override {
-        ZQPartialSettingsView::setChangePasswordOpener(nullptr);
+        ZQSocialLinks::shared().openChangePassword = nullptr;
         SocialFixture::TearDown();
     }
     ZQPartialSettingsView* openPanel() {
@@ -59,7 +61,7 @@ TEST_F(SettingsViewTest, SwitchesStoreTheirValueAtOnceAndANewPanelShowsIt) {
 
 TEST_F(SettingsViewTest, TheTitleAndTheButtonOpenTheSameFormAndTheVersionTogglesWithEachTap) {
     int opened = 0;
-    ZQPartialSettingsView::setChangePasswordOpener([&] { ++opened; });
+    ZQSocialLinks::shared().openChangePassword = [&] { ++opened; };
     ZQPlayerManager::getInstance()->setAppVersion(engine::Value("2.4.0"));
     ZQPartialSettingsView* panel = openPanel();
     tapNode(panel->getChangePasswordTitle());
@@ -84,7 +86,7 @@ TEST_F(SettingsViewTest, ATapBesideTheWindowClosesItAndATapOnItDoesNot) {
 }
 
 TEST_F(SettingsViewTest, LogOutSignsOutOnTheDeviceAndOpensTheStartScene) {
-    ZQApplication::installHooks();
+    ZQAppHooks::install();
     signIn(1001, "lan_nguyen");
     ZQPartialSettingsView* panel = openPanel();
     tapNode(panel->getLogoutBtn());

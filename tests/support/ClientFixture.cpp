@@ -1,18 +1,20 @@
 #include "support/ClientFixture.h"
 
+#include "app/ZQAppHooks.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "model/ZQFeature.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
+#include "model/ZQScreenLinks.h"
 #include "net/ZQHttpClient.h"
 #include "net/ZQImageManager.h"
 #include "net/ZQSocketClient.h"
 #include "screen/ZQDragBtnManager.h"
 #include "screen/ZQMessageManager.h"
-#include "screen/ZQScreenHooks.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQProgressHUDView.h"
 
@@ -27,7 +29,12 @@ void ClientFixture::SetUp() {
     folder_.emplace(folderPrefix_);
     ASSERT_FALSE(folder_->path().empty()) << "no temporary folder for " << folderPrefix_;
     previousLog_ = engine::setLogCapture([this](const std::string& line) { log.push_back(line); });
-    ZQScreenHooks::install();
+    ZQAppHooks::install();
+    ZQScreenLinks& screens = ZQScreenLinks::shared();
+    screens.createLobbyScene = nullptr;
+    screens.isLobbyLayer = nullptr;
+    screens.createAuthScene = nullptr;
+    screens.createRoomListScene = nullptr;
 }
 
 void ClientFixture::TearDown() {
@@ -36,7 +43,7 @@ void ClientFixture::TearDown() {
     engine::Director::getInstance()->reset();
     engine::AutoreleasePool::getInstance()->clear();
     destroyClientSingletons();
-    ZQUtils::setErrorPresenter(nullptr);
+    ZQUtilLinks::shared().presentError = nullptr;
     engine::setLogCapture(previousLog_);
     engine::Director::getInstance()->reset();
     engine::UserDefault::destroyInstance();

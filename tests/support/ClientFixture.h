@@ -14,8 +14,8 @@
 namespace testsupport {
 
 // A fresh engine and settings store in a writable folder of the test's own, the fake platform peer as
-// the platform layer, the screens' base linked to the model (ZQScreenHooks), and every engine log
-// line kept in `log`. Afterwards the client's singletons go
+// the platform layer, the app's hooks installed (ZQAppHooks) but with the stand-in lobby and neither
+// a sign-in screen nor room lists for the managers to open, and every engine log line kept in `log`. Afterwards the client's singletons go
 // in the order they need: the screens first (some look the managers up when they go), then the
 // managers that unregister from the socket client, then the socket client and the rest.
 class ClientFixture : public EngineFixture {

@@ -1,12 +1,12 @@
 #include "SeatFixture.h"
 
+#include "app/ZQAppHooks.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
 #include "net/ZQSocketClient.h"
-#include "screen/ZQScreenHooks.h"
 #include "util/ZQViewUtils.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -40,7 +40,7 @@ public:
 void SeatFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
-    ZQScreenHooks::install();
+    ZQAppHooks::install();
     scene_ = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene_);
     testsupport::nextFrame();

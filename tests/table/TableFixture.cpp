@@ -1,14 +1,15 @@
 #include "TableFixture.h"
 
 #include "app/ZQAppGames.h"
+#include "app/ZQAppHooks.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
 #include "net/ZQSocketClient.h"
 #include "screen/ZQMessageManager.h"
-#include "screen/ZQScreenHooks.h"
 #include "util/ZQErrorMessage.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQProgressHUDView.h"
@@ -22,9 +23,9 @@
 void TableFixture::SetUp() {
     EngineFixture::SetUp();
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
-    ZQScreenHooks::install();
-    ZQUtils::setErrorPresenter(
-        [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
+    ZQAppHooks::install();
+    ZQUtilLinks::shared().presentError =
+        [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); };
     ZQAppGames::install();
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
@@ -43,7 +44,7 @@ void TableFixture::TearDown() {
     ZQSocketClient::destroyInstance();
     ZQPlayerManager::destroyInstance();
     ZQSoundUtils::destroyInstance();
-    ZQUtils::setErrorPresenter(nullptr);
+    ZQUtilLinks::shared().presentError = nullptr;
     engine::AutoreleasePool::getInstance()->clear();
     EngineFixture::TearDown();
 }

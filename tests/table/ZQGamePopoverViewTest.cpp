@@ -2,6 +2,7 @@
 
 #include "table/ZQGamePopoverView.h"
 #include "table/ZQGamePopoverViewDelegate.h"
+#include "table/ZQTableLinks.h"
 
 #include "kit/YWNode.h"
 #include "model/ZQGame.h"
@@ -85,13 +86,16 @@ TEST_F(PopoverTest, RowsTellTheDelegateAndClose) {
 
 TEST_F(PopoverTest, TopUpRowOpensTheTopUpScreenWithoutADelegate) {
     int opened = 0;
-    ZQGamePopoverView::setPurchaseOpener([&] { ++opened; });
+    ZQTableLinks::shared().openTopUp = [&](ZQModalViewDelegate* opener) {
+        ++opened;
+        EXPECT_EQ(opener, nullptr);
+    };
     ZQGamePopoverView* popover = open(ZQGamePopoverView::create(button(), game("tienlen")));
     popover->setDelegate(nullptr);
     tapNode(row(popover, "NẠP TIỀN"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(popover->getParent(), nullptr);
-    ZQGamePopoverView::setPurchaseOpener(nullptr);
+    ZQTableLinks::shared().openTopUp = nullptr;
 }
 
 TEST_F(PopoverTest, TapInsideTheBoxOnNoRowKeepsItAndOutsideCloses) {
@@ -139,12 +143,12 @@ TEST_F(PopoverTest, HelpRowOpensTheRulesOfItsGameOrMinigame) {
         SCOPED_TRACE(std::string(c.installed ? "installed, " : "not installed, ") + (c.minigame ? "minigame" : "game"));
         opened = nullptr;
         openedMinigame = nullptr;
-        ZQGamePopoverView::HelpOpeners openers;
+        ZQTableLinks::Help openers;
         if (c.installed) {
             openers.forGame = [&](const engine::Size& at, ZQGame* g) { opened = g; size = at; };
             openers.forMinigame = [&](const engine::Size& at, ZQMinigame* m) { openedMinigame = m; size = at; };
         }
-        ZQGamePopoverView::setHelpOpeners(openers);
+        ZQTableLinks::shared().help = openers;
         ZQGamePopoverView* popover = open(c.minigame ? ZQGamePopoverView::createForMinigame(button(), sicbo)
                                                      : ZQGamePopoverView::create(button(), tienlen));
         tapNode(row(popover, "HƯỚNG DẪN"));
@@ -156,7 +160,7 @@ TEST_F(PopoverTest, HelpRowOpensTheRulesOfItsGameOrMinigame) {
         EXPECT_TRUE(delegate.options.empty());
         EXPECT_EQ(popover->getParent(), nullptr);
     }
-    ZQGamePopoverView::setHelpOpeners({});
+    ZQTableLinks::shared().help = {};
 }
 
 }  // namespace

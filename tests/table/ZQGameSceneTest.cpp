@@ -2,6 +2,7 @@
 
 #include "table/ZQGamePopoverView.h"
 #include "table/ZQGameScene.h"
+#include "table/ZQTableLinks.h"
 
 #include "engine/scene/actions/ScaleTo.h"
 #include "engine/scene/ActionManager.h"
@@ -170,7 +171,7 @@ TEST_F(GameSceneTest, OtherOptionsAndOwnerOnAPlainTableDoNothing) {
 
 TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
     std::vector<std::string> calls;
-    ZQGameScene::setChatPanelHooks(
+    ZQTableLinks::shared().chatPanel =
         {[&](const engine::Size&, ZQRoom* r, bool taixiu) {
              calls.push_back(std::string(taixiu ? "create taixiu " : "create ") + std::to_string(r->getId()));
              return static_cast<engine::Node*>(YWNode::create());
@@ -178,7 +179,7 @@ TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
          [&](engine::Node*, ZQRoom* r, bool taixiu) {
              calls.push_back(std::string(taixiu ? "update taixiu " : "update ") + std::to_string(r->getId()));
          },
-         [&](engine::Node*) { calls.push_back("close for turn"); }});
+         [&](engine::Node*) { calls.push_back("close for turn"); }};
     ZQGameScene* table = show(game("tienlen"));
     // The turn asks nothing of a panel never made.
     table->closeChatPanelBecauseYourTurn();
@@ -195,18 +196,18 @@ TEST_F(GameSceneTest, ChatTapOpensOnePanelForTheRoomThroughTheHooks) {
     EXPECT_NE(layer->getTaixiuChatPanel(), nullptr);
     EXPECT_EQ(calls, (std::vector<std::string>{"create 12", "update 12", "update 12", "close for turn",
                                                "create taixiu 12", "update taixiu 12"}));
-    ZQGameScene::setChatPanelHooks({});
+    ZQTableLinks::shared().chatPanel = {};
 }
 
 TEST_F(GameSceneTest, AChatPanelClosedDuringAPressAnimationGoesWholeWithTheTable) {
     engine::RefPtr<engine::Node> button;
-    ZQGameScene::setChatPanelHooks({[&](const engine::Size&, ZQRoom*, bool) {
-                                        YWNode* panel = YWNode::create();
-                                        button.reset(YWNode::create());
-                                        panel->addChild(button.get());
-                                        return static_cast<engine::Node*>(panel);
-                                    },
-                                    nullptr, nullptr});
+    ZQTableLinks::shared().chatPanel = {[&](const engine::Size&, ZQRoom*, bool) {
+                                            YWNode* panel = YWNode::create();
+                                            button.reset(YWNode::create());
+                                            panel->addChild(button.get());
+                                            return static_cast<engine::Node*>(panel);
+                                        },
+                                        nullptr, nullptr};
     ZQGameScene* table = show(game("tienlen"));
     table->chatPressed(nullptr, nullptr);
     ASSERT_NE(button.get(), nullptr);
@@ -220,19 +221,19 @@ TEST_F(GameSceneTest, AChatPanelClosedDuringAPressAnimationGoesWholeWithTheTable
     engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
     EXPECT_EQ(actions->getNumberOfRunningActionsInTarget(button.get()), 0u);
     EXPECT_EQ(button->getReferenceCount(), 1u) << "only this test holds the button";
-    ZQGameScene::setChatPanelHooks({});
+    ZQTableLinks::shared().chatPanel = {};
 }
 
 TEST_F(GameSceneTest, SeatInfoOpensTheSeatedPlayersProfileThroughTheHooks) {
     std::vector<std::string> calls;
-    ZQGameScene::setSeatPanelHooks(
+    ZQTableLinks::shared().seats =
         {[&](const engine::Size& size, ZQPlayer* player) {
              calls.push_back("profile " + player->getUsername().asString() + " " +
                              std::to_string(static_cast<int>(size.width)));
          },
          [&](engine::Node* layer, const engine::Size&) {
              calls.push_back(layer ? "friends" : "friends without layer");
-         }});
+         }};
     ZQGameScene* table = show(game("tienlen"));
     table->setContentSize(engine::Size(900, 600));
     ZQPlayer* seated = ZQPlayerManager::getInstance()->getPlayer(7);
@@ -248,7 +249,7 @@ TEST_F(GameSceneTest, SeatInfoOpensTheSeatedPlayersProfileThroughTheHooks) {
     EXPECT_EQ(calls, (std::vector<std::string>{"profile lan 900", "friends"}));
     ZQGameManager::getInstance()->setCurrentRoom(nullptr);
 
-    ZQGameScene::setSeatPanelHooks({});
+    ZQTableLinks::shared().seats = {};
     EXPECT_FALSE(table->openProfile(seated));
     EXPECT_FALSE(table->openFriendList());
 }

@@ -1,5 +1,6 @@
 #include "util/ZQPlistData.h"
 #include "util/ZQSoundUtils.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 
 #include "engine/base/Log.h"
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         engine::setLogCapture(previousLog_);
-        ZQUtils::setErrorPresenter(nullptr);
+        ZQUtilLinks::shared().presentError = nullptr;
         resetSingletons();
         files_->setSearchPaths(savedPaths_);
         std::filesystem::remove_all(dir_);
@@ -127,7 +128,9 @@ TEST_F(ZQSettingsAndTexts, ErrorTextsIncludingTheSpecialMessages) {
 
 TEST_F(ZQSettingsAndTexts, DisplayErrorLogsMaskedAndHandsTheTextToThePresenter) {
     std::vector<std::string> shown;
-    ZQUtils::setErrorPresenter([&](const ZQErrorMessage& message, const json&) { shown.push_back(message.title); });
+    ZQUtilLinks::shared().presentError = [&](const ZQErrorMessage& message, const json&) {
+        shown.push_back(message.title);
+    };
     ZQUtils::displayError(json::parse(R"({"message":"err:wrong_password","details":{"password":"s3cret"}})"));
     ZQUtils::displayError(json::parse(R"({"message":42})"));
     ZQUtils::displayError(json::parse("[1,2]"));

@@ -83,11 +83,6 @@ ZQScene* ZQBaCayGameScene::createScene(ZQGame* game, ZQRoom* room) {
     return createTableScene<ZQBaCayGameScene>(game, room);
 }
 
-void ZQBaCayGameScene::installSideBetButtons() {
-    ZQPlayerCardsView::setSideBetBtnFactories([]() -> YWNode* { return ZQBaCayHitEdgeBtn::create(); },
-                                              []() -> YWNode* { return ZQBaCayCoHitBtn::create(); });
-}
-
 bool ZQBaCayGameScene::init(ZQGame* game, ZQRoom* room) {
     baCayGame_ = dynamic_cast<ZQBaCayGame*>(game);
     if (!baCayGame_ || !initCardTable(game, room)) return false;

@@ -42,8 +42,6 @@ public:
 
     static ZQBaCayGameScene* create(ZQGame* game, ZQRoom* room);
     static ZQScene* createScene(ZQGame* game, ZQRoom* room);
-    // The seats of every card table make their side-bet buttons as this game's buttons.
-    static void installSideBetButtons();
     ~ZQBaCayGameScene() override;
 
     void onEnter() override;

@@ -15,6 +15,7 @@
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "net/ZQJsonResponse.h"
+#include "table/ZQTableLinks.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -57,13 +58,6 @@ const char* const kJackpotEmitters[] = {"particle/winner_star_card1.plist", "par
                                         "particle/winner_star_self.plist"};
 
 }  // namespace
-
-ZQSicboWheelGameScene::HelpOpener& ZQSicboWheelGameScene::helpOpener() {
-    static HelpOpener opener;
-    return opener;
-}
-
-void ZQSicboWheelGameScene::setHelpOpener(HelpOpener opener) { helpOpener() = std::move(opener); }
 
 ZQScene* ZQSicboWheelGameScene::createScene(ZQMinigame* minigame) {
     return createBoardScene<ZQSicboWheelGameScene>(minigame);
@@ -507,6 +501,7 @@ bool ZQSicboWheelGameScene::leaderboardPressed(engine::Touch*, engine::Event*) {
 }
 
 bool ZQSicboWheelGameScene::helpPressed(engine::Touch*, engine::Event*) {
-    if (helpOpener()) helpOpener()(getContentSize(), getGame());
+    const auto& open = ZQTableLinks::shared().help.forMinigame;
+    if (open) open(getContentSize(), getGame());
     return true;
 }

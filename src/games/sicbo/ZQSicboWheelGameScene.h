@@ -21,10 +21,6 @@ class ZQSicboWheelView;
 // height ratio.
 class ZQSicboWheelGameScene : public ZQSicboPlayLayer, public ZQSicboWheelViewDelegate {
 public:
-    // Opens the minigame's help at the size; installed by the app once the help panel is built.
-    using HelpOpener = std::function<void(const engine::Size& size, ZQMinigame* minigame)>;
-    static void setHelpOpener(HelpOpener opener);
-
     static ZQScene* createScene(ZQMinigame* minigame);
     static ZQSicboWheelGameScene* create(ZQMinigame* minigame);
     ~ZQSicboWheelGameScene() override;
@@ -70,8 +66,6 @@ protected:
     std::string jackpotInviteText() const override;
 
 private:
-    static HelpOpener& helpOpener();
-
     bool addLeftColumn();
     bool addRightColumn();
     // A block title, right-aligned in the left column or at the right column's left edge.

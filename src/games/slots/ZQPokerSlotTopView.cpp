@@ -11,6 +11,7 @@
 #include "kit/YWSprite.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "table/ZQTableLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -27,25 +28,7 @@ constexpr const char* kHelp = "icon/poker_slot/gold_info_btn.png";
 constexpr const char* kLeaderboard = "icon/poker_slot/gold_leaderboard_btn.png";
 constexpr const char* kTopUp = "icon/poker_slot/poker_slot_in_app_btn.png";
 
-struct Openers {
-    ZQPokerSlotTopView::TopUpOpener topUp;
-    ZQPokerSlotTopView::LeaderboardOpener leaderboard;
-};
-
-Openers& openers() {
-    static Openers installed;
-    return installed;
-}
-
 }  // namespace
-
-void ZQPokerSlotTopView::setTopUpOpener(TopUpOpener opener) {
-    openers().topUp = std::move(opener);
-}
-
-void ZQPokerSlotTopView::setLeaderboardOpener(LeaderboardOpener opener) {
-    openers().leaderboard = std::move(opener);
-}
 
 ZQPokerSlotTopView* ZQPokerSlotTopView::create(const ZQSlotSkin& skin) {
     return engine::createWith<ZQPokerSlotTopView>([&](ZQPokerSlotTopView* view) { return view->init(skin); });
@@ -199,8 +182,8 @@ bool ZQPokerSlotTopView::infoPressed(engine::Touch*, engine::Event*) {
 }
 
 void ZQPokerSlotTopView::openTopUp() {
-    if (openers().topUp) {
-        openers().topUp(this);
+    if (const auto& open = ZQTableLinks::shared().openTopUp) {
+        open(this);
     } else {
         engine::log("slot top bar: no top-up panel installed");
     }
@@ -217,8 +200,9 @@ bool ZQPokerSlotTopView::menuPressed(engine::Touch*, engine::Event*) {
 }
 
 bool ZQPokerSlotTopView::leaderboardPressed(engine::Touch*, engine::Event*) {
-    if (openers().leaderboard && game_) {
-        openers().leaderboard(game_);
+    const auto& open = ZQTableLinks::shared().openMinigameLeaderboard;
+    if (open && game_) {
+        open(game_);
     } else {
         engine::log("slot top bar: no minigame leaderboard installed");
     }

@@ -22,17 +22,11 @@ class ZQSlotJackpotView;
 // The strip across the top of a slot screen: back, the switch between real and test play, the money
 // of the current mode, the jackpot counter of the bet's tier, help, the minigame leaderboard and (in
 // the fruit skin) top-up. Back, test play and help go to the delegate; the money box and the top-up
-// button open the top-up panel and the leaderboard button the minigame leaderboard, through openers
-// that the shop and the minigame shell install.
+// button open the top-up panel and the leaderboard button the minigame leaderboard, through the table
+// frame's links (ZQTableLinks).
 class ZQPokerSlotTopView : public YWNode, public ZQModalViewDelegate {
 public:
     static constexpr float kHeight = 83;
-    // Opens the top-up panel; the panel tells `delegate` when it leaves the screen.
-    using TopUpOpener = std::function<void(ZQModalViewDelegate* delegate)>;
-    using LeaderboardOpener = std::function<void(ZQMinigame* minigame)>;
-    static void setTopUpOpener(TopUpOpener opener);
-    static void setLeaderboardOpener(LeaderboardOpener opener);
-
     static ZQPokerSlotTopView* create(const ZQSlotSkin& skin = ZQSlotSkin::poker());
     bool init(const ZQSlotSkin& skin);
 

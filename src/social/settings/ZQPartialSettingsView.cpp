@@ -1,5 +1,6 @@
 #include "social/settings/ZQPartialSettingsView.h"
 
+#include "social/ZQSocialLinks.h"
 #include "social/ZQSocialLooks.h"
 
 #include "kit/YWLabel.h"
@@ -32,13 +33,6 @@ constexpr float kVersionLine = 7;
 constexpr const char* kButtonFile = "icon/pink_btn.png";
 
 }  // namespace
-
-ZQPartialSettingsView::Opener& ZQPartialSettingsView::changePasswordOpener() {
-    static Opener opener;
-    return opener;
-}
-
-void ZQPartialSettingsView::setChangePasswordOpener(Opener opener) { changePasswordOpener() = std::move(opener); }
 
 ZQPartialSettingsView* ZQPartialSettingsView::create(const engine::Size& size) {
     return engine::createWith<ZQPartialSettingsView>(
@@ -200,7 +194,8 @@ void ZQPartialSettingsView::switchViewDidChange(ZQSwitchView* switchView, bool i
 }
 
 bool ZQPartialSettingsView::resetPressed(engine::Touch*, engine::Event*) {
-    if (changePasswordOpener()) changePasswordOpener()();
+    const auto& open = ZQSocialLinks::shared().openChangePassword;
+    if (open) open();
     return true;
 }
 

@@ -20,10 +20,6 @@ class ZQSwitchView;
 // tap area that shows and hides the application's version. A tap left of the window closes it.
 class ZQPartialSettingsView : public ZQPartialView, public ZQSwitchViewDelegate {
 public:
-    // The change-password form belongs to the sign-in screens; the app installs how it is opened.
-    using Opener = std::function<void()>;
-    static void setChangePasswordOpener(Opener opener);
-
     static ZQPartialSettingsView* create(const engine::Size& size);
 
     void updateView() {}
@@ -47,8 +43,6 @@ public:
     YWNode* getOutsideArea() const { return outsideArea_; }
 
 private:
-    static Opener& changePasswordOpener();
-
     bool initWithSize(const engine::Size& size);
     bool buildBackground();
     bool buildRows();

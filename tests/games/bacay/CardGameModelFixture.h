@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 #include "model/ZQLog.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 // The games that this test program registers with the game manager.
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/bacay/ZQBaCayGame.h"
 #include "games/bacay/ZQBaCayGameScene.h"
@@ -7,6 +7,5 @@
 void registerGamesUnderTest() {
     registerTableGames({{"baicao", ZQBaCayGame::createBaiCao, ZQBaCayGameScene::createScene, nullptr},
                         {"bacay", ZQBaCayGame::create, ZQBaCayGameScene::createScene, nullptr}});
-    ZQBaCayGameScene::installSideBetButtons();
     registerOverlayStandIn("taixiu");
 }

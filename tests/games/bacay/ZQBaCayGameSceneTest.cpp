@@ -15,6 +15,7 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQRectParticleRunView.h"
 #include "table/ZQReadyBetView.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
 #include "table/ZQTransDialogView.h"
 #include "util/ZQUtils.h"
@@ -367,15 +368,15 @@ TEST_F(BaCayGameSceneTest, TheTableLeavesOnceItHasNoRoomOrNoSeatAndIgnoresTheTai
 
 TEST_F(BaCayGameSceneTest, ASeatOpensTheProfileAndAnEmptySeatTheFriendList) {
     std::vector<std::string> opened;
-    ZQGameScene::setSeatPanelHooks({[&](const engine::Size&, ZQPlayer* player) {
+    ZQTableLinks::shared().seats = {[&](const engine::Size&, ZQPlayer* player) {
                                         opened.push_back("profile " + std::to_string(player->getIdObject()));
                                     },
-                                    [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }});
+                                    [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }};
     ASSERT_NE(openTable({kMe, 8, 9, kBanker}), nullptr);
     pushPhase("start_phase", roundPlayers());
     table->didPressInfo(seatShowing(8));
     table->didPressInfo(table->getSeats().at(0));
-    ZQGameScene::setSeatPanelHooks({});
+    ZQTableLinks::shared().seats = {};
     EXPECT_EQ(opened, (std::vector<std::string>{"profile 8", "friends"}));
 }
 

@@ -1,5 +1,6 @@
 #include "games/TableSceneFixture.h"
 
+#include "app/ZQAppHooks.h"
 #include "games/bacay/ZQBaCayCoHitBtn.h"
 #include "games/bacay/ZQBaCayGameScene.h"
 #include "games/bacay/ZQBaCayHitEdgeBtn.h"
@@ -163,7 +164,7 @@ TEST_F(SideBetBtnTest, AmountsAreCompactAndCentred) {
 // The seat makes its buttons with the installed makers and passes on only the taps that the
 // state lets through.
 TEST_F(SideBetBtnTest, ASeatCarriesTheButtonsAndTheirStatesDecideTheTaps) {
-    ZQBaCayGameScene::installSideBetButtons();
+    ZQAppHooks::install();
     ZQPlayerCardsView* seat = ZQPlayerCardsView::createPositionByIndex(
         3, engine::Size(126, 167), 3, manager->getGame("bacay", "money"));
     ASSERT_NE(seat, nullptr);

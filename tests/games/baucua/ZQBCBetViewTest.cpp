@@ -1,4 +1,4 @@
-#include "games/xocdia/ChipTableFixture.h"
+#include "games/common/ChipTableFixture.h"
 
 #include "games/baucua/ZQBCBetView.h"
 #include "games/baucua/ZQBCChipView.h"

@@ -1,56 +1,33 @@
 #include "games/baucua/ZQBCDiscView.h"
 
+#include "games/common/ChipTableDiscViewSuite.h"
+
 #include "util/ZQViewUtils.h"
 
-#include "support/EngineFixture.h"
-#include "support/FrameStepping.h"
-
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
-class BCDiscViewTest : public testsupport::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        testsupport::nextFrame();
-        plate = ZQBCDiscView::create();
-        scene->addChild(plate);
-    }
-
-    std::vector<std::string> faces() const {
-        std::vector<std::string> shown;
-        for (YWSprite* die : plate->getPieces()) {
-            const std::string& url = die->getImageUrl();
-            shown.push_back(url.substr(url.rfind("bc_") + 3, url.size() - url.rfind("bc_") - 7));
-        }
-        return shown;
-    }
-
-    ZQBCDiscView* plate = nullptr;
-};
-
-TEST_F(BCDiscViewTest, OpeningShowsTheAnimalsOfTheRollAndSlidesTheBigBowl) {
-    EXPECT_EQ(faces(), (std::vector<std::string>{"bau", "cua", "tom"}));
-    const float closedX = plate->getBowl()->getPositionX();
-    plate->runOpenBowlAnimation("9_4_5_0");
-    EXPECT_EQ(faces(), (std::vector<std::string>{"bau", "ga", "nai"})) << "an unknown face leaves the die";
-    testsupport::advance(0.5);
-    EXPECT_LT(plate->getBowl()->getPositionX(), closedX + 170) << "the bowl takes 0.75 s";
-    testsupport::advance(0.3);
-    EXPECT_FLOAT_EQ(plate->getBowl()->getPositionX(), closedX + 170);
-    plate->runCloseBowlAnimation();
-    testsupport::advance(0.8);
-    EXPECT_FLOAT_EQ(plate->getBowl()->getPositionX(), closedX);
+ChipTableDiscForm baucuaPlate() {
+    return {"BauCua",
+            [] { return static_cast<ZQChipTableDiscView*>(ZQBCDiscView::create()); },
+            [](YWSprite* die) {
+                const std::string& url = die->getImageUrl();
+                return url.substr(url.rfind("bc_") + 3, url.size() - url.rfind("bc_") - 7);
+            },
+            {"bau", "cua", "tom"},
+            {{"9_4_5_0", {"bau", "ga", "nai"}}},  // an unknown face leaves the die
+            170,
+            0.75f};
 }
+
+INSTANTIATE_TEST_SUITE_P(Discs, ChipTableDiscViewTest, ::testing::Values(baucuaPlate()), chipTableDiscFormName);
+
+class BCDiscViewTest : public ChipTableDiscTest {};
 
 TEST_F(BCDiscViewTest, TheDiceKeepTheirPointDistancesOnAWideScreen) {
     ZQViewUtils::setScreenSize(engine::Size(2340, 1080));

@@ -1,4 +1,4 @@
-#include "games/xocdia/ChipTableFixture.h"
+#include "games/common/ChipTableFixture.h"
 
 #include "games/baucua/ZQBCBetView.h"
 #include "games/baucua/ZQBCDiscView.h"
@@ -6,6 +6,7 @@
 #include "games/baucua/ZQBauCuaGameScene.h"
 #include "kit/YWLabel.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTotalBetView.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
@@ -79,15 +80,15 @@ TEST_F(BauCuaGameSceneTest, FiveSeatsAndNoBanker) {
 
 TEST_F(BauCuaGameSceneTest, AnInfoTapOpensTheSeatedPlayersProfileAndNothingOnAnEmptySeat) {
     std::vector<std::string> opened;
-    ZQGameScene::setSeatPanelHooks({[&](const engine::Size&, ZQPlayer* player) {
+    ZQTableLinks::shared().seats = {[&](const engine::Size&, ZQPlayer* player) {
                                         opened.push_back("profile " + std::to_string(player->getIdObject()));
                                     },
-                                    [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }});
+                                    [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }};
     pushRound("bet_phase");
     table->didPressInfo(table->getOtherSeats().at(0));
     table->getOtherSeats().at(4)->setData(nullptr, game, room.get(), false, 0);
     table->didPressInfo(table->getOtherSeats().at(4));
-    ZQGameScene::setSeatPanelHooks({});
+    ZQTableLinks::shared().seats = {};
     EXPECT_EQ(opened, (std::vector<std::string>{"profile 8"}));
 }
 

@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "games/common/BetTableGameFixture.h"
 
 #include "games/baucua/ZQBauCuaChip.h"
 #include "games/baucua/ZQBauCuaGame.h"
@@ -37,39 +37,25 @@ json session(const char* phase) {
             {"result_data", {{"7", {{"change", 1000}, {"result", "win"}, {"total_gain", 1200}}}}}};
 }
 
-class BauCuaGameTest : public GameManagerTest {
+class BauCuaGameTest : public BetTableGameTest<ZQBauCuaGame, RecordingDelegate> {
 protected:
+    BauCuaGameTest() : BetTableGameTest("baucua", 50) {}
+
     void SetUp() override {
-        GameManagerTest::SetUp();
-        game = dynamic_cast<ZQBauCuaGame*>(manager->getGame("baucua", "money"));
+        BetTableGameTest::SetUp();
         xocdia = dynamic_cast<ZQXocdiaGame*>(manager->getGame("xocdia", "money"));
-        ASSERT_NE(game, nullptr);
         ASSERT_NE(xocdia, nullptr);
-        game->setDelegate(&delegate);
-        table = ZQRoom::create(game);
-        table->updateWithData({{"id", 50}, {"game_code", "baucua"}, {"currency_type", "money"}});
-        manager->setCurrentRoom(table.get());
     }
 
-    void TearDown() override {
-        game->setDelegate(nullptr);
-        GameManagerTest::TearDown();
-    }
-
-    ZQBauCuaGame* game = nullptr;
     ZQXocdiaGame* xocdia = nullptr;
-    RecordingDelegate delegate;
-    engine::RefPtr<ZQRoom> table;
 };
 
 }  // namespace
 
 TEST_F(BauCuaGameTest, StartsWithItsIdentity) {
-    EXPECT_EQ(game->getName().asString(), "BẦU CUA TẾT");
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(game->getSuperShortName().asString(), "Bầu Cua Tết");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/game/baucua_icon.png");
     EXPECT_EQ(game->getBgFileName().asString(), "");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 20);
     EXPECT_EQ(game->aggregatePlayer->getPlayerId(), 0);
     EXPECT_NE(dynamic_cast<ZQBauCuaPlayer*>(game->aggregatePlayer), nullptr);
 }

@@ -1,5 +1,5 @@
 // The games that this test program registers with the game manager.
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhGameScene.h"

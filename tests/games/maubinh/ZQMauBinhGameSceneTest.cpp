@@ -9,6 +9,7 @@
 #include "table/ZQCardSprite.h"
 #include "table/ZQPlayerCardsView.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
 #include "table/ZQTurnTimeDisplayView.h"
 #include "util/ZQUtils.h"
@@ -266,16 +267,16 @@ TEST_F(MauBinhGameSceneTest, TheTableLeavesOnceAndKeepsItsRoomAgainstTheTaixiuRo
 
 TEST_F(MauBinhGameSceneTest, SeatsOpenTheProfileOrForAnEmptySeatTheFriendList) {
     std::vector<std::string> opened;
-    ZQGameScene::setSeatPanelHooks(
+    ZQTableLinks::shared().seats =
         {[&](const engine::Size&, ZQPlayer* player) { opened.push_back("profile " + std::to_string(player->getIdObject())); },
-         [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }});
+         [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }};
     ASSERT_NE(openTable({kMe, kA, 0, kC}), nullptr);
     table->didPressInfo(table->getRightSeat());
     table->didPressInfo(table->getTopSeat());
     EXPECT_EQ(opened, (std::vector<std::string>{"profile 8", "friends"}));
     table->didPressKick(table->getTopSeat());
     EXPECT_EQ(sentCount("kick_player"), 0);
-    ZQGameScene::setSeatPanelHooks({});
+    ZQTableLinks::shared().seats = {};
 }
 
 // At 1136x640 and 2340x1080 the own rows and every seat's rows during the results stay on the screen.

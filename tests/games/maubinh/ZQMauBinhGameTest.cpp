@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhGameDelegate.h"
@@ -78,10 +78,8 @@ protected:
 }  // namespace
 
 TEST_F(MauBinhGameTest, IdentityAfterCreation) {
-    EXPECT_EQ(game->getName().asString(), "MẬU BINH");
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(game->getRuleShortText().asString(), "MẬU BINH");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/game/maubinh_icon.png");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 30);
     EXPECT_FALSE(game->getHasResult());
     EXPECT_TRUE(game->getFinishOrganizeCardsRequestId().isNull());
 }

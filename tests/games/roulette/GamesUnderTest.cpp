@@ -1,5 +1,5 @@
 // The games that this test program registers with the game manager.
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/roulette/ZQRouletteGame.h"
 #include "games/roulette/ZQRouletteGameScene.h"

@@ -1,8 +1,7 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "games/common/BetTableGameFixture.h"
 
 #include "games/roulette/ZQRouletteGame.h"
 #include "games/roulette/ZQRouletteGameDelegate.h"
-#include "model/ZQLog.h"
 
 namespace {
 
@@ -32,43 +31,15 @@ json betting() {
             {"ready_data", {{"1", true}, {"2", false}}}};
 }
 
-class RouletteGameTest : public GameManagerTest {
+class RouletteGameTest : public BetTableGameTest<ZQRouletteGame, RecordingDelegate> {
 protected:
-    void SetUp() override {
-        GameManagerTest::SetUp();
-        game = dynamic_cast<ZQRouletteGame*>(manager->getGame("roulette", "money"));
-        other = dynamic_cast<ZQRouletteGame*>(manager->getGame("roulette", "test_money"));
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(other, nullptr);
-        game->setDelegate(&delegate);
-        table = ZQRoom::create(game);
-        table->updateWithData({{"id", 60}, {"game_code", "roulette"}, {"currency_type", "money"}});
-        manager->setCurrentRoom(table.get());
-    }
-
-    void TearDown() override {
-        game->setDelegate(nullptr);
-        GameManagerTest::TearDown();
-    }
-
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        for (const ZQLog* line : table->getLogs()) lines.push_back(line->getLog().asString());
-        return lines;
-    }
-
-    ZQRouletteGame* game = nullptr;
-    ZQRouletteGame* other = nullptr;
-    RecordingDelegate delegate;
-    engine::RefPtr<ZQRoom> table;
+    RouletteGameTest() : BetTableGameTest("roulette", 60) {}
 };
 
 }  // namespace
 
-TEST_F(RouletteGameTest, StartsWithItsIdentity) {
-    EXPECT_EQ(game->getName().asString(), "ROULETTE");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/roulette_icon.png");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 20);
+TEST_F(RouletteGameTest, StartsWithNoPlayersAndNoChipValues) {
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_TRUE(game->players.empty());
     EXPECT_TRUE(game->getChipValuesForMinBet(100).empty());
 }

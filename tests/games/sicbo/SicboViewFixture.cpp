@@ -8,6 +8,7 @@
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -18,8 +19,8 @@ void SicboViewFixture::SetUp() {
     ClientFixture::SetUp();
     ZQAppGames::install();
     useScreen(engine::Size(ZQViewUtils::kDesignWidth, ZQViewUtils::kDesignHeight));
-    ZQUtils::setErrorPresenter(
-        [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); });
+    ZQUtilLinks::shared().presentError =
+        [this](const ZQErrorMessage& message, const nlohmann::json&) { errors.push_back(message.title); };
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
     scene = engine::Scene::create();

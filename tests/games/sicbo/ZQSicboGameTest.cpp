@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/sicbo/ZQSicboGame.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"

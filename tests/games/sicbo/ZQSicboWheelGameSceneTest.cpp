@@ -13,6 +13,7 @@
 #include "kit/YWSprite.h"
 #include "screen/ZQScene.h"
 #include "table/ZQRouletteBigChipView.h"
+#include "table/ZQTableLinks.h"
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
@@ -191,9 +192,9 @@ TEST_F(SicboWheelTest, TheHistoryLeaderboardAndHelpButtonsWorkDuringARoll) {
               nullptr);
 
     ZQMinigame* helped = nullptr;
-    ZQSicboWheelGameScene::setHelpOpener([&helped](const engine::Size&, ZQMinigame* minigame) { helped = minigame; });
+    ZQTableLinks::shared().help.forMinigame = [&helped](const engine::Size&, ZQMinigame* minigame) { helped = minigame; };
     layer->helpPressed(nullptr, nullptr);
-    ZQSicboWheelGameScene::setHelpOpener(nullptr);
+    ZQTableLinks::shared().help.forMinigame = nullptr;
     EXPECT_EQ(helped, sicbo("money"));
 }
 

@@ -14,6 +14,7 @@
 #include "games/slots/ZQPokerSlotVolumeBtn.h"
 #include "games/slots/ZQQueenSlotHelpView.h"
 #include "games/slots/ZQQueenSlotJackpotView.h"
+#include "table/ZQTableLinks.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "util/ZQViewUtils.h"
@@ -43,6 +44,8 @@ class SlotBarsTest : public SlotScreenTest {
 protected:
     void SetUp() override {
         SlotScreenTest::SetUp();
+        // The panels behind the top bar are each test's.
+        clearOpeners();
         bar = ZQPokerSlotBottomView::create();
         top = ZQPokerSlotTopView::create();
         ASSERT_TRUE(bar && top);
@@ -55,9 +58,13 @@ protected:
     }
 
     void TearDown() override {
-        ZQPokerSlotTopView::setTopUpOpener(nullptr);
-        ZQPokerSlotTopView::setLeaderboardOpener(nullptr);
+        clearOpeners();
         SlotScreenTest::TearDown();
+    }
+
+    static void clearOpeners() {
+        ZQTableLinks::shared().openTopUp = nullptr;
+        ZQTableLinks::shared().openMinigameLeaderboard = nullptr;
     }
 
     // A press held for `seconds`, then released at `end` (screen points).
@@ -276,13 +283,14 @@ TEST_F(SlotBarsTest, TheMoneyBoxAndLeaderboardOpenThePanelsThatAreInstalled) {
     EXPECT_TRUE(logged("no minigame leaderboard installed"));
 
     std::vector<std::string> opened;
-    ZQPokerSlotTopView::setTopUpOpener([&](ZQModalViewDelegate* delegate) {
+    ZQTableLinks::shared().openTopUp = [&](ZQModalViewDelegate* delegate) {
         opened.push_back("top-up");
         me->setMoney(1500000, "money");
         delegate->didDismiss(nullptr);
-    });
-    ZQPokerSlotTopView::setLeaderboardOpener(
-        [&](ZQMinigame* minigame) { opened.push_back("leaderboard " + minigame->getGameCode().asString()); });
+    };
+    ZQTableLinks::shared().openMinigameLeaderboard = [&](ZQMinigame* minigame) {
+        opened.push_back("leaderboard " + minigame->getGameCode().asString());
+    };
     top->updateToInactiveMode(poker);
     tapNode(top->getMoneyBox());
     tapNode(top->getLeaderboardBtn());

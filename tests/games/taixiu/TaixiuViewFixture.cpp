@@ -12,6 +12,7 @@
 #include "model/ZQPlayerManager.h"
 #include "screen/ZQLayer.h"
 #include "screen/ZQScene.h"
+#include "util/ZQUtilLinks.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -24,8 +25,8 @@ void TaixiuViewFixture::SetUp() {
     ClientFixture::SetUp();
     ZQAppGames::install();
     useScreen(engine::Size(ZQViewUtils::kDesignWidth, ZQViewUtils::kDesignHeight));
-    ZQUtils::setErrorPresenter(
-        [this](const ZQErrorMessage& message, const json&) { errors.push_back(message.title); });
+    ZQUtilLinks::shared().presentError =
+        [this](const ZQErrorMessage& message, const json&) { errors.push_back(message.title); };
     ZQPlayerManager::getInstance();
     ZQGameManager::getInstance();
     ZQLayer* layer = ZQLayer::create();

@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/taixiu/ZQTaixiuGame.h"
 #include "games/taixiu/ZQTaixiuGameDelegate.h"
@@ -66,10 +66,8 @@ protected:
 }  // namespace
 
 TEST_F(TaixiuGameTest, IdentityAndTheTwoCurrencyModels) {
-    EXPECT_EQ(game->getName().asString(), "TÀI XỈU");
+    // Its code, name and icon: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(game->getSuperShortName().asString(), "Tài Xỉu");
-    EXPECT_EQ(game->getGameCode().asString(), "taixiu");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "taixiu/taixiu_icon.png");
     EXPECT_EQ(game->getBgFileName().asString(), "icon/roulette_bg.png");
     auto* test = dynamic_cast<ZQTaixiuGame*>(manager->getGame("taixiu", "test_money"));
     ASSERT_NE(test, nullptr);

@@ -1,5 +1,5 @@
 // The games that this test program registers with the game manager.
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenGameScene.h"

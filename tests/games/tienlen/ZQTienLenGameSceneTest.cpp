@@ -11,6 +11,7 @@
 #include "table/ZQPlayerCardsView.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQRectParticleRunView.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
 #include "table/ZQTurnTimeDisplayView.h"
 #include "util/ZQUtils.h"
@@ -381,15 +382,15 @@ TEST_F(TienLenGameSceneTest, TheTaixiuRoomIsNotTheTablesRoom) {
 
 TEST_F(TienLenGameSceneTest, SeatsOpenTheProfileThroughTheFramesSeam) {
     std::vector<int32_t> opened;
-    ZQGameScene::setSeatPanelHooks({[&](const engine::Size&, ZQPlayer* player) { opened.push_back(player->getIdObject()); },
-                                    nullptr});
+    ZQTableLinks::shared().seats = {[&](const engine::Size&, ZQPlayer* player) { opened.push_back(player->getIdObject()); },
+                                    nullptr};
     ASSERT_NE(openTable({kMe, kA, 0, kC}), nullptr);
     table->didPressInfo(table->getRightPlayerCardsView());
     table->didPressInfo(table->getTopPlayerCardsView());
     EXPECT_EQ(opened, (std::vector<int32_t>{kA}));
     table->didPressKick(table->getRightPlayerCardsView());
     EXPECT_EQ(lastParams("kick_player"), json({{"player_id", kA}}));
-    ZQGameScene::setSeatPanelHooks({});
+    ZQTableLinks::shared().seats = {};
 }
 
 // At 1136x640 and at 2340x1080: seats, hand and buttons on the screen and apart.

@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenGameDelegate.h"
@@ -94,8 +94,7 @@ TEST_F(TienLenGameTest, TheTwoFormsCarryTheirIdentity) {
     ASSERT_NE(solo, nullptr);
     EXPECT_FALSE(game->isSolo);
     EXPECT_TRUE(solo->isSolo);
-    EXPECT_EQ(game->getName().asString(), "TIẾN LÊN MIỀN NAM");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/game/tienlen_icon.png");
+    // The money object's name and icon: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(solo->getGameCode().asString(), "tienlen_solo");
     EXPECT_EQ(solo->getIconImageFileName().asString(), "icon/game/tlsolo_icon.png");
     EXPECT_EQ(game->getSlashType().asString(), "");

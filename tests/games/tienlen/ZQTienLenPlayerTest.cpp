@@ -1,4 +1,4 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "support/GameManagerFixture.h"
 
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenPlayer.h"

@@ -1,4 +1,4 @@
-#include "games/xocdia/ChipTableFixture.h"
+#include "games/common/ChipTableFixture.h"
 
 #include "games/xocdia/ZQXDResultView.h"
 #include "games/xocdia/ZQXocdiaGame.h"

@@ -1,4 +1,4 @@
-#include "games/xocdia/ChipTableFixture.h"
+#include "games/common/ChipTableFixture.h"
 
 #include "games/xocdia/ZQXDBetView.h"
 #include "games/xocdia/ZQXDDiscView.h"
@@ -9,6 +9,7 @@
 #include "kit/YWSprite.h"
 #include "table/ZQOwnerListView.h"
 #include "table/ZQPlayerView.h"
+#include "table/ZQTableLinks.h"
 #include "table/ZQTotalBetView.h"
 #include "table/ZQXDTimeView.h"
 #include "util/ZQUtils.h"
@@ -339,15 +340,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, XocdiaTableLayoutTest,
 
 TEST_F(XocdiaGameSceneTest, ASeatOpensItsPlayersProfileOrTheFriendList) {
     std::vector<std::string> opened;
-    ZQGameScene::setSeatPanelHooks({[&](const engine::Size&, ZQPlayer* player) {
+    ZQTableLinks::shared().seats = {[&](const engine::Size&, ZQPlayer* player) {
                                         opened.push_back("profile " + std::to_string(player->getIdObject()));
                                     },
-                                    [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }});
+                                    [&](engine::Node*, const engine::Size&) { opened.push_back("friends"); }};
     openTable();
     pushRound("bet_phase");
     table->didPressInfo(seatOf(8));
     table->didPressInfo(table->getOtherSeats().at(6));
-    ZQGameScene::setSeatPanelHooks({});
+    ZQTableLinks::shared().seats = {};
     EXPECT_EQ(opened, (std::vector<std::string>{"profile 8", "friends"}));
 }
 

@@ -1,8 +1,7 @@
-#include "gamemanager/GameManagerFixture.h"
+#include "games/common/BetTableGameFixture.h"
 
 #include "games/xocdia/ZQXocdiaGame.h"
 #include "games/xocdia/ZQXocdiaGameDelegate.h"
-#include "model/ZQLog.h"
 #include "support/NodeQueries.h"
 
 #include <algorithm>
@@ -49,45 +48,17 @@ json session(const char* phase) {
             {"result_data", {{"7", {{"change", 900}, {"result", "win"}, {"total_gain", 1000}}}}}};
 }
 
-class XocdiaGameTest : public GameManagerTest {
+class XocdiaGameTest : public BetTableGameTest<ZQXocdiaGame, RecordingDelegate> {
 protected:
-    void SetUp() override {
-        GameManagerTest::SetUp();
-        game = dynamic_cast<ZQXocdiaGame*>(manager->getGame("xocdia", "money"));
-        other = dynamic_cast<ZQXocdiaGame*>(manager->getGame("xocdia", "test_money"));
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(other, nullptr);
-        game->setDelegate(&delegate);
-        table = ZQRoom::create(game);
-        table->updateWithData({{"id", kTable}, {"game_code", "xocdia"}, {"currency_type", "money"}});
-        manager->setCurrentRoom(table.get());
-    }
-
-    void TearDown() override {
-        game->setDelegate(nullptr);
-        GameManagerTest::TearDown();
-    }
-
-    std::vector<std::string> logLines() const {
-        std::vector<std::string> lines;
-        for (const ZQLog* line : table->getLogs()) lines.push_back(line->getLog().asString());
-        return lines;
-    }
-
-    ZQXocdiaGame* game = nullptr;
-    ZQXocdiaGame* other = nullptr;
-    RecordingDelegate delegate;
-    engine::RefPtr<ZQRoom> table;
+    XocdiaGameTest() : BetTableGameTest("xocdia", kTable) {}
 };
 
 }  // namespace
 
 TEST_F(XocdiaGameTest, StartsWithItsIdentityAndAnEmptyRound) {
-    EXPECT_EQ(game->getName().asString(), "XÓC ĐĨA");
+    // Its name, icon and turn time: the game manager's identity table (EachGameObjectCarriesItsIdentity).
     EXPECT_EQ(game->getRuleShortText().asString(), "Xóc đĩa");
-    EXPECT_EQ(game->getIconImageFileName().asString(), "icon/game/icon_xocdia.png");
     EXPECT_EQ(game->getBgFileName().asString(), "icon/roulette_bg.png");
-    EXPECT_EQ(game->getSecondsForEachTurn(), 20);
     EXPECT_EQ(game->aggregatePlayer->getPlayerId(), 0);
     EXPECT_TRUE(game->players.empty());
     EXPECT_EQ(game->roll, "");

@@ -1,0 +1,6 @@
+#include "lobby/ZQLobbyEntries.h"
+
+ZQLobbyEntries& ZQLobbyEntries::get() {
+    static ZQLobbyEntries entries;
+    return entries;
+}

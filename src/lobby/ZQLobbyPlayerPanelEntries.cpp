@@ -1,6 +1,0 @@
-#include "lobby/ZQLobbyPlayerPanelEntries.h"
-
-ZQLobbyPlayerPanelEntries& ZQLobbyPlayerPanelEntries::get() {
-    static ZQLobbyPlayerPanelEntries entries;
-    return entries;
-}

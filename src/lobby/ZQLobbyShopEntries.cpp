@@ -1,6 +1,0 @@
-#include "lobby/ZQLobbyShopEntries.h"
-
-ZQLobbyShopEntries& ZQLobbyShopEntries::get() {
-    static ZQLobbyShopEntries entries;
-    return entries;
-}

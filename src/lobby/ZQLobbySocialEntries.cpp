@@ -1,6 +1,0 @@
-#include "lobby/ZQLobbySocialEntries.h"
-
-ZQLobbySocialEntries& ZQLobbySocialEntries::get() {
-    static ZQLobbySocialEntries entries;
-    return entries;
-}

@@ -1,0 +1,6 @@
+#include "social/ZQSocialLinks.h"
+
+ZQSocialLinks& ZQSocialLinks::shared() {
+    static ZQSocialLinks links;
+    return links;
+}

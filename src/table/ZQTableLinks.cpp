@@ -1,0 +1,6 @@
+#include "table/ZQTableLinks.h"
+
+ZQTableLinks& ZQTableLinks::shared() {
+    static ZQTableLinks links;
+    return links;
+}

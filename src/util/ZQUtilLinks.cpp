@@ -1,0 +1,6 @@
+#include "util/ZQUtilLinks.h"
+
+ZQUtilLinks& ZQUtilLinks::shared() {
+    static ZQUtilLinks links;
+    return links;
+}

@@ -1,8 +1,0 @@
-// The games that this test program registers with the game manager.
-#include "gamemanager/GameManagerFixture.h"
-
-#include "app/ZQAppGames.h"
-
-void registerGamesUnderTest() {
-    ZQAppGames::install();
-}
