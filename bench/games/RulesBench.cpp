@@ -4,9 +4,9 @@
 #include "bench/support/AllocationCounter.h"
 #include "PerfectHashEvaluator.h"
 
+#include "cards/ZQCardManager.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "games/sicbo/ZQSicboLogic.h"
-#include "model/ZQCardManager.h"
 
 #include <benchmark/benchmark.h>
 

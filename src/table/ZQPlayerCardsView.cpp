@@ -6,8 +6,8 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQRetainInSlot.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "model/ZQPlayer.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
