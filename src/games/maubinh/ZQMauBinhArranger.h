@@ -12,21 +12,21 @@
 // bottom, the middle and the top in turn. Works on the hand's positions, without allocating.
 class ZQMauBinhArranger {
 public:
-    enum Part { kNoPart, kBottom, kMiddle, kTop };
+    enum Row { kNoRow, kBottom, kMiddle, kTop };
 
     struct Placement {
-        Part part = kNoPart;
+        Row row = kNoRow;
         ZQMauBinhHand::Group group;
     };
 
-    // What one step places, given the cards left and how many cards each part holds already.
+    // What one step places, given the cards left and how many cards each row holds already.
     static Placement nextPlacement(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, std::size_t bottomSize,
                                    std::size_t middleSize, std::size_t topSize);
 
-    // The whole arrangement of the cards; every part ordered by ZQMauBinhLogic::sort.
+    // The whole arrangement of the cards; every row ordered by ZQMauBinhLogic::sort.
     static ZQMauBinhCardsData arrange(const ZQCardList& cards);
 
 private:
-    static Placement strongestOfFirstKind(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, Part part);
+    static Placement strongestOfFirstKind(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, Row row);
     static Placement strongestForTop(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining);
 };
