@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "engine/base/Vector.h"
-#include "model/ZQCard.h"
 #include "model/ZQGame.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #include "games/maubinh/ZQMauBinhResultsView.h"
 
+#include "cards/ZQCard.h"
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQRoom.h"
 #include "table/ZQPlayerView.h"

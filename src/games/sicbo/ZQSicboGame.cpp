@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"
+#include "games/sicbo/ZQSicboLogic.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 
@@ -101,6 +102,10 @@ void ZQSicboGame::updateData(const json& game) {
     }
     if (ZQJson::isArrayMember(game, "chip_values")) chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
     minBetJackpot_ = ZQJson::getInt64(game, "min_bet_jackpot", minBetJackpot_);
+}
+
+std::string ZQSicboGame::translatedBetCode(const std::string& code) const {
+    return ZQSicboLogic::create()->translatedBetCode(code);
 }
 
 void ZQSicboGame::updateSessionData(const json& answer) {
