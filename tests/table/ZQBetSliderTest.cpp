@@ -14,6 +14,7 @@
 #include "kit/YWSprite.h"
 #include "engine/platform/Texture2D.h"
 #include "model/ZQGame.h"
+#include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
 
 #include "engine/scene/Scene.h"
@@ -133,6 +134,15 @@ TEST_F(BetSliderTest, TheRequirementCapStepsUpOneStopAtATime) {
     testsupport::nextFrame();
     EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), "MỨC CƯỢC TIẾP THEO: 5K"), nullptr);
     EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), "(x1.0 TIỀN CƯỢC)"), nullptr);
+}
+
+TEST_F(BetSliderTest, TheRefusalOfABetAtTheMoneyLimitAsksForTheLimit) {
+    engine::RefPtr<ZQGame> game = makeGame("baicao");
+    game->setRequirementMultiplier(2.0f);
+    ZQBetCap::showRefusal(INT64_MAX, game.get());
+    testsupport::nextFrame();
+    const std::string needed = "BẠN CẦN ÍT NHẤT " + ZQUtils::formatMoneyCompact(INT64_MAX) + " ĐỂ NÂNG CƯỢC (x2.0";
+    EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), needed), nullptr);
 }
 
 TEST_F(BetSliderTest, ABetOffTheListSitsAtTheNearestStop) {

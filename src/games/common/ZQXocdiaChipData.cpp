@@ -2,6 +2,7 @@
 
 #include "engine/scene/Creation.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -99,14 +100,14 @@ int ZQXocdiaChipData::getQuantityOfChipAtBetCodeWithAmount(const std::string& be
 int64_t ZQXocdiaChipData::getTotalBetAtBetCode(const std::string& betCode) const {
     int64_t total = 0;
     for (const ZQXocdiaChip* chip : chips) {
-        if (chip->betCode == betCode) total = ZQUtils::addSaturated(total, chip->amount);
+        if (chip->betCode == betCode) total = ZQSaturating::add(total, chip->amount);
     }
     return total;
 }
 
 int64_t ZQXocdiaChipData::getTotalBet() const {
     int64_t total = 0;
-    for (const ZQXocdiaChip* chip : chips) total = ZQUtils::addSaturated(total, chip->amount);
+    for (const ZQXocdiaChip* chip : chips) total = ZQSaturating::add(total, chip->amount);
     return total;
 }
 

@@ -5,6 +5,7 @@
 #include "games/sicbo/ZQSicboGameDelegate.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,13 +49,6 @@ std::vector<int64_t> integersOf(const json& array) {
         if (item.is_number_integer()) values.push_back(ZQJson::asInt64(item));
     }
     return values;
-}
-
-// Stakes the server sends never come near the limits; a sum that would pass them stops there.
-int64_t saturatingSum(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 std::vector<int> facesOf(const json& array) {
@@ -106,7 +100,7 @@ void ZQSicboGame::updateData(const json& game) {
 void ZQSicboGame::updateSessionData(const json& answer) {
     replaceAmounts(betData_, answer, "bet_data");
     totalBet_ = 0;
-    for (const auto& bet : betData_) totalBet_ = saturatingSum(totalBet_, bet.second);
+    for (const auto& bet : betData_) totalBet_ = ZQSaturating::add(totalBet_, bet.second);
     applyJackpotData(answer);
 }
 
