@@ -131,8 +131,13 @@ void ZQRoom::applyOwner(const json& room) {
 void ZQRoom::applySeats(const json& players) {
     if (players.empty()) return;
     std::set<int32_t> listed;
+    size_t refused = 0;
     for (const auto& item : players.items()) {
         const int32_t seat = leadingInt(item.key());
+        if (!isSeat(seat)) {
+            ++refused;
+            continue;
+        }
         listed.insert(seat);
         auto playerId = optInt(item.value(), "id");
         if (!playerId) {
@@ -150,6 +155,10 @@ void ZQRoom::applySeats(const json& players) {
     }
     for (auto& seat : seats_) {
         if (!listed.count(seat.first)) seat.second = nullptr;
+    }
+    if (refused > 0) {
+        engine::log("room: %zu players on seats that are not among the room's %d are ignored", refused,
+                    maxNumberOfPlayers_);
     }
 }
 
@@ -213,6 +222,11 @@ bool ZQRoom::isOwner(int32_t playerId) const {
 
 ZQPlayer* ZQRoom::getPlayerAtIndex(int32_t seat) {
     return seats_[seat];
+}
+
+// A room that has not said its number of seats yet holds at most kMaxSeats.
+bool ZQRoom::isSeat(int32_t seat) const {
+    return seat >= 0 && seat < (maxNumberOfPlayers_ > 0 ? maxNumberOfPlayers_ : kMaxSeats);
 }
 
 void ZQRoom::addPlayer(ZQPlayer* player, int32_t seat) {

@@ -1,5 +1,6 @@
 #include "games/common/ZQCardGameSession.h"
 
+#include "engine/base/Log.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
@@ -29,7 +30,12 @@ bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key
 void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings) {
     list.clear();
     if (!cardStrings.is_array()) return;
+    if (cardStrings.size() > kMaxHandCards) {
+        engine::log("cards: %zu card strings, a hand holds %zu; the rest are ignored", cardStrings.size(),
+                    kMaxHandCards);
+    }
     for (const nlohmann::json& cardString : cardStrings) {
+        if (list.size() == kMaxHandCards) break;
         if (!cardString.is_string()) continue;
         if (ZQCard* card = ZQCard::create(cardString.get<std::string>())) list.pushBack(card);
     }

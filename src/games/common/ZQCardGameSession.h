@@ -24,8 +24,12 @@ SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message);
 // out of range.
 bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key = "id");
 
+// No hand of these games holds more cards than a Tiến Lên or Mậu Binh deal.
+constexpr size_t kMaxHandCards = 13;
+
 // Empties the list and appends the shared card of each card string in order; entries that are not
-// strings or name no card are left out, as is everything when the value is not an array.
+// strings or name no card are left out, as is everything when the value is not an array, and the
+// card strings past a hand's kMaxHandCards.
 void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings);
 
 enum class SeatMoney { BalanceOnly, WithMoneyOnTable };

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"
+#include "model/ZQBetEntry.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 #include "util/ZQSaturating.h"
@@ -93,7 +94,14 @@ void ZQSicboGame::updateData(const json& game) {
     if (ZQJson::has(game, "game_code")) {
         setGameCode(engine::Value(ZQJson::getString(game, "game_code", getGameCode().asString())));
     }
-    if (ZQJson::isArrayMember(game, "chip_values")) chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
+    if (ZQJson::isArrayMember(game, "chip_values")) {
+        chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
+        if (chipValues_.size() > ZQBetEntry::kMaxChipValues) {
+            engine::log("sicbo: %zu chip values, a chip bar shows %zu; the rest are ignored", chipValues_.size(),
+                        ZQBetEntry::kMaxChipValues);
+            chipValues_.resize(ZQBetEntry::kMaxChipValues);
+        }
+    }
     minBetJackpot_ = ZQJson::getInt64(game, "min_bet_jackpot", minBetJackpot_);
 }
 

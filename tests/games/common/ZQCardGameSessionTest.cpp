@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <vector>
 
 using nlohmann::json;
@@ -135,4 +136,20 @@ TEST_F(CardGameSessionTest, SessionPushesAreTheGamesOwnAndNeedACurrentRoom) {
     ZQGameManager::getInstance()->setCurrentRoom(nullptr);
     EXPECT_EQ(ZQCardGameSession::sessionPushOf(game.get(), {{"method", "bacay_money_start_game_session"}}),
               SessionPush::None);
+}
+
+TEST_F(CardGameSessionTest, AHandHoldsItsCardsAndTheRestOfALongListIsIgnoredWithOneLogLine) {
+    json strings = json::array({7, nullptr});
+    for (int i = 0; i < 10000; ++i) strings.push_back(i % 2 ? "s 2" : "h a");
+    engine::Vector<ZQCard*> hand;
+    ZQCardGameSession::fillCards(hand, strings);
+    ASSERT_EQ(hand.size(), ZQCardGameSession::kMaxHandCards);
+    EXPECT_EQ(hand.at(0)->getCardString(), "h a");
+    EXPECT_EQ(hand.back()->getCardString(), "h a");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("a hand holds 13") != std::string::npos; }),
+              1);
+
+    ZQCardGameSession::fillCards(hand, json::array({"d 3", "c k"}));
+    EXPECT_EQ(hand.size(), 2u);
 }
