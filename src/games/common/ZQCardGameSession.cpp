@@ -41,6 +41,11 @@ void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings)
     }
 }
 
+void logPlayersPastTheSeats(size_t listed) {
+    engine::log("players_data: %zu items, a room seats at most %d; the players past them are ignored", listed,
+                ZQRoom::kMaxSeats);
+}
+
 void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item, SeatMoney seatMoney) {
     ZQGameManager* manager = ZQGameManager::getInstance();
     ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);

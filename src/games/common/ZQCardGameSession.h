@@ -3,6 +3,7 @@
 #include "engine/base/Vector.h"
 #include "model/ZQCard.h"
 #include "model/ZQGame.h"
+#include "model/ZQRoom.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,9 @@ void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& 
 // Appends a line to the current room's log (nothing without a current room).
 void writeRoomLog(const std::string& text);
 
+// The one log line of a "players_data" list that named more players than a room has seats.
+void logPlayersPastTheSeats(size_t listed);
+
 // Names a type in a template's parameters without deducing it from there (a lambda is no
 // std::function).
 template <typename T>
@@ -52,17 +56,25 @@ struct NotDeduced {
 // Applies the items of "players_data" in order. An item without an integer "id" is skipped; each id
 // finds its record (game->getPlayer) or gets a new one (Record::create(game)) at the end of the list,
 // the record reads the item (updateWithData), and the seat money follows it. Records whose id is no
-// longer listed are handed to willRemove and leave the list.
+// longer listed are handed to willRemove and leave the list. New ids past ZQRoom::kMaxSeats records
+// are ignored.
 template <typename Record, typename Game>
 void applyPlayersData(engine::Vector<Record*>& players, const nlohmann::json& items, Game* game,
                       const typename NotDeduced<std::function<void(Record*)>>::Type& willRemove = nullptr,
                       SeatMoney seatMoney = SeatMoney::WithMoneyOnTable) {
     engine::Vector<Record*> stale = players;
+    bool full = false;
     for (const nlohmann::json& item : items) {
         int32_t playerId = 0;
         if (!readPlayerId(item, playerId)) continue;
         Record* record = game->getPlayer(playerId);
         if (!record) {
+            // A round seats no more players than a room has seats (those listed so far: the records
+            // still stale leave after the walk).
+            if (players.size() - stale.size() >= static_cast<size_t>(ZQRoom::kMaxSeats)) {
+                full = true;
+                continue;
+            }
             record = Record::create(game);
             if (!record) continue;
             players.pushBack(record);
@@ -75,6 +87,7 @@ void applyPlayersData(engine::Vector<Record*>& players, const nlohmann::json& it
         if (willRemove) willRemove(record);
         players.eraseObject(record);
     }
+    if (full) logPlayersPastTheSeats(items.size());
 }
 
 // The record of an item's integer "id" (a "results" item); null for none.

@@ -153,3 +153,18 @@ TEST_F(CardGameSessionTest, AHandHoldsItsCardsAndTheRestOfALongListIsIgnoredWith
     ZQCardGameSession::fillCards(hand, json::array({"d 3", "c k"}));
     EXPECT_EQ(hand.size(), 2u);
 }
+
+TEST_F(CardGameSessionTest, ARoundHoldsNoMorePlayersThanARoomHasSeats) {
+    json items = json::array();
+    for (int32_t id = 1; id <= 10000; ++id) items.push_back({{"id", id}});
+    ZQCardGameSession::applyPlayersData(game->players, items, game.get());
+    ASSERT_EQ(game->players.size(), static_cast<size_t>(ZQRoom::kMaxSeats));
+    EXPECT_EQ(ids().back(), ZQRoom::kMaxSeats);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("10000 items, a room seats") != std::string::npos; }),
+              1);
+
+    // The players listed again are kept, and a later list may seat others in their place.
+    ZQCardGameSession::applyPlayersData(game->players, json::array({{{"id", 3}}, {{"id", 20000}}}), game.get());
+    EXPECT_EQ(ids(), (std::vector<int32_t>{3, 20000}));
+}
