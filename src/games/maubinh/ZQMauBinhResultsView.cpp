@@ -10,6 +10,7 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQReadyBetView.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -97,7 +98,7 @@ void ZQMauBinhResultsView::sumRows() {
             if (found != player->compareData.end()) {
                 for (const auto& entry : found->second) {
                     multiplier += static_cast<float>(ZQJson::getNumber(entry.second, "multiplier"));
-                    change += ZQJson::getInt64(entry.second, "change");
+                    change = ZQSaturating::add(change, ZQJson::getInt64(entry.second, "change"));
                 }
             }
             rowMultipliers_[row][player->getPlayerId()] = multiplier;
