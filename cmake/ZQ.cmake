@@ -12,8 +12,8 @@ function(zq_add_existing_subdirectories)
 endfunction()
 
 # The client's areas in the one order in which they may depend on each other:
-#   engine <- kit, util, widgets <- bridge, net <- model <- screen <- table <- games/common <- social
-#          <- lobby, shop, games/<game> <- app
+#   engine <- cards <- kit, util, widgets <- bridge, net <- model <- screen <- table <- games/common
+#          <- social <- lobby, shop, games/<game> <- app
 # (each game's rules library sits just above the model). An area library links only areas of a lower
 # rank; areas of one rank are peers that reach each other only through the hooks and presenters that
 # the app installs. Configuring fails on any other link, so no cycle can form between the areas.

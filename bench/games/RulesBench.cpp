@@ -4,10 +4,10 @@
 #include "bench/support/AllocationCounter.h"
 #include "PerfectHashEvaluator.h"
 
+#include "cards/ZQCardManager.h"
 #include "games/maubinh/ZQMauBinhArranger.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "games/sicbo/ZQSicboLogic.h"
-#include "model/ZQCardManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,12 @@
 
 #include "bench/support/AllocationCounter.h"
 
+#include "cards/ZQCard.h"
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhGameScene.h"
 #include "games/maubinh/ZQOrganizeCardsView.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenGameScene.h"
-#include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQGameRegistry.h"
 #include "model/ZQPlayerManager.h"

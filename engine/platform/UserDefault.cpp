@@ -54,6 +54,13 @@ void UserDefault::flushPendingWrites() {
     if (UserDefault* instance = instanceSlot()) instance->flush();
 }
 
+void UserDefault::flushFrameWrites() {
+    UserDefault* instance = instanceSlot();
+    if (!instance) return;
+    std::lock_guard<std::mutex> lock(instance->mutex_);
+    if (instance->dirty_ && !instance->writeFailed_) instance->writeLocked();
+}
+
 UserDefault::UserDefault() : values_(std::make_unique<json>(json::object())) {}
 
 UserDefault::~UserDefault() {
@@ -140,6 +147,7 @@ void UserDefault::store(const std::string& key, const T& value) {
     if (it != values_->end() && it->type() == stored.type() && *it == stored) return;
     (*values_)[key] = std::move(stored);
     dirty_ = true;
+    writeFailed_ = false;
 }
 
 void UserDefault::setBoolForKey(const std::string& key, bool value) { store(key, value); }
@@ -158,6 +166,7 @@ void UserDefault::deleteValueForKey(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (values_->erase(key) == 0) return;
     dirty_ = true;
+    writeFailed_ = false;
 }
 
 bool UserDefault::flush() {
@@ -168,7 +177,8 @@ bool UserDefault::flush() {
 bool UserDefault::writeLocked() {
     // Non-finite doubles have no JSON form; dump() would write null, which reads back as the default.
     std::string text = values_->dump(1, ' ', false, json::error_handler_t::replace);
-    if (!FileUtils::getInstance()->writeStringToFile(text, getFilePath())) return false;
+    writeFailed_ = !FileUtils::getInstance()->writeStringToFile(text, getFilePath());
+    if (writeFailed_) return false;
     dirty_ = false;
     return true;
 }

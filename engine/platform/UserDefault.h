@@ -13,10 +13,11 @@ namespace engine {
 
 // The persistent key-value settings store: one JSON file in the writable path. Changes are kept in
 // memory and the changes of one frame are written together when the frame ends (the director calls
-// flushPendingWrites), in one atomic write (temporary file, then rename): a crash loses at most the
+// flushFrameWrites), in one atomic write (temporary file, then rename): a crash loses at most the
 // changes of that frame and leaves the old or the new file, never a damaged one. flush() writes at
-// once, for the moments no frame may follow: going to the background, exiting. A file that cannot
-// be read on load is ignored: the store starts empty.
+// once, for the moments no frame may follow: going to the background, exiting. A write that fails
+// (a full disk, a folder that refuses it) is not tried again by the frames until a new change
+// comes; flush() still tries. A file that cannot be read on load is ignored: the store starts empty.
 class UserDefault {
 public:
     static constexpr const char* kFileName = "UserDefault.json";
@@ -24,8 +25,11 @@ public:
     static UserDefault* getInstance();
     // Writes the pending changes first; the next getInstance() loads from disk again.
     static void destroyInstance();
-    // Writes the pending changes of the store, if there is one; makes none. The end of every frame.
+    // Writes the pending changes of the store, if there is one; makes none. Going to the background,
+    // exiting.
     static void flushPendingWrites();
+    // The end of every frame: writes the changes made since the last write was tried.
+    static void flushFrameWrites();
 
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
@@ -64,6 +68,8 @@ private:
     mutable std::mutex mutex_;
     std::unique_ptr<nlohmann::json> values_;
     bool dirty_ = false;
+    // The last write failed and nothing changed since.
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine

@@ -58,7 +58,7 @@ void Director::mainLoop(float dt) {
 
 void Director::endFrame() {
     AutoreleasePool::getInstance()->clear();
-    UserDefault::flushPendingWrites();
+    UserDefault::flushFrameWrites();
 }
 
 // --- scene stack -------------------------------------------------------------------------------

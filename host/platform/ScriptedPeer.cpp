@@ -38,22 +38,23 @@ const json& defaultStoreAnswer() {
     return store;
 }
 
-std::deque<PeerAnswer> answersFromSpec(const json& spec) {
+// What a scenario gives for a request: one answer, or a list used in turn.
+std::deque<PeerAnswer> scriptedAnswers(const json& scripted) {
     std::deque<PeerAnswer> answers;
-    if (spec.is_array()) {
-        for (const json& item : spec) {
+    if (scripted.is_array()) {
+        for (const json& item : scripted) {
             answers.push_back(PeerAnswer::fromJson(item));
         }
     } else {
-        answers.push_back(PeerAnswer::fromJson(spec));
+        answers.push_back(PeerAnswer::fromJson(scripted));
     }
     return answers;
 }
 
 // {"by": "<parameter>", "answers": {"<its value>": answer | [answer, ...]}}: the answer depends on a
 // parameter of the request.
-bool isKeyedSpec(const json& spec) {
-    return spec.is_object() && spec.contains("by");
+bool isAnswersByParameter(const json& scripted) {
+    return scripted.is_object() && scripted.contains("by");
 }
 
 // A list is used in turn; its last answer repeats.
@@ -136,17 +137,17 @@ void ScriptedPeer::loadScenario(const json& scenario) {
     }
     const json& requests = ZQJson::getObject(scenario, "requests");
     for (auto it = requests.begin(); it != requests.end(); ++it) {
-        if (isKeyedSpec(it.value())) {
+        if (isAnswersByParameter(it.value())) {
             setKeyedAnswers(it.key(), ZQJson::getString(it.value(), "by"), ZQJson::getObject(it.value(), "answers"));
             continue;
         }
-        std::deque<PeerAnswer> answers = answersFromSpec(it.value());
+        std::deque<PeerAnswer> answers = scriptedAnswers(it.value());
         std::lock_guard<std::mutex> lock(mutex_);
         answers_[it.key()] = std::move(answers);
     }
     const json& http = ZQJson::getObject(scenario, "http");
     for (auto it = http.begin(); it != http.end(); ++it) {
-        std::deque<PeerAnswer> answers = answersFromSpec(it.value());
+        std::deque<PeerAnswer> answers = scriptedAnswers(it.value());
         std::lock_guard<std::mutex> lock(mutex_);
         httpAnswers_[it.key()] = std::move(answers);
     }
@@ -166,7 +167,7 @@ void ScriptedPeer::setKeyedAnswers(const std::string& requestName, const std::st
     };
     auto lists = std::make_shared<Lists>();
     for (auto it = byValue.begin(); it != byValue.end(); ++it) {
-        lists->byValue[it.key()] = answersFromSpec(it.value());
+        lists->byValue[it.key()] = scriptedAnswers(it.value());
     }
     setAnswerFunction(requestName, [lists, parameter](const json& params) -> std::optional<PeerAnswer> {
         std::lock_guard<std::mutex> lock(lists->mutex);

@@ -15,9 +15,10 @@ namespace {
 
 const std::string kSeparator = " > ";
 
-struct Part {
-    std::string text;       // the whole part as written
-    std::string className;  // for "@Class" parts
+// One step of a selector: a part between the separators, searched below what the step before found.
+struct SelectorStep {
+    std::string text;       // the whole step as written
+    std::string className;  // for "@Class" steps
     std::size_t number = 0;  // from 1; 0: the one on top
 };
 
@@ -29,9 +30,9 @@ bool isDigits(const std::string& text) {
     return true;
 }
 
-// "" when the part is usable, else why not.
-std::string readPart(const std::string& text, Part& part) {
-    part.text = text;
+// "" when the step is usable, else why not.
+std::string readStep(const std::string& text, SelectorStep& step) {
+    step.text = text;
     if (text.empty()) return "an empty part in the selector";
     if (text[0] != '@') return "";
     std::string name = text.substr(1);
@@ -41,24 +42,24 @@ std::string readPart(const std::string& text, Part& part) {
         if (!isDigits(number) || number.size() > 6 || std::stoul(number) == 0) {
             return "\"" + text + "\": expected a number from 1 after \"#\"";
         }
-        part.number = std::stoul(number);
+        step.number = std::stoul(number);
         name = name.substr(0, hash);
     }
     if (name.empty()) return "\"" + text + "\": expected a class name after \"@\"";
-    part.className = name;
+    step.className = name;
     return "";
 }
 
-std::string readSelector(const std::string& selector, std::vector<Part>& parts) {
+std::string readSelector(const std::string& selector, std::vector<SelectorStep>& steps) {
     if (selector.empty()) return "an empty selector";
     std::size_t start = 0;
     while (true) {
         const std::size_t end = selector.find(kSeparator, start);
-        Part part;
+        SelectorStep step;
         const std::string problem =
-            readPart(selector.substr(start, end == std::string::npos ? std::string::npos : end - start), part);
+            readStep(selector.substr(start, end == std::string::npos ? std::string::npos : end - start), step);
         if (!problem.empty()) return problem;
-        parts.push_back(part);
+        steps.push_back(step);
         if (end == std::string::npos) return "";
         start = end + kSeparator.size();
     }
@@ -74,17 +75,17 @@ bool showsPicture(const engine::Node& node, const std::string& file) {
     return sprite->getFileName() == file || endsWith(sprite->getFileName(), "/" + file);
 }
 
-bool isMatch(const engine::Node& node, const Part& part) {
-    if (!part.className.empty()) return SceneIdentity::isNamed({SceneIdentity::classNameOf(node)}, part.className);
-    if (node.getName() == part.text || showsPicture(node, part.text)) return true;
+bool isMatch(const engine::Node& node, const SelectorStep& step) {
+    if (!step.className.empty()) return SceneIdentity::isNamed({SceneIdentity::classNameOf(node)}, step.className);
+    if (node.getName() == step.text || showsPicture(node, step.text)) return true;
     if (const auto* box = dynamic_cast<const engine::EditBox*>(&node)) {
-        if (box->getPlaceHolder() == part.text) return true;
+        if (box->getPlaceHolder() == step.text) return true;
     }
-    return engine::NodeText::textOf(node).has_value() && NodeFinder::shownTextOf(node) == part.text;
+    return engine::NodeText::textOf(node).has_value() && NodeFinder::shownTextOf(node) == step.text;
 }
 
 struct Search {
-    const Part& part;
+    const SelectorStep& step;
     bool shownOnly;
     std::vector<engine::Node*> found;
     std::size_t searched = 0;
@@ -96,7 +97,7 @@ struct Search {
     void visit(engine::Node* node) {
         if (shownOnly && !node->isVisible()) return;
         ++searched;
-        if (isMatch(*node, part)) found.push_back(node);
+        if (isMatch(*node, step)) found.push_back(node);
         below(node);
     }
 };
@@ -114,59 +115,60 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string nothingMatches(const Part& part, engine::Node* scope, std::size_t searched) {
-    Search hidden{part, false, {}, 0};
+std::string nothingMatches(const SelectorStep& step, engine::Node* scope, std::size_t searched) {
+    Search hidden{step, false, {}, 0};
     hidden.below(scope);
     if (!hidden.found.empty()) {
         const engine::Node* match = hidden.found.back();
-        return quoted(part.text) + " at " + NodeFinder::pathOf(*match) + " is not shown (" +
+        return quoted(step.text) + " at " + NodeFinder::pathOf(*match) + " is not shown (" +
                NodeFinder::pathOf(*hiddenAncestorOf(match, scope)) + " is hidden)";
     }
     return "nothing in " + NodeFinder::pathOf(*scope) + " (" + std::to_string(searched) + " shown nodes) " +
-           (part.className.empty() ? "is named or shows " + quoted(part.text)
-                                   : "is of the class " + quoted(part.className));
+           (step.className.empty() ? "is named or shows " + quoted(step.text)
+                                   : "is of the class " + quoted(step.className));
 }
 
 // The chosen match, or null with the reason in `problem`.
-engine::Node* choose(const Part& part, engine::Node* scope, const NodeFinder::Kind* kind, std::string& problem) {
-    Search search{part, true, {}, 0};
+engine::Node* choose(const SelectorStep& step, engine::Node* scope, const NodeFinder::Kind* kind,
+                     std::string& problem) {
+    Search search{step, true, {}, 0};
     search.below(scope);
     std::vector<engine::Node*> accepted;
     for (engine::Node* node : search.found) {
         if (!kind || kind->accepts(*node)) accepted.push_back(node);
     }
     if (accepted.empty() && !search.found.empty()) {
-        problem = quoted(part.text) + " at " + NodeFinder::pathOf(*search.found.back()) + " is not " + kind->name;
+        problem = quoted(step.text) + " at " + NodeFinder::pathOf(*search.found.back()) + " is not " + kind->name;
         return nullptr;
     }
     if (accepted.empty()) {
-        problem = nothingMatches(part, scope, search.searched);
+        problem = nothingMatches(step, scope, search.searched);
         return nullptr;
     }
-    if (part.number == 0) return accepted.back();
-    if (part.number <= accepted.size()) return accepted[part.number - 1];
+    if (step.number == 0) return accepted.back();
+    if (step.number <= accepted.size()) return accepted[step.number - 1];
     problem = "only " + std::to_string(accepted.size()) + " shown nodes in " + NodeFinder::pathOf(*scope) +
-              " are of the class " + quoted(part.className);
+              " are of the class " + quoted(step.className);
     return nullptr;
 }
 
 }  // namespace
 
 NodeFinder::Match NodeFinder::find(engine::Node* root, const std::string& selector, const Kind* kind) {
-    std::vector<Part> parts;
+    std::vector<SelectorStep> steps;
     Match match;
-    match.problem = readSelector(selector, parts);
+    match.problem = readSelector(selector, steps);
     if (!match.problem.empty()) return match;
     if (!root) {
         match.problem = "no scene is running";
         return match;
     }
     engine::Node* scope = root;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
         std::string problem;
-        engine::Node* chosen = choose(parts[i], scope, i + 1 == parts.size() ? kind : nullptr, problem);
+        engine::Node* chosen = choose(steps[i], scope, i + 1 == steps.size() ? kind : nullptr, problem);
         if (!chosen) {
-            match.problem = (i > 0 ? quoted(parts[i - 1].text) + " is " + pathOf(*scope) + "; " : "") + problem;
+            match.problem = (i > 0 ? quoted(steps[i - 1].text) + " is " + pathOf(*scope) + "; " : "") + problem;
             return match;
         }
         scope = chosen;
@@ -176,8 +178,8 @@ NodeFinder::Match NodeFinder::find(engine::Node* root, const std::string& select
 }
 
 std::string NodeFinder::problemOf(const std::string& selector) {
-    std::vector<Part> parts;
-    return readSelector(selector, parts);
+    std::vector<SelectorStep> steps;
+    return readSelector(selector, steps);
 }
 
 std::string NodeFinder::shownTextOf(const engine::Node& node) {

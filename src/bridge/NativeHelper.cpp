@@ -57,8 +57,9 @@ public:
     std::string text(const char* key) const { return readText(answer_, key); }
     engine::Value id() const { return engine::Value(text("requestId")); }
 
-    // Absent gives null; a text that does not parse, or is nested too deep, counts as absent.
-    json jsonText(const char* key, bool* tooDeep = nullptr) const {
+    // Absent gives null, and so does a text that does not parse or is nested too deep; the flags
+    // say which of the two it was.
+    json jsonText(const char* key, bool* tooDeep = nullptr, bool* notJson = nullptr) const {
         const auto* text = answer_ ? dynamic_cast<engine::String*>(answer_->objectForKey(key)) : nullptr;
         if (!text) {
             return json();
@@ -70,19 +71,22 @@ public:
         }
         if (value.is_discarded()) {
             if (!refused) {
-                engine::log("NativeHelper: \"%s\" of %s is not JSON; treated as absent", key, messageName_);
+                engine::log("NativeHelper: \"%s\" of %s is not JSON", key, messageName_);
+                if (notJson) *notJson = true;
             }
             return json();
         }
         return value;
     }
 
-    // The "response" and "error" of an answer to a request. One nested too deep is refused, and
-    // the request gets an error answer in its place, so that nothing waits for it for good.
+    // The "response" and "error" of an answer to a request. When either cannot be read (not JSON,
+    // or nested too deep) the request gets an error answer in its place: an unreadable error is
+    // still an error, an unreadable result is no success, and nothing waits for the answer for good.
     std::pair<json, json> responseAndError() const {
-        bool tooDeep = false;
-        std::pair<json, json> parts(jsonText("response", &tooDeep), jsonText("error", &tooDeep));
-        if (tooDeep) {
+        bool unreadable = false;
+        std::pair<json, json> parts(jsonText("response", &unreadable, &unreadable),
+                                    jsonText("error", &unreadable, &unreadable));
+        if (unreadable) {
             engine::log("NativeHelper: %s of \"%.64s\" refused; the request gets an error answer", messageName_,
                         text("requestId").c_str());
             parts = {json(), json{{"message", "err:unknown"}}};

@@ -1,5 +1,6 @@
 #include "model/ZQBetEntry.h"
 
+#include "engine/base/Log.h"
 #include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,14 @@ void ZQBetEntry::updateData(const nlohmann::json& level) {
     if (auto v = ZQJson::optInt64(level, "min_bet")) setMinBet(*v);
     if (auto v = ZQJson::optInt64(level, "max_bet")) setMaxBet(*v);
     if (auto v = ZQJson::optInt64(level, "step")) setStep(*v);
-    if (auto v = ZQJson::optInt64List(level, "chip_values")) chipValues = std::move(*v);
+    if (auto v = ZQJson::optInt64List(level, "chip_values")) {
+        if (v->size() > kMaxChipValues) {
+            engine::log("bet level: %zu chip values, a chip bar shows %zu; the rest are ignored", v->size(),
+                        kMaxChipValues);
+            v->resize(kMaxChipValues);
+        }
+        chipValues = std::move(*v);
+    }
     if (auto v = ZQJson::optString(level, "image_name")) setImageName(engine::Value(*v));
     if (auto v = ZQJson::optString(level, "image_url")) setImageUrl(engine::Value(*v));
     if (auto v = ZQJson::optInt64(level, "create_room_requirement_z")) setOwnerRequirement(*v);

@@ -12,6 +12,9 @@
 // the level: rooms and the bet-level queries refer to a level by it.
 class ZQBetEntry : public engine::Ref {
 public:
+    // A chip bar shows a handful of chips: values past this many are ignored.
+    static constexpr size_t kMaxChipValues = 10;
+
     static ZQBetEntry* create();
     ~ZQBetEntry() override = default;
 

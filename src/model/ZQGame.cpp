@@ -62,7 +62,12 @@ void ZQGame::rebuildBetEntries(const nlohmann::json& game) {
         return;
     }
     betEntries.clear();
-    for (const nlohmann::json& level : ZQJson::getArray(game, "bet_data")) {
+    const nlohmann::json& levels = ZQJson::getArray(game, "bet_data");
+    if (levels.size() > kMaxBetLevels) {
+        engine::log("game: %zu bet levels, the screens show %zu; the rest are ignored", levels.size(), kMaxBetLevels);
+    }
+    for (const nlohmann::json& level : levels) {
+        if (betEntries.size() == kMaxBetLevels) break;
         if (!level.is_object()) {
             engine::log("game: a bet level that is not an object is skipped");
             continue;

@@ -22,6 +22,9 @@ public:
     // More bets than this from one level are not offered: a level is a handful of steps, and the
     // limit keeps a bad level from the server from filling memory.
     static constexpr size_t kMaxPossibleBets = 1000;
+    // A game has a few bet levels, each a row of the room lists and a stop of the bet sliders:
+    // levels past this many are ignored.
+    static constexpr size_t kMaxBetLevels = 100;
 
     ~ZQGame() override;
 

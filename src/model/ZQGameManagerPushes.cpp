@@ -124,9 +124,15 @@ void ZQGameManager::onNewPlayerJoin(ZQRoom* room, const json& data) {
     room->setTimeUntilStartWithData(roomData);
     const int32_t playerId = playerIdOf(data);
     if (room->getPlayer(playerId)) return;
+    const int32_t seat = ZQJson::getInt(data, "index");
+    if (!room->isSeat(seat)) {
+        engine::log("new_player_join_room: seat %d is not one of the room's %d; the join is ignored", seat,
+                    room->getMaxNumberOfPlayers());
+        return;
+    }
     ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer(playerId);
     player->updateData(ZQJson::getObject(data, "player"));
-    room->addPlayer(player, ZQJson::getInt(data, "index"));
+    room->addPlayer(player, seat);
     room->setBetForPlayer(playerId, ZQJson::getInt64(data, "bet"));
     room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(data, "money_on_table"));
     room->updateWithData(roomData);

@@ -28,6 +28,9 @@ public:
     virtual void setBatchDownload(engine::Ref* download);
     // The minigame's own members of its game description; nothing in the base.
     virtual void updateData(const nlohmann::json& game);
+    // The display text of one of the game's bet codes, for the lists that several minigames share;
+    // a minigame without bet codes of its own shows the code as it is.
+    virtual std::string translatedBetCode(const std::string& code) const { return code; }
 
 protected:
     ZQMinigame() = default;

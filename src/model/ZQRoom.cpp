@@ -5,7 +5,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
-#include "util/ZQUtils.h"
+#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -129,8 +129,13 @@ void ZQRoom::applyOwner(const json& room) {
 void ZQRoom::applySeats(const json& players) {
     if (players.empty()) return;
     std::set<int32_t> listed;
+    size_t refused = 0;
     for (const auto& item : players.items()) {
         const int32_t seat = ZQJson::leadingInt(item.key());
+        if (!isSeat(seat)) {
+            ++refused;
+            continue;
+        }
         listed.insert(seat);
         auto playerId = ZQJson::optInt(item.value(), "id");
         if (!playerId) {
@@ -148,6 +153,10 @@ void ZQRoom::applySeats(const json& players) {
     }
     for (auto& seat : seats_) {
         if (!listed.count(seat.first)) seat.second = nullptr;
+    }
+    if (refused > 0) {
+        engine::log("room: %zu players on seats that are not among the room's %d are ignored", refused,
+                    maxNumberOfPlayers_);
     }
 }
 
@@ -213,6 +222,11 @@ ZQPlayer* ZQRoom::getPlayerAtIndex(int32_t seat) {
     return seats_[seat];
 }
 
+// A room that has not said its number of seats yet holds at most kMaxSeats.
+bool ZQRoom::isSeat(int32_t seat) const {
+    return seat >= 0 && seat < (maxNumberOfPlayers_ > 0 ? maxNumberOfPlayers_ : kMaxSeats);
+}
+
 void ZQRoom::addPlayer(ZQPlayer* player, int32_t seat) {
     seats_[seat] = player;
 }
@@ -269,6 +283,6 @@ bool ZQRoom::getIsRegisterLeave(int32_t playerId) {
 
 bool ZQRoom::isPlayerMeetRequirement(const ZQPlayer* player, int64_t extra) const {
     if (!player || !game_) return false;
-    const int64_t amount = ZQUtils::addSaturated(player->getMoney(game_->getCurrencyType()), extra);
+    const int64_t amount = ZQSaturating::add(player->getMoney(game_->getCurrencyType()), extra);
     return holdsRequirement(amount, requirement_, game_->getRequirementMultiplier());
 }

@@ -95,6 +95,9 @@ public:
     // The player in that seat, null for an empty seat; an index not yet known becomes an empty seat.
     ZQPlayer* getPlayerAtIndex(int32_t seat);
     void addPlayer(ZQPlayer* player, int32_t seat);
+    // Whether the seat is one of the room's: from 0 to below its number of seats (kMaxSeats while
+    // the room has not said it).
+    bool isSeat(int32_t seat) const;
     void removePlayer(const ZQPlayer* player);
     // Seat of the player among seats 0 … maxNumberOfPlayers - 1; -1 when not seated or null.
     int32_t getIndexOfPlayer(const ZQPlayer* player);

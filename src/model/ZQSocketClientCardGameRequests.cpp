@@ -1,7 +1,7 @@
 #include "net/ZQSocketClient.h"
 
+#include "cards/ZQCard.h"
 #include "engine/base/Vector.h"
-#include "model/ZQCard.h"
 #include "model/ZQRecordParams.h"
 #include "net/ZQRequestParams.h"
 #include "util/ZQUtils.h"

@@ -1,7 +1,7 @@
 #include "net/ZQRequestParams.h"
 
+#include "cards/ZQCard.h"
 #include "engine/base/Vector.h"
-#include "model/ZQCard.h"
 
 namespace ZQRequestParams {
 

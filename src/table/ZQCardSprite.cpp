@@ -2,8 +2,8 @@
 
 #include "table/ZQRetainInSlot.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWSprite.h"
-#include "model/ZQCard.h"
 
 #include "engine/ui/CreateWith.h"
 

@@ -5,8 +5,8 @@
 #include "table/ZQRectParticleRunView.h"
 
 #include "bridge/NativeHelper.h"
+#include "cards/ZQCard.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 

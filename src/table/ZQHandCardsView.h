@@ -2,8 +2,8 @@
 
 #include "table/ZQCardSprite.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWNode.h"
-#include "model/ZQCard.h"
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"

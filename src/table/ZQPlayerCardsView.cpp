@@ -7,8 +7,8 @@
 #include "table/ZQRetainInSlot.h"
 #include "table/ZQTableLinks.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "model/ZQPlayer.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -127,6 +127,22 @@ YWNode* ZQPlayerCardsView::makeSideBetBtn(bool hitEdge) const {
 }
 
 void ZQPlayerCardsView::setupView() {
+    if (!makeSeatAndHand()) {
+        return;
+    }
+    placeSeatAndHand();
+    if (!addSideBetBtns()) {
+        return;
+    }
+    // Drawn above the side-bet buttons.
+    engine::RefPtr<ZQHandCardsView> keep(hand);
+    hand->removeFromParentAndCleanup(false);
+    addChild(hand);
+    seatView->setDelegate(this);
+    hand->setDelegate(this);
+}
+
+bool ZQPlayerCardsView::makeSeatAndHand() {
     const Size size = getContentSize();
     HandLayout layout{Size(s(60), s(90)), 26};
     if (isPositionByIndex_) {
@@ -140,9 +156,13 @@ void ZQPlayerCardsView::setupView() {
     }
     hand = ZQHandCardsView::create(ZQHandCardsViewSideHorizontal, layout.cardSize, maxCardsNum_, true);
     if (!seatView || !hand) {
-        return;
+        return false;
     }
     hand->getContentLabel()->setFontSize(ZQViewUtils::fontSizeForSize(layout.badgeFont));
+    return true;
+}
+
+void ZQPlayerCardsView::placeSeatAndHand() {
     ZQUtils::setHCenter(this, seatView);
     ZQUtils::setVCenter(this, seatView);
     if (isPositionByIndex_ || side_ != ZQPlayerViewSideBottom) {
@@ -159,12 +179,14 @@ void ZQPlayerCardsView::setupView() {
     }
     addChild(seatView);
     addChild(hand);
+}
 
+bool ZQPlayerCardsView::addSideBetBtns() {
     hitEdgeBtn = makeSideBetBtn(true);
     topHitEdgeBtn = makeSideBetBtn(true);
     coHitBtn = makeSideBetBtn(false);
     if (!hitEdgeBtn || !topHitEdgeBtn || !coHitBtn) {
-        return;
+        return false;
     }
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     hitEdgeBtn->setVisible(false);
@@ -186,13 +208,7 @@ void ZQPlayerCardsView::setupView() {
     addChild(coHitBtn);
     ZQUtils::addTapForNode(coHitBtn, dispatcher,
                            [this](engine::Touch* touch, engine::Event* event) { return coHitPressed(touch, event); });
-
-    // Drawn above the side-bet buttons.
-    engine::RefPtr<ZQHandCardsView> keep(hand);
-    hand->removeFromParentAndCleanup(false);
-    addChild(hand);
-    seatView->setDelegate(this);
-    hand->setDelegate(this);
+    return true;
 }
 
 void ZQPlayerCardsView::placeHandBeside() {

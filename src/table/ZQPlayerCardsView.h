@@ -83,6 +83,10 @@ private:
     struct Creation;
     static ZQPlayerCardsView* createSeat(const Creation& creation, const engine::Size& size);
     bool initSeat(const Creation& creation, const engine::Size& size);
+    // False when the seat or the hand could not be made, which ends the building.
+    bool makeSeatAndHand();
+    void placeSeatAndHand();
+    bool addSideBetBtns();
     YWNode* makeSideBetBtn(bool hitEdge) const;
     void showAdditionalText(ZQPlayerCardsViewGameDataSource* dataSource);
     void placeHandBeside();

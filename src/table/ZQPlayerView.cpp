@@ -188,16 +188,27 @@ void ZQPlayerView::setIsEnable(bool isEnable) {
 // --- Set-up ---
 
 void ZQPlayerView::setupView() {
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    if (!addAvatar()) {
+        return;
+    }
+    if (!addRoundViews()) {
+        return;
+    }
+    placeAroundAvatar();
+    setupCallOuts();
+    addExtraBtn();
+}
+
+bool ZQPlayerView::addAvatar() {
     avatarView = YWCircleSprite::create(avatarSize_, YWSprite::kPlaceholderFile);
     if (!avatarView) {
-        return;
+        return false;
     }
     avatarView->setCascadeOpacityEnabled(true);
     avatarView->setAnchorPoint(Vec2(0.5f, 0.5f));
     ZQUtils::setHCenter(this, avatarView);
     addChild(avatarView);
-    ZQUtils::addTapForNodeInScrollView(avatarView, dispatcher,
+    ZQUtils::addTapForNodeInScrollView(avatarView, engine::Director::getInstance()->getEventDispatcher(),
                                        [this](engine::Touch*, engine::Event*) { return avatarPressed(); });
 
     avatarOverlay_ = ZQWidgetPictures::spriteOf("icon/overlay_avatar.png", ZQUtils::sizeBiggerThanSize(avatarSize_, 1));
@@ -205,12 +216,16 @@ void ZQPlayerView::setupView() {
         avatarOverlay_->setCascadeOpacityEnabled(true);
         avatarView->addChild(avatarOverlay_);
     }
+    return true;
+}
 
+// The result badge, the turn timer, the name and money plate and the chip.
+bool ZQPlayerView::addRoundViews() {
     resultView = ZQResultView::create(avatarSize_);
     turnTimeView = ZQTurnTimeDisplayView::create(avatarSize_, ZQViewUtils::scaleForParticle(1));
     readyBetView = ZQReadyBetView::create(Size(s(90), s(35)));
     if (!resultView || !turnTimeView || !readyBetView) {
-        return;
+        return false;
     }
     resultView->setVisible(false);
     addChild(resultView);
@@ -219,25 +234,29 @@ void ZQPlayerView::setupView() {
     addChild(turnTimeView);
     setupInfoView();
     if (!infoView_) {
-        return;
+        return false;
     }
     addChild(readyBetView);
+    return true;
+}
 
+void ZQPlayerView::placeAroundAvatar() {
     ZQUtils::setPaddingTop(this, avatarView, 0);
     ZQUtils::setNodeUnderNode(avatarView, infoView_, s(-10));
     ZQUtils::setHCenterSameWithNode(avatarView, infoView_);
     resultView->setPosition(avatarView->getPosition());
     moveReadyBetViewBackToStartingPoint();
     turnTimeView->setPosition(avatarView->getPosition());
+}
 
-    setupCallOuts();
-
+// With the friend list, an invitation over the avatar; without it, the empty seat's placeholder.
+void ZQPlayerView::addExtraBtn() {
     const ZQFeature* feature = ZQFeature::getInstance();
     if (feature && feature->getIsFriendListAvailable()) {
         extraBtn = ZQBtn::createWithSprite(avatarSize_, "", "icon/invite_friend_big_icon.png");
         if (extraBtn) {
             extraBtn->setPosition(avatarView->getPosition());
-            ZQUtils::addTapForNode(extraBtn, dispatcher,
+            ZQUtils::addTapForNode(extraBtn, engine::Director::getInstance()->getEventDispatcher(),
                                    [this](engine::Touch*, engine::Event*) { return avatarPressed(); });
         }
     } else {

@@ -162,6 +162,11 @@ private:
     void toggleOwnerBtns();
     void closeOwnerBtns();
     bool isBaiXiTo() const;
+    // False when a part could not be made, which ends the building.
+    bool addAvatar();
+    bool addRoundViews();
+    void placeAroundAvatar();
+    void addExtraBtn();
     void setupInfoView();
     void setupCallOuts();
     void layoutName();

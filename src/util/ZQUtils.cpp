@@ -131,18 +131,6 @@ int ZQUtils::getVipLevelByPoints(int64_t points) {
     return level;
 }
 
-int64_t ZQUtils::addSaturated(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? INT64_MAX : INT64_MIN;
-}
-
-int64_t ZQUtils::multiplySaturated(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) == (b < 0) ? INT64_MAX : INT64_MIN;
-}
-
 int ZQUtils::getClosestPossibleBetIndex(int64_t amount, const std::vector<int64_t>& bets) {
     int best = 0;
     uint64_t bestDistance = UINT64_MAX;

@@ -95,9 +95,6 @@ public:
     static std::string formatNumberCompact(int64_t value);
     static std::string formatMoneyCompact(int64_t value);
     static int getVipLevelByPoints(int64_t points);
-    // Sums and products of amounts stop at the 64-bit limits instead of wrapping around.
-    static int64_t addSaturated(int64_t a, int64_t b);
-    static int64_t multiplySaturated(int64_t a, int64_t b);
     // Index of the bet closest to the amount (first on ties), 0 for an empty list.
     static int getClosestPossibleBetIndex(int64_t amount, const std::vector<int64_t>& bets);
     static engine::Color3B colorTransform(const engine::Color3B& from, const engine::Color3B& to, float t);

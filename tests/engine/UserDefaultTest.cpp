@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cmath>
 #include <filesystem>
@@ -162,6 +163,40 @@ TEST_F(UserDefaultTest, TheChangesOfAFrameAreWrittenTogetherWhenItEnds) {
     engine::Director::getInstance()->mainLoop(1.0f / 60);
     engine::Director::getInstance()->startAnimation();
     EXPECT_EQ(reload()->getIntegerForKey("vibration"), 3) << "frames in the background write too";
+}
+
+TEST_F(UserDefaultTest, AFailedWriteWaitsForANewChangeOrTheNextBackgroundFlush) {
+    // A regular file where the folder should be refuses every write, even to root.
+    const std::string blocked = folder.path() + "blocked";
+    writeRaw(blocked, "not a folder");
+    FileUtils::getInstance()->setWritablePath(blocked + "/");
+    const auto failedWrites = [this] {
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [](const std::string& line) { return line.find("FileUtils: cannot") != std::string::npos; });
+    };
+    const auto frames = [](int count) {
+        for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    };
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setIntegerForKey("vibration", 1);
+    frames(60);
+    EXPECT_EQ(failedWrites(), 1) << "a second of frames tries the write once";
+    engine::Director::getInstance()->stopAnimation();
+    frames(60);
+    engine::Director::getInstance()->startAnimation();
+    EXPECT_EQ(failedWrites(), 1) << "nor in the background";
+
+    settings->setIntegerForKey("vibration", 2);
+    frames(60);
+    EXPECT_EQ(failedWrites(), 2) << "a new change is tried at the end of its frame";
+
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    frames(1);
+    EXPECT_FALSE(std::filesystem::exists(blocked + "/" + UserDefault::kFileName));
+    UserDefault::flushPendingWrites();
+    EXPECT_EQ(failedWrites(), 2);
+    EXPECT_EQ(reload()->getIntegerForKey("vibration"), 2) << "the background or exit flush writes";
 }
 
 TEST_F(UserDefaultTest, PendingChangesAreWrittenWhenTheStoreGoesAndAFrameMakesNoStore) {

@@ -6,105 +6,24 @@
 // on screen); the second is "push <method>" or "answer <request name>"; the rest is the message
 // (the push's "data", or the answer's "response"). An answer goes to the oldest waiting request of
 // that name, or else to the oldest waiting request of any name.
-#include "FuzzFolder.h"
+#include "FuzzClientSetup.h"
 #include "app/ZQAppGames.h"
-#include "app/ZQAppHooks.h"
-#include "bridge/NDKHelper.h"
-#include "bridge/NativeHelper.h"
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/GLView.h"
-#include "engine/scene/Director.h"
 #include "model/ZQGame.h"
-#include "model/ZQGameManager.h"
 #include "model/ZQGameRegistry.h"
 #include "model/ZQMinigame.h"
-#include "model/ZQPlayerManager.h"
 #include "model/ZQRoom.h"
-#include "net/ZQHttpClient.h"
-#include "screen/ZQLayer.h"
-#include "screen/ZQScene.h"
-#include "util/ZQJson.h"
-#include "util/ZQViewUtils.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <string>
 #include <utility>
+#include <vector>
 
-using json = nlohmann::json;
+using namespace fuzzclient;
 
 namespace {
 
-constexpr int32_t kMe = 7;
 constexpr int32_t kRoomId = 40;
-constexpr float kFrame = 1.0f / 60;
-
-struct WaitingRequest {
-    std::string name;
-    std::string id;
-};
-
-// The socket requests the client has sent and not yet had answered, oldest first.
-std::deque<WaitingRequest>& waitingRequests() {
-    static std::deque<WaitingRequest> requests;
-    return requests;
-}
-
-void recordOutgoing(const std::string& envelope) {
-    const json parsed = ZQJson::parse(envelope);
-    if (ZQJson::getString(parsed, "calling_method_name") != "sendRequestBySocket") return;
-    const json params = ZQJson::getObject(parsed, "calling_method_params");
-    waitingRequests().push_back({ZQJson::getString(params, "method"), ZQJson::getString(params, "requestId")});
-    if (waitingRequests().size() > 256) waitingRequests().pop_front();
-}
-
-std::string takeWaitingRequest(const std::string& name) {
-    std::deque<WaitingRequest>& requests = waitingRequests();
-    if (requests.empty()) return "";
-    auto chosen = requests.begin();
-    for (auto it = requests.begin(); it != requests.end(); ++it) {
-        if (it->name == name) {
-            chosen = it;
-            break;
-        }
-    }
-    std::string id = chosen->id;
-    requests.erase(chosen);
-    return id;
-}
-
-void deliver(const std::string& name, const json& params) {
-    const std::string envelope = ZQJson::dump(json{{"calling_method_name", name}, {"calling_method_params", params}});
-    Java_com_gameclient_bridge_AndroidNDKHelper_CPPNativeCallHandler(nullptr, nullptr, envelope.c_str());
-}
-
-void step(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }
-
-bool prepare() {
-    engine::setLogCapture([](const std::string&) {});
-    NDKHelper::setPlatformSink(recordOutgoing);
-    engine::FileUtils::getInstance()->setWritablePath(makeFuzzFolder("zq-fuzz-client"));
-    engine::Director* director = engine::Director::getInstance();
-    director->setOpenGLView(engine::GLView::createWithRect("fuzz", engine::Rect(0, 0, 1136, 640)));
-    ZQViewUtils::setScreenSize(director->getVisibleSize());
-    ZQAppGames::install();
-    ZQAppHooks::install();
-    ZQPlayerManager* players = ZQPlayerManager::getInstance();
-    players->setPlayer(players->getPlayer(kMe));
-    ZQGameManager::getInstance();
-    ZQHttpClient::getInstance();
-    ZQLayer* lobby = ZQLayer::create();
-    lobby->setName("lobby");
-    director->runWithScene(ZQScene::createWithMainLayer(lobby));
-    step(kFrame);
-    return true;
-}
 
 // The table games and then the minigames, by code.
 std::vector<std::string> gameCodes() {
@@ -176,18 +95,10 @@ private:
     engine::RefPtr<engine::Scene> scene_;
 };
 
-// Splits off the text up to the next line break (or the end).
-std::string takeLine(std::string& text) {
-    const size_t end = text.find('\n');
-    std::string line = text.substr(0, end);
-    text = end == std::string::npos ? std::string() : text.substr(end + 1);
-    return line;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool prepared = prepare();
+    static const bool prepared = prepare("zq-fuzz-client");
     (void)prepared;
     static TableOnScreen table;
     std::string text(reinterpret_cast<const char*>(data), size);

@@ -5,9 +5,16 @@
 //   OUT/bridge  the same messages as the texts the platform delivers;
 //   OUT/json    the hostile texts alone: nesting past the bound, numbers past every width, long texts;
 //   OUT/plist   hostile property lists;
-//   OUT/image   small pictures of each kind the decoders read (PNG with and without alpha, JPEG);
+//   OUT/panels  the scenarios' answers to the panels' requests in the panel target's form
+//               "panel\nresponse\ntext" (or "error"), each paired with the panels its request name
+//               shares a word with, and an empty answer for every panel;
+//   OUT/http    the scenarios' HTTP answers and errors in the HTTP target's form, and the pictures
+//               as downloads ("picture\n200\nbytes");
+//   OUT/image   small pictures of each kind the decoders read (PNG with and without alpha, JPEG of
+//               a few qualities), each after an options byte of the image target;
 //   OUT/settings  a settings file as the client writes it.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
+#include "FuzzPanelNames.h"
 #include "engine/platform/ImageCodec.h"
 
 #include <nlohmann/json.hpp>
@@ -68,17 +75,24 @@ engine::ImageCodec::Pixels picture(int width, int height) {
     return pixels;
 }
 
+// Sides around the decoders' block sizes (JPEG works in 8 and 16 pixel blocks).
 std::vector<std::string> pictures() {
     std::vector<std::string> files;
     std::vector<unsigned char> bytes;
-    for (bool alpha : {true, false}) {
-        if (engine::ImageCodec::encodePng(picture(7, 5), alpha, bytes)) files.emplace_back(bytes.begin(), bytes.end());
-    }
-    for (int side : {1, 16}) {
-        if (engine::ImageCodec::encodeJpeg(picture(side, side / 2 + 1), 80, bytes)) files.emplace_back(bytes.begin(), bytes.end());
+    const std::pair<int, int> sizes[] = {{1, 1}, {7, 5}, {16, 9}, {33, 17}};
+    for (const auto& [width, height] : sizes) {
+        for (bool alpha : {true, false}) {
+            if (engine::ImageCodec::encodePng(picture(width, height), alpha, bytes)) files.emplace_back(bytes.begin(), bytes.end());
+        }
+        for (int quality : {10, 80, 100}) {
+            if (engine::ImageCodec::encodeJpeg(picture(width, height), quality, bytes)) files.emplace_back(bytes.begin(), bytes.end());
+        }
     }
     return files;
 }
+
+// The options bytes of the image target: each side limit, with either encoding.
+const unsigned char kImageOptions[] = {0x03, 0x00, 0x05, 0x6a, 0xfb};
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -116,6 +130,7 @@ void collectGames(const json& value, std::vector<std::string>& games) {
 struct Traffic {
     std::vector<std::pair<std::string, std::string>> pushes;   // method, data text
     std::vector<std::pair<std::string, std::string>> answers;  // request name, response text
+    std::vector<std::pair<std::string, std::string>> errors;   // request name, error text
 };
 
 void collectPushes(const json& value, Traffic& traffic) {
@@ -127,14 +142,68 @@ void collectPushes(const json& value, Traffic& traffic) {
     }
 }
 
+void collectReplies(const std::string& name, const json& value, Traffic& traffic) {
+    if (value.is_array()) {
+        for (const json& reply : value) collectReplies(name, reply, traffic);
+        return;
+    }
+    if (!value.is_object()) return;
+    if (value.contains("by") && value.contains("answers") && value["answers"].is_object()) {
+        for (const json& reply : value["answers"]) collectReplies(name, reply, traffic);
+        return;
+    }
+    if (value.contains("response")) traffic.answers.emplace_back(name, value["response"].dump());
+    if (value.contains("error")) traffic.errors.emplace_back(name, value["error"].dump());
+}
+
+// By request name (or HTTP path).
 void collectAnswers(const json& requests, Traffic& traffic) {
     if (!requests.is_object()) return;
-    for (auto it = requests.begin(); it != requests.end(); ++it) {
-        const json replies = it.value().is_array() ? it.value() : json::array({it.value()});
-        for (const json& reply : replies) {
-            if (reply.is_object() && reply.contains("response")) traffic.answers.emplace_back(it.key(), reply["response"].dump());
+    for (auto it = requests.begin(); it != requests.end(); ++it) collectReplies(it.key(), it.value(), traffic);
+}
+
+std::vector<std::string> wordsOf(const std::string& name) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : name + "_") {
+        if (c != '_' && c != '/') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
         }
     }
+    return words;
+}
+
+// A request belongs to a panel when a word of four letters or more of one begins a word of the
+// other ("friend" and "friends", "inbox" and "inbox").
+bool sharesAWord(const std::string& request, const std::string& panel) {
+    static const std::vector<std::string> common = {"history", "list", "data", "record"};
+    for (const std::string& a : wordsOf(request)) {
+        for (const std::string& b : wordsOf(panel)) {
+            if (a.size() < 4 || b.size() < 4) continue;
+            if (std::find(common.begin(), common.end(), a) != common.end() && a != b) continue;
+            if (a.rfind(b, 0) == 0 || b.rfind(a, 0) == 0) return true;
+        }
+    }
+    return false;
+}
+
+void writePanelSeeds(const Traffic& traffic, SeedWriter& panels) {
+    for (const auto* replies : {&traffic.answers, &traffic.errors}) {
+        const char* how = replies == &traffic.answers ? "response" : "error";
+        for (const auto& [request, text] : *replies) {
+            for (const std::string& panel : fuzzPanelNames()) {
+                if (sharesAWord(request, panel)) panels.write(panel + "\n" + how + "\n" + text);
+            }
+        }
+    }
+}
+
+void writeHttpSeeds(const Traffic& traffic, SeedWriter& http) {
+    for (const auto& [path, text] : traffic.answers) http.write("reset\nresponse\n" + text);
+    for (const auto& [path, text] : traffic.errors) http.write("otp\nerror\n" + text);
 }
 
 }  // namespace
@@ -146,8 +215,17 @@ int main(int argc, char** argv) {
     }
     const fs::path out = argv[3];
     SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
-    SeedWriter images(out / "image"), settings(out / "settings");
-    for (const std::string& file : pictures()) images.write(file);
+    SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
+    for (const std::string& file : pictures()) {
+        for (unsigned char options : kImageOptions) images.write(std::string(1, static_cast<char>(options)) + file);
+        http.write("picture\n200\n" + file);
+    }
+    http.write("picture\n404\nnot found");
+    for (const char* how : {"response", "error", "progress"}) http.write(std::string("password\n") + how + "\n{}");
+    for (const std::string& panel : fuzzPanelNames()) {
+        panels.write(panel + "\nresponse\n{}");
+        panels.write(panel + "\nerror\n{\"message\":\"err:unknown\"}");
+    }
     settings.write(json{{"player_id", 7}, {"token", "t"}, {"sound", true}, {"volume", 0.5}, {"money", 3000000000},
                         {"username", "Lan"}, {"list", {1, 2}}}.dump());
     for (const std::string& text : hostilePlists()) plists.write(text);
@@ -166,6 +244,10 @@ int main(int argc, char** argv) {
         Traffic traffic;
         collectPushes(scenario, traffic);
         collectAnswers(scenario.value("requests", json::object()), traffic);
+        writePanelSeeds(traffic, panels);
+        Traffic httpTraffic;
+        collectAnswers(scenario.value("http", json::object()), httpTraffic);
+        writeHttpSeeds(httpTraffic, http);
         for (const auto& [method, data] : traffic.pushes) {
             client.write(game + "\npush " + method + "\n" + data);
             bridge.write(json{{"method", method}, {"data", json::parse(data)}}.dump());

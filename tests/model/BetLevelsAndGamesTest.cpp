@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 
+#include "engine/base/Log.h"
 #include "model/ZQBetEntry.h"
 #include "model/ZQGame.h"
 #include "model/ZQJackpot.h"
@@ -176,6 +177,26 @@ TEST_F(GameTest, AHugeLevelFromTheServerGivesABoundedList) {
     std::vector<int64_t> bets = game->getPossibleBets(1);
     ASSERT_EQ(bets.size(), ZQGame::kMaxPossibleBets);
     EXPECT_EQ(bets.back(), static_cast<int64_t>(ZQGame::kMaxPossibleBets));
+}
+
+TEST_F(GameTest, LongListsOfLevelsAndChipsAreCutToWhatTheScreensShowWithOneLogLineEach) {
+    std::vector<std::string> cut;
+    const engine::LogCapture before = engine::setLogCapture([&cut](const std::string& line) {
+        if (line.find("are ignored") != std::string::npos) cut.push_back(line);
+    });
+    json chips = json::array();
+    for (int i = 1; i <= 10000; ++i) chips.push_back(i);
+    json levels = json::array();
+    for (int i = 1; i <= 10000; ++i) levels.push_back({{"min_bet", i}, {"chip_values", i == 1 ? chips : json::array({i})}});
+    applyLevels(levels);
+    engine::setLogCapture(before);
+    ASSERT_EQ(game->betEntries.size(), ZQGame::kMaxBetLevels);
+    EXPECT_EQ(game->betEntries.back()->getMinBet(), static_cast<int64_t>(ZQGame::kMaxBetLevels));
+    const std::vector<int64_t>& kept = game->betEntries.front()->chipValues;
+    ASSERT_EQ(kept.size(), ZQBetEntry::kMaxChipValues);
+    EXPECT_EQ(kept.back(), static_cast<int64_t>(ZQBetEntry::kMaxChipValues));
+    EXPECT_EQ(game->betEntries.at(1)->chipValues, std::vector<int64_t>{2});
+    EXPECT_EQ(cut.size(), 2u);
 }
 
 TEST_F(GameTest, BetEntryLookupFallsBackToTheFirstLevel) {

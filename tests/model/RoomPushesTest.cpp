@@ -273,6 +273,20 @@ TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
     EXPECT_TRUE(logged("invitation to a room of an unknown game dropped"));
 }
 
+TEST_F(RoomPushesTest, AJoinOnASeatTheTableDoesNotHaveIsRefused) {
+    table->setMaxNumberOfPlayers(4);
+    for (const int32_t index : {4, -1, 1000000}) {
+        SCOPED_TRACE(index);
+        journal.clear();
+        push("new_player_join_room", {{"room", roomOf(kTable)}, {"player", playerOf(9, "lan")}, {"index", index}});
+        EXPECT_EQ(table->getPlayer(9), nullptr);
+        EXPECT_TRUE(journal.empty());
+    }
+    EXPECT_TRUE(logged("seat 4 is not one of the room's 4; the join is ignored"));
+    push("new_player_join_room", {{"room", roomOf(kTable)}, {"player", playerOf(9, "lan")}, {"index", 3}});
+    EXPECT_EQ(table->getPlayerAtIndex(3), ZQPlayerManager::getInstance()->getPlayer(9));
+}
+
 TEST_F(RoomPushesTest, MalformedPushesChangeNothing) {
     const std::vector<std::pair<std::string, json>> pushes = {
         {"player_money_change_in_room", {{"room_id", "90"}}},

@@ -1,8 +1,10 @@
 #include "ModelFixture.h"
 
+#include "engine/base/Log.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQRoom.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -88,6 +90,23 @@ TEST_F(RoomTest, SeatsFollowTheListedPlayersAndLeaveUnlistedRecordsAlone) {
         EXPECT_EQ(room->getPlayerAtIndex(0), p);
         EXPECT_EQ(room->getPlayerAtIndex(2), manager()->getPlayer(9));
     }
+}
+
+TEST_F(RoomTest, PlayersOnSeatsPastTheRoomsSeatsAreIgnoredWithOneLogLine) {
+    std::vector<std::string> lines;
+    const engine::LogCapture before =
+        engine::setLogCapture([&lines](const std::string& line) { lines.push_back(line); });
+    room->updateWithData(json::parse(R"({"max_number_of_players": 4, "players": {"0": {"id": 1, "username": "a"},
+        "3": {"id": 2, "username": "b"}, "4": {"id": 3, "username": "c"}, "-1": {"id": 4, "username": "d"},
+        "2147483647": {"id": 5, "username": "e"}}})"));
+    engine::setLogCapture(before);
+    EXPECT_EQ(room->getPlayerAtIndex(0), manager()->getPlayer(1));
+    EXPECT_EQ(room->getPlayerAtIndex(3), manager()->getPlayer(2));
+    for (int32_t id : {3, 4, 5}) EXPECT_EQ(room->getPlayer(id), nullptr) << id;
+    EXPECT_EQ(room->getIndexOfPlayer(manager()->getPlayer(2)), 3);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("3 players on seats") != std::string::npos; }),
+              1);
 }
 
 TEST_F(RoomTest, OwnerFollowsOwnerIdAndTheOwnerObject) {

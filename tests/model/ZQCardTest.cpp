@@ -1,5 +1,5 @@
-#include "model/ZQCard.h"
-#include "model/ZQCardManager.h"
+#include "cards/ZQCard.h"
+#include "cards/ZQCardManager.h"
 
 #include "engine/base/AutoreleasePool.h"
 

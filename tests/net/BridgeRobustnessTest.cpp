@@ -68,13 +68,14 @@ TEST_F(BridgeRobustnessTest, EveryCorpusTextIsSurvivedAsEnvelopeAndAsAnswer) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         // The peer's envelope carries the text as a JSON string, so invalid UTF-8 arrives replaced.
         const std::string arrived = json::parse(ZQJson::dump(json(texts[i]))).get<std::string>();
-        // A text nested too deep is refused while it is parsed, and the request gets an error answer.
+        // A text nested too deep is refused while it is parsed, and one that is not JSON cannot be
+        // read: either way the request gets an error answer.
         const engine::JsonReader::Fault fault = engine::JsonReader::read(arrived).fault;
         if (fault == engine::JsonReader::Fault::TooDeep) {
             ++tooDeep;
             EXPECT_EQ(answers[i], "O request_corpus null {\"message\":\"err:unknown\"}");
         } else if (fault == engine::JsonReader::Fault::NotJson) {
-            EXPECT_EQ(answers[i], "O request_corpus null null");
+            EXPECT_EQ(answers[i], "O request_corpus null {\"message\":\"err:unknown\"}");
             EXPECT_NE(std::find(pushes.begin(), pushes.end(), "O push null"), pushes.end());
         }
     }
@@ -169,5 +170,40 @@ TEST_F(BridgeRobustnessTest, AnHttpAnswerOrAnAuthenticationNestedTooDeepBecomesA
     EXPECT_EQ(httpError, R"({"message":"err:unknown"})");
 
     peer.deliverNow("responseReceiveResponseSocketDidAuth", {{"response", tooDeep}});
+    EXPECT_NE(std::find(journal.begin(), journal.end(), R"(O auth-error {"message":"err:unknown"})"), journal.end());
+}
+
+// An "error" or a "response" that is not JSON cannot be read: the request fails with the same error
+// as one nested too deep, never a success with nothing in it.
+TEST_F(BridgeRobustnessTest, AnAnswerWhoseErrorOrResponseIsNotJsonIsAnError) {
+    struct Case {
+        const char* what;
+        json params;
+    };
+    const Case cases[] = {
+        {"an unreadable error", {{"error", "{\"message\": err"}}},
+         {"an unreadable error beside a result", {{"response", "{\"ok\":true}"}, {"error", "<html>"}}},
+         {"an unreadable result", {{"response", "{\"ok\":tru"}}},
+         {"an empty result text", {{"response", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string seen;
+        const engine::Value id = client()->sendRequest("r", json(), nullptr, [&seen](ZQJsonResponse* r) {
+            seen = std::to_string(r->isSuccess()) + " " + r->getResponse().dump() + " " + r->getError().dump();
+        });
+        json params = c.params;
+        params["requestId"] = id.asString();
+        peer.deliverNow("responseReceiveResponseSocket", params);
+        EXPECT_EQ(seen, R"(0 null {"message":"err:unknown"})");
+    }
+
+    std::string httpSeen;
+    const engine::Value id = ZQHttpClient::getInstance()->registerResetPassword(
+        "0900000000", nullptr, [&httpSeen](ZQJsonResponse* r) { httpSeen = std::to_string(r->isSuccess()) + " " + r->getError().dump(); });
+    peer.deliverNow("responseReceiveResponseHttp", {{"requestId", id.asString()}, {"error", "Bad Gateway"}});
+    EXPECT_EQ(httpSeen, R"(0 {"message":"err:unknown"})");
+
+    peer.deliverNow("responseReceiveResponseSocketDidAuth", {{"error", "denied"}});
     EXPECT_NE(std::find(journal.begin(), journal.end(), R"(O auth-error {"message":"err:unknown"})"), journal.end());
 }

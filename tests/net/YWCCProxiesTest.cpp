@@ -109,8 +109,9 @@ TEST_F(YWCCProxiesTest, IncomingSocketMessagesReachTheDelegate) {
         {"responseReceiveResponseSocket", {{"requestId", "request_4"}}, "response request_4 null null"},
         {"responseReceiveResponseSocket", {{"requestId", "request_5"}, {"response", "{\"a\":1}"}, {"error", "{}"}},
          "response request_5 {\"a\":1} {}"},
+        // A result that cannot be read is no success: the request gets an error answer.
         {"responseReceiveResponseSocket", {{"requestId", "request_6"}, {"response", "{\"a\":"}},
-         "response request_6 null null"},
+         "response request_6 null {\"message\":\"err:unknown\"}"},
         {"responseReceiveResponseSocketDidOpen", json(), "open"},
         {"responseReceiveResponseSocketDidAuth", json(), "auth null null"},
         {"responseReceiveResponseSocketDidAuth", {{"error", "{\"message\":\"err:version\"}"}},

@@ -1,10 +1,10 @@
 #include "net/ZQSocketClient.h"
 
+#include "cards/ZQCard.h"
 #include "engine/base/Vector.h"
 #include "games/slots/ZQMyNhanSlotGame.h"
 #include "games/slots/ZQPokerSlotGame.h"
 #include "games/slots/ZQQueenSlotGame.h"
-#include "model/ZQCard.h"
 #include "model/ZQGame.h"
 #include "model/ZQMinigame.h"
 #include "model/ZQPlayer.h"

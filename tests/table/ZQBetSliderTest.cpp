@@ -14,6 +14,7 @@
 #include "kit/YWSprite.h"
 #include "engine/platform/Texture2D.h"
 #include "model/ZQGame.h"
+#include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
 
 #include "engine/scene/Scene.h"
@@ -153,6 +154,15 @@ TEST_F(BetSliderTest, TheRefusalNamesTheMoneyNeededWhole) {
         testsupport::nextFrame();
         EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), c.needed), nullptr);
     }
+}
+
+TEST_F(BetSliderTest, TheRefusalOfABetAtTheMoneyLimitAsksForTheLimit) {
+    engine::RefPtr<ZQGame> game = makeGame("baicao");
+    game->setRequirementMultiplier(2.0f);
+    ZQBetCap::showRefusal(INT64_MAX, game.get());
+    testsupport::nextFrame();
+    const std::string needed = "BẠN CẦN ÍT NHẤT " + ZQUtils::formatMoneyCompact(INT64_MAX) + " ĐỂ NÂNG CƯỢC (x2.0";
+    EXPECT_NE(testsupport::findContainingText(testsupport::currentScene(), needed), nullptr);
 }
 
 TEST_F(BetSliderTest, ABetOffTheListSitsAtTheNearestStop) {

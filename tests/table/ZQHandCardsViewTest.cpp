@@ -5,9 +5,9 @@
 #include "table/ZQHandCardsViewDelegate.h"
 #include "table/ZQRectParticleRunView.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "model/ZQCard.h"
 
 #include "engine/scene/Scene.h"
 

@@ -7,8 +7,8 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQResultView.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "model/ZQGame.h"
 
 #include "engine/scene/Scene.h"

@@ -106,106 +106,125 @@ ZQBetEntry* ZQBaCayGameScene::level() const {
 }
 
 void ZQBaCayGameScene::setupView() {
-    const engine::Size size = getContentSize();
     ZQBetEntry* entry = level();
     const int64_t minBet = entry ? entry->getMinBet() : 0;
     const int64_t maxBet = entry ? entry->getMaxBet() : 0;
     showLevelRange();
-    if (getGame()->getCurrencyType() == "money") {
-        jackpotView_ = ZQJackpotView::create(getGame()->getGameCode().asString(), getGame()->getCurrencyType());
-        if (jackpotView_) {
-            jackpotView_->setName("jackpot badge");
-            ZQUtils::setPaddingRight(this, jackpotView_, 0);
-            ZQUtils::setPaddingTop(this, jackpotView_, 0);
-            addChild(jackpotView_);
-        }
-    }
+    if (getGame()->getCurrencyType() == "money") addJackpotBadge();
+    if (!addSeats(minBet, maxBet)) return;
+    addTableActionButtons(minBet, maxBet);
+    addWaitingLabel();
+    addPhaseLabel();
+    addChickenPotChip();
+    addCountdownLabel();
+    addJackpotBanner();
+}
 
+void ZQBaCayGameScene::addJackpotBadge() {
+    jackpotView_ = ZQJackpotView::create(getGame()->getGameCode().asString(), getGame()->getCurrencyType());
+    if (!jackpotView_) return;
+    jackpotView_->setName("jackpot badge");
+    ZQUtils::setPaddingRight(this, jackpotView_, 0);
+    ZQUtils::setPaddingTop(this, jackpotView_, 0);
+    addChild(jackpotView_);
+}
+
+bool ZQBaCayGameScene::addSeats(int64_t minBet, int64_t maxBet) {
     addMySeat(3, -372, -240);
     for (size_t i = 0; i < seatPlaces().size(); ++i) {
         const SeatPlace& place = seatPlaces()[i];
         ZQPlayerCardsView* seat = addSeat(
             ZQPlayerCardsView::createPositionByIndex(static_cast<int>(i), seatSize(), 3, getGame()), place.x,
             place.y, "seat-" + std::to_string(i));
-        if (!seat) return;
+        if (!seat) return false;
         if (place.movesEmptySeatBtn && seat->seatView->extraBtn) {
             ZQUtils::setPosition(seat->seatView->extraBtn, s(place.btnX), s(place.btnY));
         }
-        if (ZQBaCayHitEdgeBtn* button = minBtnOf(seat)) {
-            button->setName("hit edge min");
-            button->updateBet(minBet);
-        }
-        if (ZQBaCayHitEdgeBtn* button = maxBtnOf(seat)) {
-            button->setName("hit edge max");
-            button->updateBet(maxBet);
-        }
-        if (ZQBaCayCoHitBtn* button = coHitBtnOf(seat)) {
-            button->setName("co hit");
-            button->updateBet(minBet);
-        }
+        prepareSideBetBtns(seat, minBet, maxBet);
         seats_.pushBack(seat);
     }
+    return true;
+}
 
+void ZQBaCayGameScene::prepareSideBetBtns(ZQPlayerCardsView* seat, int64_t minBet, int64_t maxBet) {
+    if (ZQBaCayHitEdgeBtn* button = minBtnOf(seat)) {
+        button->setName("hit edge min");
+        button->updateBet(minBet);
+    }
+    if (ZQBaCayHitEdgeBtn* button = maxBtnOf(seat)) {
+        button->setName("hit edge max");
+        button->updateBet(maxBet);
+    }
+    if (ZQBaCayCoHitBtn* button = coHitBtnOf(seat)) {
+        button->setName("co hit");
+        button->updateBet(minBet);
+    }
+}
+
+void ZQBaCayGameScene::addTableActionButtons(int64_t minBet, int64_t maxBet) {
     giveChickenBtn_ = addActionButton("Góp Gà", minBet, "icon/two_row_green_btn.png");
     hitEdgeAllMaxBtn_ = addActionButton("Đánh Biên", maxBet, "icon/two_row_yellow_btn.png");
     hitEdgeAllMinBtn_ = addActionButton("Đánh Biên", minBet, "icon/two_row_yellow_btn.png");
-    if (giveChickenBtn_ && hitEdgeAllMaxBtn_ && hitEdgeAllMinBtn_) {
-        giveChickenBtn_->setName("give chicken");
-        hitEdgeAllMaxBtn_->setName("hit edge all max");
-        hitEdgeAllMinBtn_->setName("hit edge all min");
-        ZQUtils::setPaddingRight(this, giveChickenBtn_, s(20));
-        ZQUtils::setNodeToTheLeftOfNode(giveChickenBtn_, hitEdgeAllMaxBtn_, s(20));
-        ZQUtils::setNodeToTheLeftOfNode(hitEdgeAllMaxBtn_, hitEdgeAllMinBtn_, s(20));
-        ZQUtils::addTapForNode(giveChickenBtn_, dispatcher(), [this](engine::Touch* touch, engine::Event* event) {
-            return giveChickenPressed(touch, event);
-        });
-        ZQUtils::addTapForNode(hitEdgeAllMaxBtn_, dispatcher(), [this](engine::Touch* touch, engine::Event* event) {
-            return hitEdgeAllMaxPressed(touch, event);
-        });
-        ZQUtils::addTapForNode(hitEdgeAllMinBtn_, dispatcher(), [this](engine::Touch* touch, engine::Event* event) {
-            return hitEdgeAllMinPressed(touch, event);
-        });
-    }
+    if (!giveChickenBtn_ || !hitEdgeAllMaxBtn_ || !hitEdgeAllMinBtn_) return;
+    giveChickenBtn_->setName("give chicken");
+    hitEdgeAllMaxBtn_->setName("hit edge all max");
+    hitEdgeAllMinBtn_->setName("hit edge all min");
+    ZQUtils::setPaddingRight(this, giveChickenBtn_, s(20));
+    ZQUtils::setNodeToTheLeftOfNode(giveChickenBtn_, hitEdgeAllMaxBtn_, s(20));
+    ZQUtils::setNodeToTheLeftOfNode(hitEdgeAllMaxBtn_, hitEdgeAllMinBtn_, s(20));
+    ZQUtils::addTapForNode(giveChickenBtn_, dispatcher(), [this](engine::Touch* touch, engine::Event* event) {
+        return giveChickenPressed(touch, event);
+    });
+    ZQUtils::addTapForNode(hitEdgeAllMaxBtn_, dispatcher(), [this](engine::Touch* touch, engine::Event* event) {
+        return hitEdgeAllMaxPressed(touch, event);
+    });
+    ZQUtils::addTapForNode(hitEdgeAllMinBtn_, dispatcher(), [this](engine::Touch* touch, engine::Event* event) {
+        return hitEdgeAllMinPressed(touch, event);
+    });
+}
 
-    addWaitingLabel();
+void ZQBaCayGameScene::addPhaseLabel() {
     phaseLbl_ = YWLabel::createWithTTF("Bắt đầu sau: 5 giây", "fonts/MyriadPro-BoldCond.otf",
                                        ZQViewUtils::fontSizeForSize(40));
-    if (phaseLbl_) {
-        phaseLbl_->setName("phase");
-        phaseLbl_->setBackgroundImage("icon/black_semi_bg.png");
-        phaseLbl_->setContentSize(engine::Size(ZQViewUtils::sizeForMaxScale(500), ZQViewUtils::sizeForMaxScale(90)));
-        phaseLbl_->setCenterAlignment();
-        ZQUtils::setHCenter(this, phaseLbl_);
-        ZQUtils::setVCenter(this, phaseLbl_);
-        addChild(phaseLbl_);
-    }
+    if (!phaseLbl_) return;
+    phaseLbl_->setName("phase");
+    phaseLbl_->setBackgroundImage("icon/black_semi_bg.png");
+    phaseLbl_->setContentSize(engine::Size(ZQViewUtils::sizeForMaxScale(500), ZQViewUtils::sizeForMaxScale(90)));
+    phaseLbl_->setCenterAlignment();
+    ZQUtils::setHCenter(this, phaseLbl_);
+    ZQUtils::setVCenter(this, phaseLbl_);
+    addChild(phaseLbl_);
+}
+
+// Below the phase label, which places it.
+void ZQBaCayGameScene::addChickenPotChip() {
     chickenPotChip_ = ZQReadyBetView::create(engine::Size(s(90), s(35)));
-    if (chickenPotChip_ && phaseLbl_) {
-        chickenPotChip_->setName("chicken pot");
-        chickenPotChip_->setVisible(false);
-        ZQUtils::setHCenter(this, chickenPotChip_);
-        ZQUtils::setY(chickenPotChip_, ZQUtils::getY(phaseLbl_) - s(20) - ZQUtils::getHeight(chickenPotChip_));
-        addChild(chickenPotChip_);
-    }
-    addCountdownLabel();
+    if (!chickenPotChip_ || !phaseLbl_) return;
+    chickenPotChip_->setName("chicken pot");
+    chickenPotChip_->setVisible(false);
+    ZQUtils::setHCenter(this, chickenPotChip_);
+    ZQUtils::setY(chickenPotChip_, ZQUtils::getY(phaseLbl_) - s(20) - ZQUtils::getHeight(chickenPotChip_));
+    addChild(chickenPotChip_);
+}
+
+void ZQBaCayGameScene::addJackpotBanner() {
     jackpotNode_ = YWNode::create();
     if (jackpotNode_) {
-        jackpotNode_->setContentSize(size);
+        jackpotNode_->setContentSize(getContentSize());
         jackpotNode_->setVisible(false);
         addChild(jackpotNode_);
     }
     jackpotBanner_ = YWLabel::createWithTTF("JACKPOT!!!", "fonts/MyriadPro-BoldCond.otf", ZQViewUtils::fontSizeForSize(40));
-    if (jackpotBanner_ && jackpotNode_) {
-        jackpotBanner_->setName("jackpot banner");
-        jackpotBanner_->setBackgroundImage("icon/semi_yellow_bg.png");
-        jackpotBanner_->setTextColor(engine::Color4B(0, 0, 0, 255));
-        jackpotBanner_->setContentSize(engine::Size(s(1015), s(90)));
-        jackpotBanner_->setCenterAlignment();
-        ZQUtils::setHCenter(jackpotNode_, jackpotBanner_);
-        ZQUtils::setVCenter(jackpotNode_, jackpotBanner_);
-        jackpotBanner_->setVisible(false);
-        jackpotNode_->addChild(jackpotBanner_);
-    }
+    if (!jackpotBanner_ || !jackpotNode_) return;
+    jackpotBanner_->setName("jackpot banner");
+    jackpotBanner_->setBackgroundImage("icon/semi_yellow_bg.png");
+    jackpotBanner_->setTextColor(engine::Color4B(0, 0, 0, 255));
+    jackpotBanner_->setContentSize(engine::Size(s(1015), s(90)));
+    jackpotBanner_->setCenterAlignment();
+    ZQUtils::setHCenter(jackpotNode_, jackpotBanner_);
+    ZQUtils::setVCenter(jackpotNode_, jackpotBanner_);
+    jackpotBanner_->setVisible(false);
+    jackpotNode_->addChild(jackpotBanner_);
 }
 
 ZQTwoRowBtn* ZQBaCayGameScene::addActionButton(const std::string& firstLine, int64_t amount,

@@ -92,6 +92,14 @@ private:
     };
 
     void setupView();
+    void addJackpotBadge();
+    // False when a seat could not be made, which ends the building.
+    bool addSeats(int64_t minBet, int64_t maxBet);
+    void prepareSideBetBtns(ZQPlayerCardsView* seat, int64_t minBet, int64_t maxBet);
+    void addTableActionButtons(int64_t minBet, int64_t maxBet);
+    void addPhaseLabel();
+    void addChickenPotChip();
+    void addJackpotBanner();
     ZQTwoRowBtn* addActionButton(const std::string& firstLine, int64_t amount, const std::string& picture);
     ZQBetEntry* level() const;
     bool isBanker() const;

@@ -1,8 +1,8 @@
 #include "games/bacay/ZQBaCayJackpotCell.h"
 
+#include "cards/ZQCard.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "model/ZQCard.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"

@@ -1,8 +1,8 @@
 #include "games/bacay/ZQBaCayPlayer.h"
 
+#include "cards/ZQCard.h"
 #include "games/bacay/ZQBaCayGame.h"
 #include "games/common/ZQCardGameSession.h"
-#include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
 #include "model/ZQPlayer.h"

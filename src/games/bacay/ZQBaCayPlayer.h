@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "games/common/ZQCardRoundRecord.h"
-#include "model/ZQCard.h"
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"

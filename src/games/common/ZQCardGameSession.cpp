@@ -1,5 +1,6 @@
 #include "games/common/ZQCardGameSession.h"
 
+#include "engine/base/Log.h"
 #include "model/ZQGame.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQLog.h"
@@ -29,10 +30,20 @@ bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key
 void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings) {
     list.clear();
     if (!cardStrings.is_array()) return;
+    if (cardStrings.size() > kMaxHandCards) {
+        engine::log("cards: %zu card strings, a hand holds %zu; the rest are ignored", cardStrings.size(),
+                    kMaxHandCards);
+    }
     for (const nlohmann::json& cardString : cardStrings) {
+        if (list.size() == kMaxHandCards) break;
         if (!cardString.is_string()) continue;
         if (ZQCard* card = ZQCard::create(cardString.get<std::string>())) list.pushBack(card);
     }
+}
+
+void logPlayersPastTheSeats(size_t listed) {
+    engine::log("players_data: %zu items, a room seats at most %d; the players past them are ignored", listed,
+                ZQRoom::kMaxSeats);
 }
 
 void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item, SeatMoney seatMoney) {

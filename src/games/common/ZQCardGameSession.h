@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "engine/base/Vector.h"
-#include "model/ZQCard.h"
 #include "model/ZQGame.h"
+#include "model/ZQRoom.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +25,12 @@ SessionPush sessionPushOf(const ZQGame* game, const nlohmann::json& message);
 // out of range.
 bool readPlayerId(const nlohmann::json& item, int32_t& playerId, const char* key = "id");
 
+// No hand of these games holds more cards than a Tiến Lên or Mậu Binh deal.
+constexpr size_t kMaxHandCards = 13;
+
 // Empties the list and appends the shared card of each card string in order; entries that are not
-// strings or name no card are left out, as is everything when the value is not an array.
+// strings or name no card are left out, as is everything when the value is not an array, and the
+// card strings past a hand's kMaxHandCards.
 void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings);
 
 enum class SeatMoney { BalanceOnly, WithMoneyOnTable };
@@ -38,6 +43,9 @@ void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& 
 // Appends a line to the current room's log (nothing without a current room).
 void writeRoomLog(const std::string& text);
 
+// The one log line of a "players_data" list that named more players than a room has seats.
+void logPlayersPastTheSeats(size_t listed);
+
 // Names a type in a template's parameters without deducing it from there (a lambda is no
 // std::function).
 template <typename T>
@@ -48,17 +56,25 @@ struct NotDeduced {
 // Applies the items of "players_data" in order. An item without an integer "id" is skipped; each id
 // finds its record (game->getPlayer) or gets a new one (Record::create(game)) at the end of the list,
 // the record reads the item (updateWithData), and the seat money follows it. Records whose id is no
-// longer listed are handed to willRemove and leave the list.
+// longer listed are handed to willRemove and leave the list. New ids past ZQRoom::kMaxSeats records
+// are ignored.
 template <typename Record, typename Game>
 void applyPlayersData(engine::Vector<Record*>& players, const nlohmann::json& items, Game* game,
                       const typename NotDeduced<std::function<void(Record*)>>::Type& willRemove = nullptr,
                       SeatMoney seatMoney = SeatMoney::WithMoneyOnTable) {
     engine::Vector<Record*> stale = players;
+    bool full = false;
     for (const nlohmann::json& item : items) {
         int32_t playerId = 0;
         if (!readPlayerId(item, playerId)) continue;
         Record* record = game->getPlayer(playerId);
         if (!record) {
+            // A round seats no more players than a room has seats (those listed so far: the records
+            // still stale leave after the walk).
+            if (players.size() - stale.size() >= static_cast<size_t>(ZQRoom::kMaxSeats)) {
+                full = true;
+                continue;
+            }
             record = Record::create(game);
             if (!record) continue;
             players.pushBack(record);
@@ -71,6 +87,7 @@ void applyPlayersData(engine::Vector<Record*>& players, const nlohmann::json& it
         if (willRemove) willRemove(record);
         players.eraseObject(record);
     }
+    if (full) logPlayersPastTheSeats(items.size());
 }
 
 // The record of an item's integer "id" (a "results" item); null for none.

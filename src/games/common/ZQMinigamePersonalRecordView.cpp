@@ -2,7 +2,6 @@
 
 #include "engine/scene/Creation.h"
 #include "games/common/ZQMinigamePersonalCell.h"
-#include "games/sicbo/ZQSicboLogic.h"
 #include "model/ZQMinigame.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
@@ -36,15 +35,15 @@ bool ZQMinigamePersonalRecordView::init(ZQMinigame* minigame) {
                           "fonts/MyriadPro-Regular.otf", 380, 20, kEmptyText);
 }
 
-// Sic Bo: the display texts of the codes bet on, in code order, the amounts left out.
-// Slots: the bet per line, 100 when the round does not say.
-std::string ZQMinigamePersonalRecordView::betCodeStringOf(const std::string& gameCode, const json& record) {
+// Sic Bo: the display texts of the codes bet on, in code order, the amounts left out; the game gives
+// the texts, so that the shared list knows no game's bet codes. Slots: the bet per line, 100 when the
+// round does not say.
+std::string ZQMinigamePersonalRecordView::betCodeStringOf(const ZQMinigame& minigame, const json& record) {
     const json& match = ZQJson::getObject(record, "match_data");
-    if (gameCode == "sicbo") {
-        ZQSicboLogic* logic = ZQSicboLogic::create();
+    if (minigame.getGameCode().asString() == "sicbo") {
         std::vector<std::string> texts;
         const json& bets = ZQJson::getObject(match, "bet_data");
-        for (auto bet = bets.begin(); bet != bets.end(); ++bet) texts.push_back(logic->translatedBetCode(bet.key()));
+        for (auto bet = bets.begin(); bet != bets.end(); ++bet) texts.push_back(minigame.translatedBetCode(bet.key()));
         return ZQUtils::joinStringByString(texts, ", ");
     }
     if (ZQJson::has(match, "bet")) return std::to_string(ZQJson::getInt64(match, "bet", 100));
@@ -55,7 +54,7 @@ ZQMinigamePersonalRecordView::json ZQMinigamePersonalRecordView::convertRecord(c
     const std::string code = gameCode();
     if (!record.is_object() || (code != "sicbo" && !isSlot(code))) return record;
     json kept = record;
-    kept["bet_code_string"] = betCodeStringOf(code, record);
+    kept["bet_code_string"] = betCodeStringOf(*getMinigame(), record);
     return kept;
 }
 

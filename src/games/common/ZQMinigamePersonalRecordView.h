@@ -14,8 +14,8 @@ public:
     static ZQMinigamePersonalRecordView* create(ZQMinigame* minigame);
     bool init(ZQMinigame* minigame);
 
-    // What the bets column of a record of the game shows.
-    static std::string betCodeStringOf(const std::string& gameCode, const json& record);
+    // What the bets column of a record of the minigame shows.
+    static std::string betCodeStringOf(const ZQMinigame& minigame, const json& record);
 
 protected:
     void requestPage(const ZQRefreshableList::Page& page, const std::function<void(ZQJsonResponse*)>& callback) override;

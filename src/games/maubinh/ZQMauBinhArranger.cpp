@@ -8,7 +8,7 @@ using Group = ZQMauBinhHand::Group;
 using Mask = ZQMauBinhHand::Mask;
 
 constexpr std::size_t kTopSize = 3;
-constexpr std::size_t kLowerPartSize = 5;
+constexpr std::size_t kLowerRowSize = 5;
 
 // The earliest of the strongest groups offered to it.
 class Strongest {
@@ -32,14 +32,14 @@ private:
     ZQMauBinhCardRows rows_;
 };
 
-// The strongest group that `visitKind` visits, placed in `part`; or no placement.
+// The strongest group that `visitKind` visits, placed in `row`; or no placement.
 template <typename VisitKind>
-ZQMauBinhArranger::Placement strongestOf(const ZQMauBinhHand& hand, ZQMauBinhArranger::Part part, VisitKind&& visitKind) {
+ZQMauBinhArranger::Placement strongestOf(const ZQMauBinhHand& hand, ZQMauBinhArranger::Row row, VisitKind&& visitKind) {
     Strongest strongest(hand);
     visitKind([&](const Group& group) { strongest.offer(group); });
     ZQMauBinhArranger::Placement placement;
     if (strongest.found()) {
-        placement.part = part;
+        placement.row = row;
         placement.group = strongest.group();
     }
     return placement;
@@ -49,7 +49,7 @@ std::size_t highestPosition(Mask cards) { return 63 - static_cast<std::size_t>(_
 
 }  // namespace
 
-ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestOfFirstKind(const ZQMauBinhHand& hand, Mask remaining, Part part) {
+ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestOfFirstKind(const ZQMauBinhHand& hand, Mask remaining, Row row) {
     using Visit = std::function<void(const Group&)>;
     // The kinds from the strongest: the first kind the cards form gives the group.
     const std::function<void(const Visit&)> kinds[] = {
@@ -63,8 +63,8 @@ ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestOfFirstKind(const ZQMau
         [&](const Visit& visit) { hand.forEachSameValue(remaining, 2, visit); },
     };
     for (const auto& visitKind : kinds) {
-        Placement placement = strongestOf(hand, part, visitKind);
-        if (placement.part != kNoPart) return placement;
+        Placement placement = strongestOf(hand, row, visitKind);
+        if (placement.row != kNoRow) return placement;
     }
     return {};
 }
@@ -72,7 +72,7 @@ ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestOfFirstKind(const ZQMau
 ZQMauBinhArranger::Placement ZQMauBinhArranger::strongestForTop(const ZQMauBinhHand& hand, Mask remaining) {
     for (const std::size_t count : {3, 2}) {
         Placement placement = strongestOf(hand, kTop, [&](auto&& visit) { hand.forEachSameValue(remaining, count, visit); });
-        if (placement.part != kNoPart) return placement;
+        if (placement.row != kNoRow) return placement;
     }
     return {};
 }
@@ -86,11 +86,11 @@ ZQMauBinhArranger::Placement ZQMauBinhArranger::nextPlacement(const ZQMauBinhHan
     } else if (topSize == 0) {
         placement = strongestForTop(hand, remaining);
     }
-    if (placement.part != kNoPart || remaining == 0) return placement;
-    if (bottomSize < kLowerPartSize) placement.part = kBottom;
-    else if (middleSize < kLowerPartSize) placement.part = kMiddle;
-    else if (topSize < kTopSize) placement.part = kTop;
-    if (placement.part != kNoPart) placement.group.push(highestPosition(remaining));
+    if (placement.row != kNoRow || remaining == 0) return placement;
+    if (bottomSize < kLowerRowSize) placement.row = kBottom;
+    else if (middleSize < kLowerRowSize) placement.row = kMiddle;
+    else if (topSize < kTopSize) placement.row = kTop;
+    if (placement.row != kNoRow) placement.group.push(highestPosition(remaining));
     return placement;
 }
 
@@ -98,22 +98,22 @@ void ZQMauBinhArranger::arrangeInto(const ZQCardList& cards, Arrangement& out) {
     out = Arrangement{};
     const ZQMauBinhHand hand(cards);
     Mask remaining = hand.all();
-    // No part takes a group unless it is empty, nor a single card once full: none passes five.
+    // No row takes a group unless it is empty, nor a single card once full: none passes five.
     while (remaining != 0) {
         const Placement placement =
             nextPlacement(hand, remaining, out.sizes[kBottom], out.sizes[kMiddle], out.sizes[kTop]);
-        if (placement.part == kNoPart) break;
-        std::size_t& size = out.sizes[placement.part];
+        if (placement.row == kNoRow) break;
+        std::size_t& size = out.sizes[placement.row];
         for (std::size_t i = 0; i < placement.group.size; ++i) {
             const std::size_t position = placement.group.positions[i];
-            if (size < kLowerPartSize) out.parts[placement.part][size++] = hand.card(position);
+            if (size < kLowerRowSize) out.rows[placement.row][size++] = hand.card(position);
             remaining &= ~(Mask(1) << hand.firstSameCard(remaining, position));
         }
     }
     // In the order of ZQMauBinhLogic::sort: a stable insertion sort by rank of the cards as placed.
-    for (Part part : {kBottom, kMiddle, kTop}) {
-        std::array<ZQCard*, kLowerPartSize>& row = out.parts[part];
-        for (std::size_t i = 1; i < out.sizes[part]; ++i) {
+    for (Row rowName : {kBottom, kMiddle, kTop}) {
+        std::array<ZQCard*, kLowerRowSize>& row = out.rows[rowName];
+        for (std::size_t i = 1; i < out.sizes[rowName]; ++i) {
             ZQCard* card = row[i];
             const int rank = ZQMauBinhCardRows::rankOf(card);
             std::size_t j = i;
@@ -130,11 +130,11 @@ ZQMauBinhCardsData ZQMauBinhArranger::arrange(const ZQCardList& cards) {
     Arrangement arrangement;
     arrangeInto(cards, arrangement);
     ZQMauBinhCardsData cardsData;
-    for (const auto& [part, name] : {std::pair<Part, const char*>{kBottom, ZQMauBinhLogic::BottomPart},
+    for (const auto& [row, name] : {std::pair<Row, const char*>{kBottom, ZQMauBinhLogic::BottomPart},
                                      {kMiddle, ZQMauBinhLogic::MiddlePart},
                                      {kTop, ZQMauBinhLogic::TopPart}}) {
-        const std::array<ZQCard*, kLowerPartSize>& row = arrangement.parts[part];
-        cardsData[name] = ZQCardList(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(arrangement.sizes[part]));
+        const std::array<ZQCard*, kLowerRowSize>& placed = arrangement.rows[row];
+        cardsData[name] = ZQCardList(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(arrangement.sizes[row]));
     }
     return cardsData;
 }

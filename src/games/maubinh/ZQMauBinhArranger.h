@@ -12,30 +12,30 @@
 // bottom, the middle and the top in turn. Works on the hand's positions, without allocating.
 class ZQMauBinhArranger {
 public:
-    enum Part { kNoPart, kBottom, kMiddle, kTop };
+    enum Row { kNoRow, kBottom, kMiddle, kTop };
 
     struct Placement {
-        Part part = kNoPart;
+        Row row = kNoRow;
         ZQMauBinhHand::Group group;
     };
 
-    // What one step places, given the cards left and how many cards each part holds already.
+    // What one step places, given the cards left and how many cards each row holds already.
     static Placement nextPlacement(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, std::size_t bottomSize,
                                    std::size_t middleSize, std::size_t topSize);
 
-    // The three parts of an arrangement, without allocating: parts[kBottom], parts[kMiddle] and
-    // parts[kTop] hold sizes[part] cards each (parts[kNoPart] none).
+    // The three rows of an arrangement, without allocating: rows[kBottom], rows[kMiddle] and
+    // rows[kTop] hold sizes[row] cards each (rows[kNoRow] none).
     struct Arrangement {
-        std::array<std::array<ZQCard*, 5>, 4> parts{};
+        std::array<std::array<ZQCard*, 5>, 4> rows{};
         std::array<std::size_t, 4> sizes{};
     };
 
-    // The whole arrangement of the cards; every part ordered by ZQMauBinhLogic::sort.
+    // The whole arrangement of the cards; every row ordered by ZQMauBinhLogic::sort.
     static ZQMauBinhCardsData arrange(const ZQCardList& cards);
     // The same arrangement into `out`, without allocating.
     static void arrangeInto(const ZQCardList& cards, Arrangement& out);
 
 private:
-    static Placement strongestOfFirstKind(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, Part part);
+    static Placement strongestOfFirstKind(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining, Row row);
     static Placement strongestForTop(const ZQMauBinhHand& hand, ZQMauBinhHand::Mask remaining);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZQCard.h"
+#include "cards/ZQCard.h"
 
 #include <array>
 #include <cstddef>

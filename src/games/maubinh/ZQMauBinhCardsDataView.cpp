@@ -1,9 +1,9 @@
 #include "games/maubinh/ZQMauBinhCardsDataView.h"
 
+#include "cards/ZQCard.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
-#include "model/ZQCard.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "table/ZQCardSprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "games/maubinh/ZQMauBinhCardRows.h"
-#include "model/ZQCard.h"
 
 #include <array>
 #include <cstddef>

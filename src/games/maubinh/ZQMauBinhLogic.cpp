@@ -442,10 +442,10 @@ ZQMauBinhCalculateResult* ZQMauBinhLogic::putBiggestGroupToCorrectPartBigToSmall
     const ZQMauBinhHand hand(remaining);
     const ZQMauBinhArranger::Placement placement =
         ZQMauBinhArranger::nextPlacement(hand, hand.all(), bottom.size(), middle.size(), top.size());
-    ZQCardList* target = placement.part == ZQMauBinhArranger::kBottom   ? &bottom
-                         : placement.part == ZQMauBinhArranger::kMiddle ? &middle
-                         : placement.part == ZQMauBinhArranger::kTop    ? &top
-                                                                        : nullptr;
+    ZQCardList* target = placement.row == ZQMauBinhArranger::kBottom   ? &bottom
+                         : placement.row == ZQMauBinhArranger::kMiddle ? &middle
+                         : placement.row == ZQMauBinhArranger::kTop    ? &top
+                                                                       : nullptr;
     if (target != nullptr) {
         const ZQCardList placed = hand.cardsOf(placement.group);
         target->insert(target->end(), placed.begin(), placed.end());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
-#include "model/ZQCard.h"
 
 #include <map>
 #include <string>

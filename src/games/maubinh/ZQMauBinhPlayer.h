@@ -2,9 +2,9 @@
 
 #include "games/common/ZQCardRoundRecord.h"
 
+#include "cards/ZQCard.h"
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
-#include "model/ZQCard.h"
 #include "net/ZQSocketClientRequestTypes.h"
 
 #include <nlohmann/json.hpp>

@@ -1,15 +1,16 @@
 #include "games/maubinh/ZQMauBinhResultsView.h"
 
+#include "cards/ZQCard.h"
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQRoom.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQReadyBetView.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -97,7 +98,7 @@ void ZQMauBinhResultsView::sumRows() {
             if (found != player->compareData.end()) {
                 for (const auto& entry : found->second) {
                     multiplier += static_cast<float>(ZQJson::getNumber(entry.second, "multiplier"));
-                    change += ZQJson::getInt64(entry.second, "change");
+                    change = ZQSaturating::add(change, ZQJson::getInt64(entry.second, "change"));
                 }
             }
             rowMultipliers_[row][player->getPlayerId()] = multiplier;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "kit/YWNode.h"
-#include "model/ZQCard.h"
 #include "net/ZQSocketClientRequestTypes.h"
 #include "table/ZQCardSprite.h"
 

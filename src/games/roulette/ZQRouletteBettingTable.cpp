@@ -7,6 +7,7 @@
 #include "games/roulette/ZQRouletteScaleImageView.h"
 #include "games/roulette/ZQRouletteTextView.h"
 #include "kit/YWSprite.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -29,7 +30,8 @@ constexpr float kWinnerWait = 2.0f;
 // Bit of the first outside field in the lit-field bits; bits 0 to 36 are the numbers.
 constexpr int kFirstFieldBit = 37;
 
-struct FieldSpec {
+// An outside field: its place on the grid (in cells) and how it is drawn.
+struct FieldLayout {
     Field field;
     const char* text;
     const char* picture;  // null for a framed text field
@@ -45,8 +47,8 @@ constexpr int kWide = 2;
 constexpr int kNarrow = 3;
 constexpr int kColumnFont = 4;
 
-const std::array<FieldSpec, ZQRouletteBettingTable::kFieldCount>& fieldSpecs() {
-    static const std::array<FieldSpec, ZQRouletteBettingTable::kFieldCount> specs = {{
+const std::array<FieldLayout, ZQRouletteBettingTable::kFieldCount>& fieldLayouts() {
+    static const std::array<FieldLayout, ZQRouletteBettingTable::kFieldCount> layouts = {{
         {Field::Low, "1 - 18", nullptr, {}, 1, 6, 5, kWide},
         {Field::High, "19 - 36", nullptr, {}, 7, 6, 5, kNarrow},
         {Field::FirstDozen, "1 - 12", nullptr, {}, 1, 4, 1, kWide},
@@ -60,7 +62,7 @@ const std::array<FieldSpec, ZQRouletteBettingTable::kFieldCount>& fieldSpecs() {
         {Field::SecondColumn, "2ND", nullptr, {}, 13, 1, 3, kColumnFont},
         {Field::ThirdColumn, "3RD", nullptr, {}, 13, 1, 4, kColumnFont},
     }};
-    return specs;
+    return layouts;
 }
 
 ZQRouletteNumberMask redNumbers() {
@@ -185,22 +187,22 @@ bool ZQRouletteBettingTable::addZeroCell(float left) {
 }
 
 bool ZQRouletteBettingTable::addFields(float left) {
-    for (const FieldSpec& spec : fieldSpecs()) {
-        const Rect frame = frameOfCell(left, spec.column, spec.row, spec.columns, 1);
-        const float size = metrics_.fontSizes[static_cast<size_t>(spec.fontKind)];
+    for (const FieldLayout& layout : fieldLayouts()) {
+        const Rect frame = frameOfCell(left, layout.column, layout.row, layout.columns, 1);
+        const float size = metrics_.fontSizes[static_cast<size_t>(layout.fontKind)];
         ZQRouletteCellView* cell = nullptr;
-        if (spec.picture) {
-            cell = ZQRouletteScaleImageView::create(frame.size, spec.text, size, spec.picture);
-            if (cell) cell->setBackgroundColor(spec.fill);
+        if (layout.picture) {
+            cell = ZQRouletteScaleImageView::create(frame.size, layout.text, size, layout.picture);
+            if (cell) cell->setBackgroundColor(layout.fill);
         } else {
-            cell = ZQRouletteTextView::create(frame.size, engine::Value(spec.text), engine::Color4B(0, 0, 0, 0),
+            cell = ZQRouletteTextView::create(frame.size, engine::Value(layout.text), engine::Color4B(0, 0, 0, 0),
                                               static_cast<int>(size));
         }
         if (!cell) return false;
         cell->setPosition(frame.origin);
         gridNode_->addChild(cell);
-        fields_[static_cast<size_t>(spec.field)] = cell;
-        fieldFrames_[static_cast<size_t>(spec.field)] = ZQUtils::getRect(cell);
+        fields_[static_cast<size_t>(layout.field)] = cell;
+        fieldFrames_[static_cast<size_t>(layout.field)] = ZQUtils::getRect(cell);
     }
     return true;
 }
@@ -491,7 +493,7 @@ void ZQRouletteBettingTable::changeChips(ChipUpdate& update) {
         if (!merging) continue;
         merging->setBet(entry->getBetAmount());
         merging->numbers = entry->numbers();
-        if (own) merging->showTip(entry->getBetAmount() - old->getBet(), entry->numbers(), requirement_);
+        if (own) merging->showTip(ZQSaturating::subtract(entry->getBetAmount(), old->getBet()), entry->numbers(), requirement_);
         merging->setPosition(homeOf(update.color));
         merging->getPicture()->setOpacity(0);
         gridNode_->addChild(merging);
@@ -639,7 +641,7 @@ void ZQRouletteBettingTable::runCombineChipAnimation(ZQRouletteChipView* newChip
 
 void ZQRouletteBettingTable::cleanupCombineChipAnimation(ZQRouletteChipView* newChip, ZQRouletteChipView* oldChip) {
     if (newChip->getChipColor() == ZQRouletteChipColor::Blue) {
-        oldChip->showTip(newChip->getBet() + oldChip->getBet(), newChip->numbers, requirement_);
+        oldChip->showTip(ZQSaturating::add(newChip->getBet(), oldChip->getBet()), newChip->numbers, requirement_);
     }
     recycleChip(newChip);
 }
@@ -673,7 +675,8 @@ void ZQRouletteBettingTable::moveChipOutForDisplayResult(const std::string& numb
                 continue;
             }
             const int64_t stake = chip->getBet();
-            chip->showTip(stake + stake * ZQRouletteLogic::multiplierForNumbers(chip->numbers), chip->numbers,
+            const int64_t multiplier = ZQRouletteLogic::multiplierForNumbers(chip->numbers);
+            chip->showTip(ZQSaturating::add(stake, ZQSaturating::multiply(stake, multiplier)), chip->numbers,
                           requirement_);
             const engine::RefPtr<ZQRouletteChipView> winner(chip);
             runAction(engine::Sequence::create(engine::DelayTime::create(kWinnerWait),

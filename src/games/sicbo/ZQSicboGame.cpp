@@ -3,8 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"
+#include "games/sicbo/ZQSicboLogic.h"
+#include "model/ZQBetEntry.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,13 +53,6 @@ std::vector<int64_t> integersOf(const json& array) {
     return values;
 }
 
-// Stakes the server sends never come near the limits; a sum that would pass them stops there.
-int64_t saturatingSum(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
 std::vector<int> facesOf(const json& array) {
     std::vector<int> faces;
     for (const json& item : array) {
@@ -99,14 +95,25 @@ void ZQSicboGame::updateData(const json& game) {
     if (ZQJson::has(game, "game_code")) {
         setGameCode(engine::Value(ZQJson::getString(game, "game_code", getGameCode().asString())));
     }
-    if (ZQJson::isArrayMember(game, "chip_values")) chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
+    if (ZQJson::isArrayMember(game, "chip_values")) {
+        chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
+        if (chipValues_.size() > ZQBetEntry::kMaxChipValues) {
+            engine::log("sicbo: %zu chip values, a chip bar shows %zu; the rest are ignored", chipValues_.size(),
+                        ZQBetEntry::kMaxChipValues);
+            chipValues_.resize(ZQBetEntry::kMaxChipValues);
+        }
+    }
     minBetJackpot_ = ZQJson::getInt64(game, "min_bet_jackpot", minBetJackpot_);
+}
+
+std::string ZQSicboGame::translatedBetCode(const std::string& code) const {
+    return ZQSicboLogic::create()->translatedBetCode(code);
 }
 
 void ZQSicboGame::updateSessionData(const json& answer) {
     replaceAmounts(betData_, answer, "bet_data");
     totalBet_ = 0;
-    for (const auto& bet : betData_) totalBet_ = saturatingSum(totalBet_, bet.second);
+    for (const auto& bet : betData_) totalBet_ = ZQSaturating::add(totalBet_, bet.second);
     applyJackpotData(answer);
 }
 

@@ -25,6 +25,7 @@ public:
     // The minigame's record of the game list: "currency_type", "game_code", "chip_values",
     // "min_bet_jackpot".
     void updateData(const nlohmann::json& game) override;
+    std::string translatedBetCode(const std::string& code) const override;
     virtual ZQSicboGameDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(ZQSicboGameDelegate* delegate) { delegate_ = delegate; }
     // Answers of "sicbo_ping", "sicbo_add_bet", "sicbo_reuse" and "sicbo_double_reuse".

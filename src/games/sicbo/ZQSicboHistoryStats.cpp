@@ -1,6 +1,7 @@
 #include "games/sicbo/ZQSicboHistoryStats.h"
 
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,13 +35,12 @@ ZQSicboHistoryStats::ZQSicboHistoryStats(const json& answer) {
 
 // Whole percent, cut towards zero; nothing counted yet reads 0 %.
 std::string ZQSicboHistoryStats::percentText(int64_t count, int64_t whole) {
-    const int64_t percent = whole > 0 ? count * 100 / whole : 0;
-    return std::to_string(percent) + "%";
+    return std::to_string(ZQSaturating::percent(count, whole)) + "%";
 }
 
 std::string ZQSicboHistoryStats::facePercentText(int face) const {
     if (face < 1 || face > 6) return "0%";
-    return percentText(faceCounts_[face - 1], total_ * 3);
+    return percentText(faceCounts_[face - 1], ZQSaturating::multiply(total_, int64_t{3}));
 }
 
 engine::Color4B ZQSicboHistoryStats::faceColour(int face, const engine::Color4B& otherwise) const {

@@ -61,6 +61,15 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     ZQUtils::setPaddingRight(this, autoSpinSelectView_, s(10));
     addChild(autoSpinSelectView_);
     addChild(background);
+    placeBetSteppers();
+    addWinBox(winBackground, winCaption);
+    placeSpinAndTotal();
+    hideAutoSpinSelectView();
+    return true;
+}
+
+// The bet per line and the bet, each over its stepper, from the left.
+void ZQPokerSlotBottomView::placeBetSteppers() {
     ZQUtils::setPaddingTop(this, betLineLbl_, s(4));
     ZQUtils::setX(betLineLbl_, s(12));
     addChild(betLineLbl_);
@@ -76,6 +85,9 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     betVolumeBtn_->setDelegate(this);
     betVolumeBtn_->setName("bet_stepper");
     addChild(betVolumeBtn_);
+}
+
+void ZQPokerSlotBottomView::addWinBox(YWSprite* winBackground, YWLabel* winCaption) {
     ZQUtils::setHCenter(this, winBackground);
     addChild(winBackground);
     winCaption->setTextColor(kGold);
@@ -87,6 +99,9 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     winLbl_->setName("slot_win");
     addChild(winLbl_);
     placeWinLbl();
+}
+
+void ZQPokerSlotBottomView::placeSpinAndTotal() {
     spinBtn_->setDelegate(this);
     spinBtn_->setName("spin_button");
     ZQUtils::setVCenter(this, spinBtn_);
@@ -96,8 +111,6 @@ bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     ZQUtils::setVCenter(this, totalBetLbl_);
     ZQUtils::setNodeToTheLeftOfNode(spinBtn_, totalBetLbl_, s(16));
     addChild(totalBetLbl_);
-    hideAutoSpinSelectView();
-    return true;
 }
 
 void ZQPokerSlotBottomView::placeWinLbl() {

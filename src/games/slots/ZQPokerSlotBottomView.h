@@ -10,6 +10,8 @@
 namespace engine {
 class ParticleSystemQuad;
 }
+class YWLabel;
+class YWSprite;
 class ZQMoneyLabel;
 class ZQPokerSlotAutoSpinSelectView;
 class ZQPokerSlotBottomViewDelegate;
@@ -67,6 +69,9 @@ protected:
     virtual ZQPokerSlotSpinBtn* createSpinBtn(const ZQSlotSkin& skin);
 
 private:
+    void placeBetSteppers();
+    void addWinBox(YWSprite* winBackground, YWLabel* winCaption);
+    void placeSpinAndTotal();
     void placeWinLbl();
 
     ZQPokerSlotBottomViewDelegate* delegate_ = nullptr;

@@ -44,6 +44,15 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     showsTopUp_ = skin.showsTopUp;
     setContentSize(engine::Size(ZQViewUtils::sizeForXSize(1138), s(kHeight)));
     YWSprite* background = ZQSlotPictures::sprite("icon/poker_slot/gold_topbar.png", getContentSize(), remotePictures_);
+    if (!makeBarParts() || !background) return false;
+    addChild(background);
+    placeBarParts();
+    addMark(skin);
+    addBarTaps();
+    return true;
+}
+
+bool ZQPokerSlotTopView::makeBarParts() {
     backBtn_ = ZQSlotPictures::button(engine::Size(s(63), s(54)), "icon/poker_slot/gold_back_btn.png", remotePictures_);
     testPlayBtn_ = ZQSlotPictures::button(engine::Size(s(129), s(56)), kTestPlay, remotePictures_);
     moneyBox_ = ZQMoneyBoxView::create();
@@ -52,11 +61,12 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     leaderboardBtn_ = ZQSlotPictures::button(small, kLeaderboard, remotePictures_);
     helpBtn_ = ZQSlotPictures::button(small, kHelp, remotePictures_);
     jackpotView = createJackpotView();
-    if (!background || !backBtn_ || !testPlayBtn_ || !moneyBox_ || !topUpBtn_ || !leaderboardBtn_ || !helpBtn_ ||
-        !jackpotView) {
-        return false;
-    }
-    addChild(background);
+    return backBtn_ && testPlayBtn_ && moneyBox_ && topUpBtn_ && leaderboardBtn_ && helpBtn_ && jackpotView;
+}
+
+// From the left: back, test play, the money; from the right: top-up, leaderboard, help; the jackpot
+// in the middle.
+void ZQPokerSlotTopView::placeBarParts() {
     for (ZQBtn* button : {backBtn_, testPlayBtn_, topUpBtn_, leaderboardBtn_, helpBtn_}) {
         button->setBtnType(ZQBtnTypeShrink);
         ZQUtils::setPaddingTop(this, button, s(10));
@@ -81,8 +91,9 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     ZQUtils::setHCenter(this, jackpotView);
     jackpotView->setName("slot_jackpot");
     addChild(jackpotView);
-    addMark(skin);
+}
 
+void ZQPokerSlotTopView::addBarTaps() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     using Handler = bool (ZQPokerSlotTopView::*)(engine::Touch*, engine::Event*);
     const std::pair<engine::Node*, Handler> taps[] = {
@@ -98,7 +109,6 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
             return (this->*handler)(touch, event);
         });
     }
-    return true;
 }
 
 void ZQPokerSlotTopView::addMark(const ZQSlotSkin& skin) {

@@ -64,6 +64,10 @@ protected:
     virtual ZQSlotJackpotView* createJackpotView();
 
 private:
+    // False when a part could not be made.
+    bool makeBarParts();
+    void placeBarParts();
+    void addBarTaps();
     void addMark(const ZQSlotSkin& skin);
     void showButtons(bool active);
     void openTopUp();

@@ -7,6 +7,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -208,9 +209,9 @@ void ZQSlotGame::spinCallback(ZQJsonResponse* response, const PendingSpin& spin)
 void ZQSlotGame::refuseSpin(const json& error, const PendingSpin& spin) {
     if (spin.stake > 0) {
         if (spin.testPlay) {
-            testPlayerMoney += spin.stake;
+            testPlayerMoney = ZQSaturating::add(testPlayerMoney, spin.stake);
         } else if (ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer()) {
-            player->setMoney(player->getMoney(getCurrencyType()) + spin.stake, getCurrencyType());
+            player->setMoney(ZQSaturating::add(player->getMoney(getCurrencyType()), spin.stake), getCurrencyType());
         }
     }
     if (spin.leaveCount != leaveCount_) return;
@@ -248,7 +249,10 @@ void ZQSlotGame::applyResult(SpinResult& result, bool testPlay) {
     totalJackpotWin = result.totalJackpotWin;
     freeSpinsWon = result.freeSpinsWon;
     // The series total grows before the session's count, which already holds the awarded spins.
-    if (freeSpinsWon > 0) (testPlay ? testFreeSpinsTotal : freeSpinsTotal) += freeSpinsWon;
+    if (freeSpinsWon > 0) {
+        int32_t& total = testPlay ? testFreeSpinsTotal : freeSpinsTotal;
+        total = static_cast<int32_t>(std::min<int64_t>(int64_t{total} + freeSpinsWon, INT32_MAX));
+    }
     applySessionData(*result.player, testPlay);
     int32_t& autoSpins = autoSpinNumOfMode(testPlay);
     if (autoSpins > 0) --autoSpins;

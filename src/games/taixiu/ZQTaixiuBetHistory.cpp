@@ -1,6 +1,7 @@
 #include "games/taixiu/ZQTaixiuBetHistory.h"
 
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <cstdlib>
@@ -71,7 +72,7 @@ void ZQTaixiuBetHistory::fillDice(const std::string& binaryRoll) {
     int64_t total = 0;
     for (const std::string& face : faces) {
         dice_.push_back(leadingInt64(face));
-        total += dice_.back();
+        total = ZQSaturating::add(total, dice_.back());
     }
     totalText_ = std::to_string(total);
 }

@@ -9,6 +9,7 @@
 #include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -176,10 +177,10 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         const std::string& type = fields[3];
         if (isOwn) {
             int64_t& own = tai ? ownBetTai_ : ownBetXiu_;
-            own = ZQUtils::addSaturated(own, ZQUtils::multiplySaturated(amount, count));
+            own = ZQSaturating::add(own, ZQSaturating::multiply(amount, count));
         }
         int32_t& counter = tai ? betCountTai_ : betCountXiu_;
-        counter = clampToInt32(ZQUtils::addSaturated(counter, ZQUtils::addSaturated(count, 1)));
+        counter = clampToInt32(ZQSaturating::add(counter, ZQSaturating::add(count, 1)));
         engine::Vector<ZQTaixiuPlayer*>& list =
             type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
         ZQTaixiuPlayer* bettor = findById(list, bettorId);
@@ -187,7 +188,7 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         bettor->setPlayerType(type);
         bettor->setPlayerName(fields[4]);
         bettor->setChange(leadingInt64(fields[5]));
-        bettor->setTotalGain(ZQUtils::addSaturated(bettor->getTotalGain(), amount));
+        bettor->setTotalGain(ZQSaturating::add(bettor->getTotalGain(), amount));
     }
 }
 

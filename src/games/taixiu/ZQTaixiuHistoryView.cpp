@@ -47,6 +47,14 @@ float x(float value) { return ZQViewUtils::sizeForXSize(value); }
 float y(float value) { return ZQViewUtils::sizeForYSize(value); }
 float minScaled(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
+// Places a node of the bets page `gap` below the page's top. Gaps go by the height ratio, so that on
+// a wide screen the headings stay above the tables.
+void addBelowPageTop(YWNode* page, engine::Node* node, float left, float gap) {
+    if (!node) return;
+    node->setPosition(x(left), y(kPageHeight) - y(gap) - node->getContentSize().height);
+    page->addChild(node);
+}
+
 
 
 // The step table of the chart lines: angle, x offset, y offset for steps 0 to 15 and 0 to -15.
@@ -365,28 +373,27 @@ void ZQTaixiuHistoryView::createGroupView3() {
     YWNode* page = pageViews_[2] = addPage();
     if (!page) return;
     page->setName("roundBets");
-    const float top = y(kPageHeight);
-    // Gaps below the page's top go by the height ratio, so that on a wide screen the headings stay
-    // above the tables.
-    auto addAt = [page, top](engine::Node* node, float left, float gap) {
-        if (!node) return;
-        node->setPosition(x(left), top - y(gap) - node->getContentSize().height);
-        page->addChild(node);
-    };
+    if (!addRoundHeader(page)) return;
+    addBetSides(page);
+    updateGroupView3();
+}
+
+// The round's number and date between its two buttons, its dice and its sum.
+bool ZQTaixiuHistoryView::addRoundHeader(YWNode* page) {
     const engine::Size button(x(60), x(60));
     previousBetBtn_ = ZQBtn::createWithSprite(button, "", "icon/square_back_btn.png");
     nextBetBtn_ = ZQBtn::createWithSprite(button, "", "icon/square_next_btn.png");
     roundLbl_ = ZQTaixiuViewParts::label("", kSemibold, minScaled(28), kWhite);
     dateLbl_ = ZQTaixiuViewParts::label("", kSemibold, minScaled(28), kWhite);
     totalLbl_ = ZQTaixiuViewParts::label("", kSemibold, minScaled(40), kYellow);
-    if (!previousBetBtn_ || !nextBetBtn_ || !roundLbl_ || !dateLbl_ || !totalLbl_) return;
+    if (!previousBetBtn_ || !nextBetBtn_ || !roundLbl_ || !dateLbl_ || !totalLbl_) return false;
     previousBetBtn_->setName("roundPrevious");
     nextBetBtn_->setName("roundNext");
     roundLbl_->setName("roundNumber");
     dateLbl_->setName("roundDate");
     totalLbl_->setName("roundSum");
-    addAt(previousBetBtn_, 170, 30);
-    addAt(nextBetBtn_, 520, 30);
+    addBelowPageTop(page, previousBetBtn_, 170, 30);
+    addBelowPageTop(page, nextBetBtn_, 520, 30);
     ZQUtils::addTapForNode(previousBetBtn_, engine::Director::getInstance()->getEventDispatcher(),
                            [this](engine::Touch*, engine::Event*) { return groupView3PrevBetPressed(); });
     ZQUtils::addTapForNode(nextBetBtn_, engine::Director::getInstance()->getEventDispatcher(),
@@ -399,10 +406,14 @@ void ZQTaixiuHistoryView::createGroupView3() {
     YWSprite** dice[] = {&dice1Sprite_, &dice2Sprite_, &dice3Sprite_};
     for (int i = 0; i < 3; ++i) {
         *dice[i] = ZQWidgetPictures::namedSpriteOf(ZQTaixiuViewParts::diceFile(1), engine::Size(minScaled(60), minScaled(60)));
-        addAt(*dice[i], 620.f + 80.f * i, 30);
+        addBelowPageTop(page, *dice[i], 620.f + 80.f * i, 30);
     }
     page->addChild(totalLbl_);
+    return true;
+}
 
+// Each side's word, separator, column headings and table of bets.
+void ZQTaixiuHistoryView::addBetSides(YWNode* page) {
     struct Side {
         const char* word;
         float wordX;
@@ -415,21 +426,22 @@ void ZQTaixiuHistoryView::createGroupView3() {
     };
     for (const Side& side : {Side{"taixiu/tai_text.png", 300, 100, 250, 420, 170, &taiBetView_, "taiBets"},
                              Side{"taixiu/xiu_text.png", 750, 550, 870, 700, 620, &xiuBetView_, "xiuBets"}}) {
-        addAt(ZQTaixiuViewParts::scaledSprite(side.word, engine::Size(minScaled(80), minScaled(58))), side.wordX, 130);
-        addAt(ZQWidgetPictures::namedSpriteOf("icon/glow_separator.png", engine::Size(x(500), x(46))), side.separatorX, 170);
+        addBelowPageTop(page, ZQTaixiuViewParts::scaledSprite(side.word, engine::Size(minScaled(80), minScaled(58))),
+                        side.wordX, 130);
+        addBelowPageTop(page, ZQWidgetPictures::namedSpriteOf("icon/glow_separator.png", engine::Size(x(500), x(46))),
+                        side.separatorX, 170);
         // The Xỉu side mirrors the Tài side: its amount column comes first.
         const bool tai = side.nameX < side.betX;
         const float firstX = tai ? side.nameX : side.betX;
         const float secondX = tai ? side.betX : side.nameX;
-        addAt(ZQTaixiuViewParts::label(tai ? "TÊN" : "ĐẶT", kRegular, minScaled(26), kYellow), firstX, 230);
-        addAt(ZQTaixiuViewParts::label(tai ? "ĐẶT" : "TÊN", kRegular, minScaled(26), kYellow), secondX, 230);
+        addBelowPageTop(page, ZQTaixiuViewParts::label(tai ? "TÊN" : "ĐẶT", kRegular, minScaled(26), kYellow), firstX, 230);
+        addBelowPageTop(page, ZQTaixiuViewParts::label(tai ? "ĐẶT" : "TÊN", kRegular, minScaled(26), kYellow), secondX, 230);
         if ((*side.table = ZQTaixiuHistoryBetView::create())) {
             (*side.table)->setName(side.name);
             (*side.table)->setPosition(x(side.tableX), -y(85));
             page->addChild(*side.table);
         }
     }
-    updateGroupView3();
 }
 
 void ZQTaixiuHistoryView::updateGroupView3() {

@@ -84,6 +84,9 @@ private:
     };
 
     YWNode* addPage();
+    // False when a part of the header could not be made, which ends the page's building.
+    bool addRoundHeader(YWNode* page);
+    void addBetSides(YWNode* page);
     void showBuiltPages();
     void addCounters(YWSprite* taiWord, YWSprite* xiuWord);
     void addAxisLabels(YWSprite* strip, int step);

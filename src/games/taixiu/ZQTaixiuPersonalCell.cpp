@@ -4,6 +4,7 @@
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQWidgetPictures.h"
@@ -50,10 +51,10 @@ std::string ZQTaixiuPersonalCell::diceText(const std::string& binaryRoll) {
     const std::vector<std::string> faces = ZQUtils::splitString(binaryRoll, '_');
     if (faces.size() != 3) return std::string();
     std::vector<std::string> values;
-    long long sum = 0;
+    int64_t sum = 0;
     for (const std::string& face : faces) {
-        const long long value = std::strtoll(face.c_str(), nullptr, 10);
-        sum += value;
+        const int64_t value = std::strtoll(face.c_str(), nullptr, 10);
+        sum = ZQSaturating::add(sum, value);
         values.push_back(std::to_string(value));
     }
     return "[" + ZQUtils::joinStringByString(values, ",") + "] - " + std::to_string(sum);

@@ -1,12 +1,12 @@
 #include "games/tienlen/ZQTienLenGame.h"
 
+#include "cards/ZQCard.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Creation.h"
 #include "games/common/ZQCardGameSession.h"
 #include "games/tienlen/ZQTienLenGameDelegate.h"
 #include "games/tienlen/ZQTienLenLogic.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
-#include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
-#include "model/ZQCard.h"
 #include "model/ZQGame.h"
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClientObserver.h"

@@ -1,12 +1,12 @@
 #include "games/tienlen/ZQTienLenGameScene.h"
 
 #include "bridge/NativeHelper.h"
+#include "cards/ZQCard.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenLogic.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
 #include "kit/YWLabel.h"
 #include "kit/YWNode.h"
-#include "model/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"

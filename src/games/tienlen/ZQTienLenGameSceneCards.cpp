@@ -54,45 +54,11 @@ void ZQTienLenGameScene::runAnimationUpdateCardsOnTable(ZQTienLenPlayer* owner, 
     previousCardsOnTableView_->setVisible(false);
 
     if (cards.empty() && previousCards.empty()) {
-        oldPrevious->runAction(engine::FadeOut::create(kMoveSeconds));
-        oldPile->runAction(engine::Sequence::createWithActions({
-            engine::FadeOut::create(kMoveSeconds),
-            engine::CallFunc::create([this, oldPile, oldPrevious] {
-                cleanupAnimationUpdateCardsOnTable(nullptr, oldPile, oldPrevious);
-            }),
-        }));
+        fadeOutOldPiles(oldPile, oldPrevious);
         return;
     }
 
-    ZQHandCardsView* movingBlock = nullptr;
-    if (!cards.empty() && owner) {
-        const int32_t ownerId = owner->getPlayerId();
-        if (currentPlayerCardsView_->getPlayerId() != 0 && currentPlayerCardsView_->getPlayerId() == ownerId) {
-            for (ZQCard* card : cards) runAnimationMoveCardsOfBotToTable(card, cardsOnTableView_);
-        } else {
-            ZQPlayerCardsView* from = nullptr;
-            for (ZQPlayerCardsView* seat : {leftPlayerCardsView_, topPlayerCardsView_, rightPlayerCardsView_}) {
-                if (seat && seat->getPlayerId() == ownerId) {
-                    from = seat;
-                    break;
-                }
-            }
-            movingBlock = from ? copyForMovement(cardsOnTableView_) : nullptr;
-            if (movingBlock) {
-                ZQUtils::setHCenterSameWithNode(from, movingBlock);
-                ZQUtils::setVCenterSameWithNode(from, movingBlock);
-                movingBlock->setScale(kMovingBlockScale);
-                tableNode_->addChild(movingBlock);
-                movingBlock->runAction(engine::EaseIn::create(
-                    engine::Spawn::create(engine::MoveTo::create(kMoveSeconds, cardsOnTableView_->getPosition()),
-                                          engine::ScaleTo::create(kMoveSeconds, cardsOnTableView_->getScaleX(),
-                                                                  cardsOnTableView_->getScaleY()),
-                                          nullptr),
-                    kEaseRate));
-            }
-        }
-    }
-
+    ZQHandCardsView* movingBlock = (!cards.empty() && owner) ? flyNewMoveIn(owner->getPlayerId(), cards) : nullptr;
     oldPrevious->runAction(engine::FadeOut::create(kMoveSeconds));
     oldPile->runAction(engine::Sequence::createWithActions({
         engine::Spawn::create(engine::MoveTo::create(kMoveSeconds, previousCardsOnTableView_->getPosition()),
@@ -101,6 +67,44 @@ void ZQTienLenGameScene::runAnimationUpdateCardsOnTable(ZQTienLenPlayer* owner, 
             cleanupAnimationUpdateCardsOnTable(movingBlock, oldPile, oldPrevious);
         }),
     }));
+}
+
+void ZQTienLenGameScene::fadeOutOldPiles(ZQHandCardsView* oldPile, ZQHandCardsView* oldPrevious) {
+    oldPrevious->runAction(engine::FadeOut::create(kMoveSeconds));
+    oldPile->runAction(engine::Sequence::createWithActions({
+        engine::FadeOut::create(kMoveSeconds),
+        engine::CallFunc::create([this, oldPile, oldPrevious] {
+            cleanupAnimationUpdateCardsOnTable(nullptr, oldPile, oldPrevious);
+        }),
+    }));
+}
+
+ZQHandCardsView* ZQTienLenGameScene::flyNewMoveIn(int32_t ownerId, const engine::Vector<ZQCard*>& cards) {
+    if (currentPlayerCardsView_->getPlayerId() != 0 && currentPlayerCardsView_->getPlayerId() == ownerId) {
+        for (ZQCard* card : cards) runAnimationMoveCardsOfBotToTable(card, cardsOnTableView_);
+        return nullptr;
+    }
+    ZQPlayerCardsView* from = opponentSeatOf(ownerId);
+    ZQHandCardsView* movingBlock = from ? copyForMovement(cardsOnTableView_) : nullptr;
+    if (!movingBlock) return nullptr;
+    ZQUtils::setHCenterSameWithNode(from, movingBlock);
+    ZQUtils::setVCenterSameWithNode(from, movingBlock);
+    movingBlock->setScale(kMovingBlockScale);
+    tableNode_->addChild(movingBlock);
+    movingBlock->runAction(engine::EaseIn::create(
+        engine::Spawn::create(engine::MoveTo::create(kMoveSeconds, cardsOnTableView_->getPosition()),
+                              engine::ScaleTo::create(kMoveSeconds, cardsOnTableView_->getScaleX(),
+                                                      cardsOnTableView_->getScaleY()),
+                              nullptr),
+        kEaseRate));
+    return movingBlock;
+}
+
+ZQPlayerCardsView* ZQTienLenGameScene::opponentSeatOf(int32_t playerId) const {
+    for (ZQPlayerCardsView* seat : {leftPlayerCardsView_, topPlayerCardsView_, rightPlayerCardsView_}) {
+        if (seat && seat->getPlayerId() == playerId) return seat;
+    }
+    return nullptr;
 }
 
 void ZQTienLenGameScene::cleanupAnimationUpdateCardsOnTable(ZQHandCardsView* movingBlock, ZQHandCardsView* oldPile,

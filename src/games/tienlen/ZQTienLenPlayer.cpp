@@ -10,7 +10,7 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQRetainInSlot.h"
 #include "util/ZQUtils.h"
-#include "model/ZQCard.h"
+#include "cards/ZQCard.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayer.h"
 #include "util/ZQJson.h"

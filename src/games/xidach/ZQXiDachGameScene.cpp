@@ -15,6 +15,7 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
 #include "util/ZQJson.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -344,7 +345,8 @@ bool ZQXiDachGameScene::betPressed(engine::Touch*, engine::Event*) {
                                           room->getBetForPlayer(id), room->getCurrencyType());
     if (!betChooser_) return true;
     betChooser_->setName("bet chooser");
-    betChooser_->setMaxMin(me->getMoney(getGame()->getCurrencyType()) + room->getMoneyOnTableForPlayer(id), getGame());
+    const int64_t own = ZQSaturating::add(me->getMoney(getGame()->getCurrencyType()), room->getMoneyOnTableForPlayer(id));
+    betChooser_->setMaxMin(own, getGame());
     ZQUtils::setX(betChooser_, getContentSize().width - ZQUtils::getWidth(betChooser_));
     betChooser_->setDelegate(this);
     addChild(betChooser_);

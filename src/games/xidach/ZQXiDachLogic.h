@@ -1,7 +1,7 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "engine/base/Ref.h"
-#include "model/ZQCard.h"
 
 #include <string>
 #include <vector>

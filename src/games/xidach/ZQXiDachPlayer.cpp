@@ -42,10 +42,7 @@ bool ZQXiDachPlayer::init(ZQXiDachGame* game) {
 
 engine::Vector<ZQCard*> ZQXiDachPlayer::cardsFromStrings(const nlohmann::json& cardStrings) {
     engine::Vector<ZQCard*> cards;
-    for (const nlohmann::json& cardString : cardStrings) {
-        ZQCard* card = cardString.is_string() ? ZQCard::create(ZQJson::asString(cardString)) : nullptr;
-        if (card) cards.pushBack(card);
-    }
+    ZQCardGameSession::fillCards(cards, cardStrings);
     return cards;
 }
 

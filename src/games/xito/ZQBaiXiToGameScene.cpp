@@ -16,6 +16,7 @@
 #include "table/ZQPlayerCardsView.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
+#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -303,11 +304,12 @@ bool ZQBaiXiToGameScene::betPressed(engine::Touch*, engine::Event*) {
     const int64_t pot = xiToGame_->totalBets;
     ZQBetEntry* level = getGame()->getBetEntry(getRoom()->getRequirement());
     const int64_t minimum = level ? level->getMinBet() : 0;
-    const auto reaches = [&](int64_t amount) { return mine + amount >= highest; };
+    const int64_t twice = ZQSaturating::multiply(minimum, int64_t{2});
+    const auto reaches = [&](int64_t amount) { return ZQSaturating::add(mine, amount) >= highest; };
     const auto text = [](bool offered, int64_t amount) { return offered ? ZQUtils::formatWithComma(amount) : ""; };
     raisePanel_->setRoom(getRoom());
     raisePanel_->setBetString("bet_all", text(true, pot));
-    raisePanel_->setBetString("bet_double", text(reaches(2 * minimum), 2 * minimum));
+    raisePanel_->setBetString("bet_double", text(reaches(twice), twice));
     raisePanel_->setBetString("bet_half", text(reaches(pot / 2) && pot / 2 >= minimum, pot / 2));
     raisePanel_->setBetString("bet_quarter", text(reaches(pot / 4) && pot / 4 >= minimum, pot / 4));
     raisePanel_->setBetString("bet_one", text(reaches(minimum), minimum));

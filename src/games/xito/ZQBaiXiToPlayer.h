@@ -1,8 +1,8 @@
 #pragma once
 
+#include "cards/ZQCard.h"
 #include "games/common/ZQCardRoundRecord.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"

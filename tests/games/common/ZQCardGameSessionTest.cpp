@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <vector>
 
 using nlohmann::json;
@@ -135,4 +136,35 @@ TEST_F(CardGameSessionTest, SessionPushesAreTheGamesOwnAndNeedACurrentRoom) {
     ZQGameManager::getInstance()->setCurrentRoom(nullptr);
     EXPECT_EQ(ZQCardGameSession::sessionPushOf(game.get(), {{"method", "bacay_money_start_game_session"}}),
               SessionPush::None);
+}
+
+TEST_F(CardGameSessionTest, AHandHoldsItsCardsAndTheRestOfALongListIsIgnoredWithOneLogLine) {
+    json strings = json::array({7, nullptr});
+    for (int i = 0; i < 10000; ++i) strings.push_back(i % 2 ? "s 2" : "h a");
+    engine::Vector<ZQCard*> hand;
+    ZQCardGameSession::fillCards(hand, strings);
+    ASSERT_EQ(hand.size(), ZQCardGameSession::kMaxHandCards);
+    EXPECT_EQ(hand.at(0)->getCardString(), "h a");
+    EXPECT_EQ(hand.back()->getCardString(), "h a");
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("a hand holds 13") != std::string::npos; }),
+              1);
+
+    ZQCardGameSession::fillCards(hand, json::array({"d 3", "c k"}));
+    EXPECT_EQ(hand.size(), 2u);
+}
+
+TEST_F(CardGameSessionTest, ARoundHoldsNoMorePlayersThanARoomHasSeats) {
+    json items = json::array();
+    for (int32_t id = 1; id <= 10000; ++id) items.push_back({{"id", id}});
+    ZQCardGameSession::applyPlayersData(game->players, items, game.get());
+    ASSERT_EQ(game->players.size(), static_cast<size_t>(ZQRoom::kMaxSeats));
+    EXPECT_EQ(ids().back(), ZQRoom::kMaxSeats);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("10000 items, a room seats") != std::string::npos; }),
+              1);
+
+    // The players listed again are kept, and a later list may seat others in their place.
+    ZQCardGameSession::applyPlayersData(game->players, json::array({{{"id", 3}}, {{"id", 20000}}}), game.get());
+    EXPECT_EQ(ids(), (std::vector<int32_t>{3, 20000}));
 }

@@ -2,8 +2,8 @@
 #include "games/maubinh/ZQMauBinhCardGroups.h"
 #include "games/maubinh/ZQMauBinhLogic.h"
 
+#include "cards/ZQCardManager.h"
 #include "engine/base/AutoreleasePool.h"
-#include "model/ZQCardManager.h"
 
 #include "games/CardsFromText.h"
 

@@ -4,7 +4,7 @@
 #include "games/maubinh/ZQMauBinhGameDelegate.h"
 #include "games/maubinh/ZQMauBinhPlayer.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
+#include "cards/ZQCard.h"
 #include "model/ZQLog.h"
 #include "kit/YWCircleSprite.h"
 #include "table/ZQPlayerCardsView.h"

@@ -11,6 +11,8 @@
 #include "table/ZQReadyBetView.h"
 #include "table/ZQResultView.h"
 
+#include <limits>
+
 namespace {
 
 class MauBinhResultsViewTest : public MauBinhTableFixture {
@@ -240,4 +242,19 @@ TEST_F(MauBinhResultsViewTest, AnotherPlayersFiguresStandLevelWithTheRowOnShowAn
         EXPECT_NEAR(topOf(c->getFigures()), topOf(c->getRow(row)), 0.01);
         EXPECT_NEAR(topOf(me->getFigures()), topOf(me->getRow("bottom")), 0.01);
     }
+}
+
+TEST_F(MauBinhResultsViewTest, ARowsChangesSumToTheMoneyLimitInsteadOfWrappingAround) {
+    ASSERT_NE(openTable(), nullptr);
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    json results = plainResults();
+    results[0]["compare_data"]["bottom"] = {{"11", {{"multiplier", 1}, {"change", kMax}}},
+                                            {"12", {{"multiplier", 1}, {"change", kMax}}}};
+    results[1]["compare_data"]["bottom"] = {{"10", {{"multiplier", -1}, {"change", kMin}}},
+                                            {"12", {{"multiplier", -1}, {"change", -1}}}};
+    ZQMauBinhResultsView* view = resultsOf(results);
+    EXPECT_EQ(view->getRowChange("bottom", kMe), kMax);
+    EXPECT_EQ(view->getRowChange("bottom", kA), kMin);
+    EXPECT_FLOAT_EQ(view->runAnimation(), 16);
 }

@@ -310,6 +310,17 @@ TEST_F(RouletteTableTest, TheResultPaysWinnersAfterTwoSecondsAndTakesTheRestAway
     EXPECT_EQ(table->getChips(Color::Blue).size(), 3u) << "after the clean-up every chip is new";
 }
 
+TEST_F(RouletteTableTest, AWinOfAStakeNearTheMoneyLimitPaysTheLimit) {
+    engine::Vector<ZQRouletteChipData*> players;
+    players.pushBack(chips(Color::Green, {{INT64_MAX / 10, "17"}}).get());
+    table->setData(players);
+    testsupport::advance(0.5);
+    table->moveChipOutForDisplayResult("17");
+    const std::vector<ZQRouletteChipView*> all = testsupport::findAll<ZQRouletteChipView>(table);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->getBet(), INT64_MAX) << "stake and 35 times it, stopped at the limit";
+}
+
 TEST_F(RouletteTableTest, AResultNobodyCoveredSendsEveryChipToTheTopAtOnce) {
     engine::Vector<ZQRouletteChipData*> players;
     players.pushBack(chips(Color::Blue, {{1000, "17"}}, true).get());

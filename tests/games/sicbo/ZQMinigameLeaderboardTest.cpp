@@ -159,7 +159,9 @@ TEST_F(LeaderboardTest, PersonalRecordsGetTheTextOfTheirBets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.game) + " " + c.record.dump());
-        EXPECT_EQ(ZQMinigamePersonalRecordView::betCodeStringOf(c.game, c.record), c.text);
+        ZQMinigame* minigame = ZQGameManager::getInstance()->getMinigame(c.game, "money");
+        ASSERT_NE(minigame, nullptr);
+        EXPECT_EQ(ZQMinigamePersonalRecordView::betCodeStringOf(*minigame, c.record), c.text);
     }
 }
 

@@ -20,9 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using nlohmann::json;
 
 namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+constexpr int64_t kTenToThe17 = 100000000000000000;
 
 const engine::Color4B kWhite(255, 255, 255, 255);
 const engine::Color4B kGreen(133, 255, 0, 255);
@@ -63,6 +69,12 @@ TEST_F(HistoryTest, SharesOfFacesAndClassesAreWholePercentsOfTheServersCounts) {
          {"0%", "0%", "0%"}},
         {{{"counter", "many"}, {"total", "ten"}, {"group", nullptr}}, {"0%", "0%", "0%", "0%", "0%", "0%"},
          {"0%", "0%", "0%"}},
+        // Counts near the 64-bit limit share without overflowing; a negative count is 0 %.
+        {{{"counter", {{"1", kMax}, {"2", kMin}, {"3", 3 * kTenToThe17}}}, {"total", kTenToThe17},
+          {"group", {{"xiu", kMax}, {"triplet", kMin}, {"tai", kTenToThe17}}}},
+         {"3074%", "0%", "100%", "0%", "0%", "0%"}, {"9223%", "0%", "100%"}},
+        {{{"counter", {{"1", kMax}, {"6", kMax / 2}}}, {"total", kMax}, {"group", {{"xiu", kMax}}}},
+         {"100%", "0%", "0%", "0%", "0%", "49%"}, {"100%", "0%", "0%"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.dump());

@@ -328,6 +328,14 @@ TEST_F(SlotModelTest, AwardedFreeSpinsGrowTheSeriesBeforeTheSessionIsApplied) {
     EXPECT_EQ(poker->freeSpinsTotal, 13);
 }
 
+TEST_F(SlotModelTest, AwardsOfFreeSpinsNearTheLimitHoldTheSeriesAtTheLimit) {
+    json answer = spinAnswer({{"freespins_num", 6}, {"freespins_bet", 500}});
+    answer["free_spins"] = INT32_MAX;
+    poker->updateResultData(answer);
+    poker->updateResultData(answer);
+    EXPECT_EQ(poker->freeSpinsTotal, INT32_MAX);
+}
+
 TEST_F(SlotModelTest, NotEnoughMoneyOnATestSpinStopsTestAutoSpinAndStillEndsTheSpin) {
     poker->updateData(configuration("poker_slot"));
     poker->updateResultData(spinAnswer());
@@ -382,6 +390,19 @@ TEST_F(SlotModelTest, ARefusedSpinGivesTheStakeBack) {
     answerLast("slot_spin_test", json(), {{"message", "err:server_busy"}});
     EXPECT_EQ(poker->testPlayerMoney, 2000000);
     EXPECT_EQ(me->getMoney("money"), 980000);
+
+    // A balance the server raised to the limit meanwhile stays there with the stake back.
+    poker->spin();
+    poker->fakeDecreasePlayerMoneyBeforeSpin();
+    poker->testPlayerMoney = INT64_MAX;
+    answerLast("slot_spin_test", json(), {{"message", "err:server_busy"}});
+    EXPECT_EQ(poker->testPlayerMoney, INT64_MAX);
+    poker->enterNormalMode();
+    poker->spin();
+    poker->fakeDecreasePlayerMoneyBeforeSpin();
+    me->setMoney(INT64_MAX, "money");
+    answerLast("slot_spin", json(), {{"message", "err:server_busy"}});
+    EXPECT_EQ(me->getMoney("money"), INT64_MAX);
 }
 
 TEST_F(SlotModelTest, ATestSpinAnsweredAfterLeavingTouchesNeitherPlayMode) {

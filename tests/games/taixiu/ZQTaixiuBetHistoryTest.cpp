@@ -74,6 +74,15 @@ TEST(TaixiuBetHistoryTest, RoundsStepFromTheFirstMemberAndBack) {
     EXPECT_EQ(history.getRoundText(), "Phiên #29");
 }
 
+TEST(TaixiuBetHistoryTest, FacesAtTheLimitsSumToTheLimitInsteadOfWrappingAround) {
+    ZQTaixiuBetHistory history;
+    history.setData({{"results", {roundOf(1, "9223372036854775807_9223372036854775807_6", json::array(), json::array()),
+                                  roundOf(2, "-9223372036854775808_-1_-1", json::array(), json::array())}}});
+    EXPECT_EQ(history.getTotalText(), "9223372036854775807");
+    ASSERT_TRUE(history.showPreviousRound());
+    EXPECT_EQ(history.getTotalText(), "-9223372036854775808");
+}
+
 TEST(TaixiuBetHistoryTest, BetsAreListedBySideWithTheBettorsNames) {
     const json players = {{{"id", 42}, {"username", "lan"}},
                           {{"id", 100}, {"username", "minh"}},

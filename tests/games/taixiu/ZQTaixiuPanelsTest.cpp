@@ -31,9 +31,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using nlohmann::json;
 
 namespace {
+
+constexpr int64_t kMaxMoney = std::numeric_limits<int64_t>::max();
 
 json recordOf(int64_t id, const json& betData, const json& results, const char* roll = "1_2_3") {
     return {{"id", id},
@@ -95,6 +99,8 @@ TEST_F(TaixiuPanelsTest, PersonalRecordsBecomeRowsOfTheRoundsThatChangedTheMoney
         {"no change", recordOf(6, {{{"7", {{"tai", 500}}}}}, {{{"id", 7}, {"change", 0}}}), json()},
         {"no bets", recordOf(7, json::array(), results), json()},
         {"bad members", recordOf(8, "x", "y"), json()},
+        {"stakes at the money limit", recordOf(9, {{{"7", {{"tai", kMaxMoney}, {"xiu", kMaxMoney}}}}}, results),
+         {{"bet_code_string", "TÀI, XỈU"}, {"bet", kMaxMoney}, {"change", 900}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,6 +121,8 @@ TEST_F(TaixiuPanelsTest, PersonalRecordsBecomeRowsOfTheRoundsThatChangedTheMoney
     EXPECT_EQ(cell->getDiceLbl()->getString(), "[1,2,3] - 6");
     EXPECT_EQ(cell->getStakeLbl()->getString(), "800");
     EXPECT_EQ(ZQTaixiuPersonalCell::diceText("1_2"), "");
+    EXPECT_EQ(ZQTaixiuPersonalCell::diceText("9223372036854775807_9223372036854775807_1"),
+              "[9223372036854775807,9223372036854775807,1] - 9223372036854775807");
 }
 
 TEST_F(TaixiuPanelsTest, ThePersonalRecordAsksForFiveRoundsShowsThemAndNeverPages) {

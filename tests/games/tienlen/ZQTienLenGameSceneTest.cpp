@@ -1,11 +1,11 @@
 #include "games/TableSceneFixture.h"
 
+#include "cards/ZQCard.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenGameScene.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCard.h"
 #include "table/ZQCardSprite.h"
 #include "table/ZQHandCardsView.h"
 #include "table/ZQPlayerCardsView.h"

@@ -1,9 +1,9 @@
 #include "support/GameManagerFixture.h"
 
+#include "cards/ZQCard.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenGameDelegate.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
-#include "model/ZQCard.h"
 #include "model/ZQLog.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "support/GameManagerFixture.h"
 
+#include "cards/ZQCardManager.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
 #include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
-#include "model/ZQCardManager.h"
 #include "model/ZQLog.h"
 #include "table/ZQCardSprite.h"
 #include "table/ZQHandCardsView.h"

@@ -4,6 +4,7 @@
 #include "games/xidach/ZQXiDachGameScene.h"
 #include "games/xidach/ZQXiDachPlayer.h"
 #include "kit/YWLabel.h"
+#include "table/ZQBetSlider.h"
 #include "table/ZQChangeBetView.h"
 #include "table/ZQHandCardsView.h"
 #include "table/ZQPlayerCardsView.h"
@@ -206,6 +207,22 @@ TEST_F(XiDachGameSceneTest, ABetBeyond32BitsReachesTheChooserWhole) {
     testsupport::tapNode(table->getBetBtn());
     ASSERT_NE(table->getBetChooser(), nullptr);
     EXPECT_EQ(table->getBetChooser()->getBet(), 5000000100LL);
+}
+
+TEST_F(XiDachGameSceneTest, ABalanceAtTheMoneyLimitStillReachesTheHighestBet) {
+    ASSERT_NE(openTable({kMe, 8, kBanker}, kBanker, false), nullptr);
+    ZQPlayerManager::getInstance()->getPlayer(kMe)->setMoney(INT64_MAX, "money");
+    room->setMoneyOnTableForPlayer(kMe, 50000);
+    testsupport::tapNode(table->getBetBtn());
+    ASSERT_NE(table->getBetChooser(), nullptr);
+    ZQBetSlider* slider = table->getBetChooser()->getSlider();
+    YWNode* knob = slider->getKnob();
+    const engine::Vec2 middle(knob->getContentSize().width / 2, knob->getContentSize().height / 2);
+    const engine::Vec2 start = knob->convertToWorldSpace(middle);
+    const engine::Vec2 top =
+        slider->convertToWorldSpace(engine::Vec2(knob->getPositionX() + middle.x, slider->getStopPositions().front()));
+    testsupport::drag(start, top);
+    EXPECT_EQ(slider->getBet(), 1000) << "the balance and the money on the table cover every bet";
 }
 
 TEST_F(XiDachGameSceneTest, SpecialHandsCarryTheirBadge) {

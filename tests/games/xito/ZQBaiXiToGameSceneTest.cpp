@@ -128,8 +128,7 @@ TEST_F(BaiXiToGameSceneTest, TheActionButtonsOfMyTurn) {
 
 TEST_F(BaiXiToGameSceneTest, TheFiveRaiseAmounts) {
     struct Case {
-        int64_t mine, highest, pot;
-        int32_t minimum;
+        int64_t mine, highest, pot, minimum;
         std::string all, twice, half, quarter, one;
     };
     const Case cases[] = {
@@ -137,6 +136,10 @@ TEST_F(BaiXiToGameSceneTest, TheFiveRaiseAmounts) {
         {900, 1000, 400, 50, "400", "100", "200", "100", ""},
         {5000, 0, 300, 100, "300", "200", "150", "", "100"},
         {0, 0, 8000000000LL, 100, "8.000.000.000", "200", "4.000.000.000", "2.000.000.000", "100"},
+        // Amounts at the money limit: a raise on an own bet at the limit still reaches, a doubled
+        // minimum stops at the limit.
+        {INT64_MAX, INT64_MAX, 400, 100, "400", "200", "200", "100", "100"},
+        {0, 0, 400, 6000000000000000000LL, "400", "9.223.372.036.854.775.807", "", "", "6.000.000.000.000.000.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pot);

@@ -1,4 +1,4 @@
-#include "model/ZQCardManager.h"
+#include "cards/ZQCardManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "model/ZQCard.h"
+#include "cards/ZQCard.h"
 
-#include "model/ZQCardManager.h"
+#include "cards/ZQCardManager.h"
 
 ZQCard* ZQCard::create(const std::string& cardString) {
     return ZQCardManager::getInstance()->getCard(cardString);
