@@ -5,7 +5,6 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -283,6 +282,6 @@ bool ZQRoom::getIsRegisterLeave(int32_t playerId) {
 
 bool ZQRoom::isPlayerMeetRequirement(const ZQPlayer* player, int64_t extra) const {
     if (!player || !game_) return false;
-    const int64_t amount = ZQSaturating::add(player->getMoney(game_->getCurrencyType()), extra);
+    const int64_t amount = ZQJson::addSaturated(player->getMoney(game_->getCurrencyType()), extra);
     return holdsRequirement(amount, requirement_, game_->getRequirementMultiplier());
 }

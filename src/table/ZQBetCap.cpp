@@ -3,7 +3,7 @@
 #include "model/ZQGame.h"
 #include "screen/ZQMessageManager.h"
 #include "util/ZQEventListenerTouchOneByOne.h"
-#include "util/ZQSaturating.h"
+#include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 
 #include "engine/scene/Director.h"
@@ -29,7 +29,7 @@ bool ZQBetCap::isAllowed(int64_t bet, int64_t moneyLimit, const ZQGame* game) {
 
 void ZQBetCap::showRefusal(int64_t bet, const ZQGame* game) {
     const float multiplier = multiplierOf(game);
-    const int64_t needed = ZQSaturating::multiply(bet, static_cast<double>(multiplier));
+    const int64_t needed = ZQJson::multiplySaturated(bet, static_cast<double>(multiplier));
     char title[256];
     std::snprintf(title, sizeof title, "BẠN CẦN ÍT NHẤT %s ĐỂ NÂNG CƯỢC (x%.1f TIỀN CƯỢC)",
                   ZQUtils::formatMoneyCompact(needed).c_str(), static_cast<double>(multiplier));

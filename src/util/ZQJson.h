@@ -84,6 +84,19 @@ std::optional<std::tm> optServerDate(const json& j, const char* key);
 // none, saturated to the 32-bit range. Map keys of the server ("3": ...) are read this way.
 int32_t leadingInt(const std::string& text);
 
+// Arithmetic on numbers the server sends: sums and products stop at the 64-bit limits instead of
+// wrapping around (which is undefined), so a hostile amount shows as the largest amount, not as a
+// negative one.
+int64_t addSaturated(int64_t a, int64_t b);
+int64_t subtractSaturated(int64_t a, int64_t b);
+int64_t multiplySaturated(int64_t a, int64_t b);
+// The amount times a factor, cut towards zero; outside the 64-bit range it stops at the limit, and
+// a factor that is not a number gives 0.
+int64_t multiplySaturated(int64_t amount, double factor);
+// The whole percent that part is of whole, cut towards zero: 0 for a negative part or a whole that
+// is not positive.
+int64_t percentOf(int64_t part, int64_t whole);
+
 // Parses text without throwing; invalid or truncated text, or text nested deeper than
 // engine::kMaxNesting, gives a discarded value (is_discarded()).
 json parse(const std::string& text);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Creation.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -115,14 +114,14 @@ int64_t ZQXocdiaChipData::getTotalBetAtBetCode(const std::string& betCode) const
     if (found == sentCounts_.end()) return 0;
     int64_t total = 0;
     for (const auto& [amount, count] : found->second) {
-        total = ZQSaturating::add(total, ZQSaturating::multiply(amount, count));
+        total = ZQJson::addSaturated(total, ZQJson::multiplySaturated(amount, count));
     }
     return total;
 }
 
 int64_t ZQXocdiaChipData::getTotalBet() const {
     int64_t total = 0;
-    for (const auto& entry : sentCounts_) total = ZQSaturating::add(total, getTotalBetAtBetCode(entry.first));
+    for (const auto& entry : sentCounts_) total = ZQJson::addSaturated(total, getTotalBetAtBetCode(entry.first));
     return total;
 }
 

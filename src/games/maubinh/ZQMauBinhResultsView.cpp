@@ -10,7 +10,6 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQReadyBetView.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -98,7 +97,7 @@ void ZQMauBinhResultsView::sumRows() {
             if (found != player->compareData.end()) {
                 for (const auto& entry : found->second) {
                     multiplier += static_cast<float>(ZQJson::getNumber(entry.second, "multiplier"));
-                    change = ZQSaturating::add(change, ZQJson::getInt64(entry.second, "change"));
+                    change = ZQJson::addSaturated(change, ZQJson::getInt64(entry.second, "change"));
                 }
             }
             rowMultipliers_[row][player->getPlayerId()] = multiplier;

@@ -7,7 +7,7 @@
 #include "games/roulette/ZQRouletteScaleImageView.h"
 #include "games/roulette/ZQRouletteTextView.h"
 #include "kit/YWSprite.h"
-#include "util/ZQSaturating.h"
+#include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -493,7 +493,10 @@ void ZQRouletteBettingTable::changeChips(ChipUpdate& update) {
         if (!merging) continue;
         merging->setBet(entry->getBetAmount());
         merging->numbers = entry->numbers();
-        if (own) merging->showTip(ZQSaturating::subtract(entry->getBetAmount(), old->getBet()), entry->numbers(), requirement_);
+        if (own) {
+            merging->showTip(ZQJson::subtractSaturated(entry->getBetAmount(), old->getBet()), entry->numbers(),
+                             requirement_);
+        }
         merging->setPosition(homeOf(update.color));
         merging->getPicture()->setOpacity(0);
         gridNode_->addChild(merging);
@@ -641,7 +644,7 @@ void ZQRouletteBettingTable::runCombineChipAnimation(ZQRouletteChipView* newChip
 
 void ZQRouletteBettingTable::cleanupCombineChipAnimation(ZQRouletteChipView* newChip, ZQRouletteChipView* oldChip) {
     if (newChip->getChipColor() == ZQRouletteChipColor::Blue) {
-        oldChip->showTip(ZQSaturating::add(newChip->getBet(), oldChip->getBet()), newChip->numbers, requirement_);
+        oldChip->showTip(ZQJson::addSaturated(newChip->getBet(), oldChip->getBet()), newChip->numbers, requirement_);
     }
     recycleChip(newChip);
 }
@@ -676,7 +679,7 @@ void ZQRouletteBettingTable::moveChipOutForDisplayResult(const std::string& numb
             }
             const int64_t stake = chip->getBet();
             const int64_t multiplier = ZQRouletteLogic::multiplierForNumbers(chip->numbers);
-            chip->showTip(ZQSaturating::add(stake, ZQSaturating::multiply(stake, multiplier)), chip->numbers,
+            chip->showTip(ZQJson::addSaturated(stake, ZQJson::multiplySaturated(stake, multiplier)), chip->numbers,
                           requirement_);
             const engine::RefPtr<ZQRouletteChipView> winner(chip);
             runAction(engine::Sequence::create(engine::DelayTime::create(kWinnerWait),

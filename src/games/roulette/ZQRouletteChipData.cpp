@@ -3,7 +3,6 @@
 #include "engine/scene/Creation.h"
 #include "games/roulette/ZQRouletteLogic.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,7 +51,7 @@ void ZQRouletteChipData::updateWithMapData(const nlohmann::json& data) {
 
 int64_t ZQRouletteChipData::getTotalBet() const {
     int64_t total = 0;
-    for (const ZQRouletteChipDataEntry* entry : entries) total = ZQSaturating::add(total, entry->getBetAmount());
+    for (const ZQRouletteChipDataEntry* entry : entries) total = ZQJson::addSaturated(total, entry->getBetAmount());
     return total;
 }
 

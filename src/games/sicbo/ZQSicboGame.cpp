@@ -7,7 +7,6 @@
 #include "model/ZQBetEntry.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,7 +112,7 @@ std::string ZQSicboGame::translatedBetCode(const std::string& code) const {
 void ZQSicboGame::updateSessionData(const json& answer) {
     replaceAmounts(betData_, answer, "bet_data");
     totalBet_ = 0;
-    for (const auto& bet : betData_) totalBet_ = ZQSaturating::add(totalBet_, bet.second);
+    for (const auto& bet : betData_) totalBet_ = ZQJson::addSaturated(totalBet_, bet.second);
     applyJackpotData(answer);
 }
 

@@ -1,7 +1,6 @@
 #include "games/sicbo/ZQSicboHistoryStats.h"
 
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,12 +34,12 @@ ZQSicboHistoryStats::ZQSicboHistoryStats(const json& answer) {
 
 // Whole percent, cut towards zero; nothing counted yet reads 0 %.
 std::string ZQSicboHistoryStats::percentText(int64_t count, int64_t whole) {
-    return std::to_string(ZQSaturating::percent(count, whole)) + "%";
+    return std::to_string(ZQJson::percentOf(count, whole)) + "%";
 }
 
 std::string ZQSicboHistoryStats::facePercentText(int face) const {
     if (face < 1 || face > 6) return "0%";
-    return percentText(faceCounts_[face - 1], ZQSaturating::multiply(total_, int64_t{3}));
+    return percentText(faceCounts_[face - 1], ZQJson::multiplySaturated(total_, int64_t{3}));
 }
 
 engine::Color4B ZQSicboHistoryStats::faceColour(int face, const engine::Color4B& otherwise) const {

@@ -7,7 +7,6 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -209,9 +208,9 @@ void ZQSlotGame::spinCallback(ZQJsonResponse* response, const PendingSpin& spin)
 void ZQSlotGame::refuseSpin(const json& error, const PendingSpin& spin) {
     if (spin.stake > 0) {
         if (spin.testPlay) {
-            testPlayerMoney = ZQSaturating::add(testPlayerMoney, spin.stake);
+            testPlayerMoney = ZQJson::addSaturated(testPlayerMoney, spin.stake);
         } else if (ZQPlayer* player = ZQPlayerManager::getInstance()->getPlayer()) {
-            player->setMoney(ZQSaturating::add(player->getMoney(getCurrencyType()), spin.stake), getCurrencyType());
+            player->setMoney(ZQJson::addSaturated(player->getMoney(getCurrencyType()), spin.stake), getCurrencyType());
         }
     }
     if (spin.leaveCount != leaveCount_) return;

@@ -1,7 +1,6 @@
 #include "games/taixiu/ZQTaixiuBetHistory.h"
 
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <cstdlib>
@@ -72,7 +71,7 @@ void ZQTaixiuBetHistory::fillDice(const std::string& binaryRoll) {
     int64_t total = 0;
     for (const std::string& face : faces) {
         dice_.push_back(leadingInt64(face));
-        total = ZQSaturating::add(total, dice_.back());
+        total = ZQJson::addSaturated(total, dice_.back());
     }
     totalText_ = std::to_string(total);
 }

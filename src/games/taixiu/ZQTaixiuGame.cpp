@@ -9,7 +9,6 @@
 #include "net/ZQSocketClient.h"
 #include "table/ZQGameIdentity.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -177,10 +176,10 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         const std::string& type = fields[3];
         if (isOwn) {
             int64_t& own = tai ? ownBetTai_ : ownBetXiu_;
-            own = ZQSaturating::add(own, ZQSaturating::multiply(amount, count));
+            own = ZQJson::addSaturated(own, ZQJson::multiplySaturated(amount, count));
         }
         int32_t& counter = tai ? betCountTai_ : betCountXiu_;
-        counter = clampToInt32(ZQSaturating::add(counter, ZQSaturating::add(count, 1)));
+        counter = clampToInt32(ZQJson::addSaturated(counter, ZQJson::addSaturated(count, 1)));
         engine::Vector<ZQTaixiuPlayer*>& list =
             type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
         ZQTaixiuPlayer* bettor = findById(list, bettorId);
@@ -188,7 +187,7 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         bettor->setPlayerType(type);
         bettor->setPlayerName(fields[4]);
         bettor->setChange(leadingInt64(fields[5]));
-        bettor->setTotalGain(ZQSaturating::add(bettor->getTotalGain(), amount));
+        bettor->setTotalGain(ZQJson::addSaturated(bettor->getTotalGain(), amount));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQWidgetPictures.h"
@@ -54,7 +53,7 @@ std::string ZQTaixiuPersonalCell::diceText(const std::string& binaryRoll) {
     int64_t sum = 0;
     for (const std::string& face : faces) {
         const int64_t value = std::strtoll(face.c_str(), nullptr, 10);
-        sum = ZQSaturating::add(sum, value);
+        sum = ZQJson::addSaturated(sum, value);
         values.push_back(std::to_string(value));
     }
     return "[" + ZQUtils::joinStringByString(values, ",") + "] - " + std::to_string(sum);

@@ -8,7 +8,6 @@
 #include "net/ZQJsonResponse.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
@@ -127,7 +126,7 @@ json ZQTaixiuRecordView::rowsOf(const json& records, int64_t playerId) {
                         {"bet_code_string", ZQUtils::joinStringByString(stakes.sides, ", ")},
                         {"change", change},
                         {"binary_roll", ZQJson::getString(match, "binary_roll")},
-                        {"bet", ZQSaturating::add(stakes.tai, stakes.xiu)}});
+                        {"bet", ZQJson::addSaturated(stakes.tai, stakes.xiu)}});
     }
     return rows;
 }

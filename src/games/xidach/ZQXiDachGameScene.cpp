@@ -15,7 +15,6 @@
 #include "table/ZQPlayerView.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
 #include "util/ZQJson.h"
-#include "util/ZQSaturating.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -345,7 +344,8 @@ bool ZQXiDachGameScene::betPressed(engine::Touch*, engine::Event*) {
                                           room->getBetForPlayer(id), room->getCurrencyType());
     if (!betChooser_) return true;
     betChooser_->setName("bet chooser");
-    const int64_t own = ZQSaturating::add(me->getMoney(getGame()->getCurrencyType()), room->getMoneyOnTableForPlayer(id));
+    const int64_t own =
+        ZQJson::addSaturated(me->getMoney(getGame()->getCurrencyType()), room->getMoneyOnTableForPlayer(id));
     betChooser_->setMaxMin(own, getGame());
     ZQUtils::setX(betChooser_, getContentSize().width - ZQUtils::getWidth(betChooser_));
     betChooser_->setDelegate(this);

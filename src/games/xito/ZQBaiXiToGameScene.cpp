@@ -16,7 +16,7 @@
 #include "table/ZQPlayerCardsView.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQTimeUntilsStartGameLbl.h"
-#include "util/ZQSaturating.h"
+#include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -304,8 +304,8 @@ bool ZQBaiXiToGameScene::betPressed(engine::Touch*, engine::Event*) {
     const int64_t pot = xiToGame_->totalBets;
     ZQBetEntry* level = getGame()->getBetEntry(getRoom()->getRequirement());
     const int64_t minimum = level ? level->getMinBet() : 0;
-    const int64_t twice = ZQSaturating::multiply(minimum, int64_t{2});
-    const auto reaches = [&](int64_t amount) { return ZQSaturating::add(mine, amount) >= highest; };
+    const int64_t twice = ZQJson::multiplySaturated(minimum, int64_t{2});
+    const auto reaches = [&](int64_t amount) { return ZQJson::addSaturated(mine, amount) >= highest; };
     const auto text = [](bool offered, int64_t amount) { return offered ? ZQUtils::formatWithComma(amount) : ""; };
     raisePanel_->setRoom(getRoom());
     raisePanel_->setBetString("bet_all", text(true, pot));

@@ -1,4 +1,4 @@
-#include "util/ZQSaturating.h"
+#include "util/ZQJson.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +18,25 @@ struct Pair {
 
 }  // namespace
 
-TEST(ZQSaturatingTest, SumsAndDifferencesStopAtTheLimits) {
+TEST(ZQJsonSaturatingTest, SumsAndDifferencesStopAtTheLimits) {
     const Pair sums[] = {{2, 3, 5},           {-2, -3, -5},         {kMax, 1, kMax},    {kMax, kMax, kMax},
                          {kMin, -1, kMin},    {kMin, kMin, kMin},   {kMax, kMin, -1},   {kMax - 1, 1, kMax},
                          {kMin + 1, -1, kMin}};
     for (const Pair& c : sums) {
-        EXPECT_EQ(ZQSaturating::add(c.a, c.b), c.expected) << c.a << " + " << c.b;
-        EXPECT_EQ(ZQSaturating::add(c.b, c.a), c.expected) << c.b << " + " << c.a;
+        EXPECT_EQ(ZQJson::addSaturated(c.a, c.b), c.expected) << c.a << " + " << c.b;
+        EXPECT_EQ(ZQJson::addSaturated(c.b, c.a), c.expected) << c.b << " + " << c.a;
     }
     const Pair differences[] = {{5, 3, 2}, {kMin, 1, kMin}, {0, kMin, kMax}, {kMax, -1, kMax}, {-1, kMax, kMin}};
-    for (const Pair& c : differences) EXPECT_EQ(ZQSaturating::subtract(c.a, c.b), c.expected) << c.a << " - " << c.b;
+    for (const Pair& c : differences) EXPECT_EQ(ZQJson::subtractSaturated(c.a, c.b), c.expected) << c.a << " - " << c.b;
 }
 
-TEST(ZQSaturatingTest, ProductsStopAtTheLimitOfTheirSign) {
+TEST(ZQJsonSaturatingTest, ProductsStopAtTheLimitOfTheirSign) {
     const Pair products[] = {{6, 7, 42},          {-6, 7, -42},       {kMax, 2, kMax},  {kMax, -2, kMin},
                              {kMin, -1, kMax},    {kMin, 2, kMin},    {kMin, kMin, kMax}, {0, kMin, 0},
                              {4294967296, 4294967296, kMax}};
     for (const Pair& c : products) {
-        EXPECT_EQ(ZQSaturating::multiply(c.a, c.b), c.expected) << c.a << " * " << c.b;
-        EXPECT_EQ(ZQSaturating::multiply(c.b, c.a), c.expected) << c.b << " * " << c.a;
+        EXPECT_EQ(ZQJson::multiplySaturated(c.a, c.b), c.expected) << c.a << " * " << c.b;
+        EXPECT_EQ(ZQJson::multiplySaturated(c.b, c.a), c.expected) << c.b << " * " << c.a;
     }
     struct Scaled {
         int64_t amount;
@@ -47,13 +47,13 @@ TEST(ZQSaturatingTest, ProductsStopAtTheLimitOfTheirSign) {
                              {kMax, -2.0, kMin}, {kMax, 1.0, kMax},   {kMin, 1.0, kMin}, {5, 1e300, kMax},
                              {5, std::nan(""), 0}, {5, -INFINITY, kMin}};
     for (const Scaled& c : scaled) {
-        EXPECT_EQ(ZQSaturating::multiply(c.amount, c.factor), c.expected) << c.amount << " * " << c.factor;
+        EXPECT_EQ(ZQJson::multiplySaturated(c.amount, c.factor), c.expected) << c.amount << " * " << c.factor;
     }
 }
 
-TEST(ZQSaturatingTest, ASharesPercentIsCutTowardsZeroAndNeverOverflows) {
+TEST(ZQJsonSaturatingTest, ASharesPercentIsCutTowardsZeroAndNeverOverflows) {
     const Pair shares[] = {{1, 3, 33},        {2, 3, 66},      {3, 3, 100},      {6, 3, 200},   {0, 3, 0},
                            {-5, 3, 0},        {kMin, 3, 0},    {5, 0, 0},        {5, -3, 0},    {kMax, kMax, 100},
                            {kMax / 2, kMax, 49}, {kMax, 1, kMax}, {kMax / 50, 1, kMax}};
-    for (const Pair& c : shares) EXPECT_EQ(ZQSaturating::percent(c.a, c.b), c.expected) << c.a << " of " << c.b;
+    for (const Pair& c : shares) EXPECT_EQ(ZQJson::percentOf(c.a, c.b), c.expected) << c.a << " of " << c.b;
 }

@@ -1,7 +1,9 @@
-#include "util/ZQSaturating.h"
+#include "util/ZQJson.h"
 
 #include <cmath>
 #include <limits>
+
+namespace ZQJson {
 
 namespace {
 
@@ -10,25 +12,25 @@ constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 
 }  // namespace
 
-int64_t ZQSaturating::add(int64_t a, int64_t b) {
+int64_t addSaturated(int64_t a, int64_t b) {
     int64_t sum = 0;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? kMax : kMin;
 }
 
-int64_t ZQSaturating::subtract(int64_t a, int64_t b) {
+int64_t subtractSaturated(int64_t a, int64_t b) {
     int64_t difference = 0;
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
     return b < 0 ? kMax : kMin;
 }
 
-int64_t ZQSaturating::multiply(int64_t a, int64_t b) {
+int64_t multiplySaturated(int64_t a, int64_t b) {
     int64_t product = 0;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
     return (a < 0) == (b < 0) ? kMax : kMin;
 }
 
-int64_t ZQSaturating::multiply(int64_t amount, double factor) {
+int64_t multiplySaturated(int64_t amount, double factor) {
     const double product = static_cast<double>(amount) * factor;
     if (std::isnan(product)) return 0;
     // 2^63 is the first double past the range; every double below it converts.
@@ -37,8 +39,10 @@ int64_t ZQSaturating::multiply(int64_t amount, double factor) {
     return static_cast<int64_t>(product);
 }
 
-int64_t ZQSaturating::percent(int64_t part, int64_t whole) {
+int64_t percentOf(int64_t part, int64_t whole) {
     if (part <= 0 || whole <= 0) return 0;
     const __int128 share = static_cast<__int128>(part) * 100 / whole;
     return share > kMax ? kMax : static_cast<int64_t>(share);
 }
+
+}  // namespace ZQJson
