@@ -26,6 +26,7 @@ public:
     // Not owned: the transport proxies of the network layer register themselves for their answers.
     void setYWCCHttpClient(NativeHttpReceiver* httpClient) { httpClient_ = httpClient; }
     NativeHttpReceiver* getYWCCHttpClient() const { return httpClient_; }
+    // Not owned, as the HTTP receiver.
     void setYWCCSocketManager(NativeSocketReceiver* socketManager) { socketManager_ = socketManager; }
     NativeSocketReceiver* getYWCCSocketManager() const { return socketManager_; }
     // Not owned; receives the device, sign-in, country-code and purchase answers.

@@ -22,6 +22,7 @@ public:
     static ZQLoginPanel* create();
     bool init() override;
 
+    // Not retained: the screen that shows the panel, its parent.
     void setDelegate(ZQLoginPanelDelegate* delegate) { delegate_ = delegate; }
 
     std::string getUsername() const;

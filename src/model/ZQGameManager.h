@@ -47,8 +47,10 @@ public:
     ~ZQGameManager() override;
 
     virtual ZQRoom* getCurrentRoom() const { return currentRoom_; }
+    // Retained until replaced or the manager goes.
     virtual void setCurrentRoom(ZQRoom* room);
     virtual ZQRoom* getTaixiuRoom() const { return taixiuRoom_; }
+    // Retained until replaced or the manager goes.
     virtual void setTaixiuRoom(ZQRoom* room);
 
     // --- ZQSocketClientObserver ---

@@ -17,8 +17,10 @@ public:
     virtual const engine::Value& getMessage() const { return message_; }
     virtual void setMessage(const engine::Value& value) { message_ = value; }
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
     virtual ZQRoom* getRoom() const { return room_; }
+    // Not retained: the room keeps its messages, not a message its room.
     virtual void setRoom(ZQRoom* room) { room_ = room; }
 
     // The sender's user name and the text, as the chat shows it.

@@ -124,6 +124,7 @@ public:
     virtual void setTestMoneyRate(int32_t value) { testMoneyRate_ = value; }
     // Never null; the same record for the whole run unless replaced here.
     virtual ZQTimeBonus* getTimeBonus() const { return timeBonus_; }
+    // Retained until replaced or the manager goes.
     virtual void setTimeBonus(ZQTimeBonus* bonus);
     virtual bool getShouldShowMiniGame() const { return shouldShowMiniGame_; }
     virtual void setShouldShowMiniGame(bool value) { shouldShowMiniGame_ = value; }
@@ -134,6 +135,7 @@ public:
     // The one shared record of that id, created on first request; never null.
     ZQPlayer* getPlayer(int32_t playerId);
     // Makes the player the signed-in one and saves the login.
+    // The manager retains the record among its shared ones, for the run.
     void setPlayer(ZQPlayer* player);
     // Writes the saved login from the signed-in player, then tells the observers he changed.
     void savePlayer();

@@ -19,6 +19,7 @@ public:
     virtual const std::string& getCurrencyType() const { return currencyType_; }
     virtual void setCurrencyType(const std::string& value) { currencyType_ = value; }
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
     virtual int32_t getRank() const { return rank_; }
     virtual void setRank(int32_t value) { rank_ = value; }

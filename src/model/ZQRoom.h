@@ -65,6 +65,7 @@ public:
     virtual const std::string& getCurrencyType() const { return currencyType_; }
     virtual void setCurrencyType(const std::string& value) { currencyType_ = value; }
     virtual ZQGame* getGame() const { return game_; }
+    // Not retained: the game manager keeps every game object for the run.
     virtual void setGame(ZQGame* game) { game_ = game; }
 
     // Applies a room object. Members that are absent or of another type leave their value as it
@@ -89,6 +90,7 @@ public:
     // The first seated player, in seat order, with that id; null when none.
     ZQPlayer* getPlayer(int32_t playerId) const;
     ZQPlayer* getOwner() const { return owner_; }
+    // Not retained: the player manager keeps every player record for the run.
     void setOwner(ZQPlayer* player) { owner_ = player; }
     bool isOwner(int32_t playerId) const;
     bool getIsOwnerForPlayer(int32_t playerId) const { return playerId == ownerId_; }

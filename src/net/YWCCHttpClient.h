@@ -19,6 +19,7 @@ public:
     ~YWCCHttpClient() override;
 
     virtual YWCCHttpClientDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the HTTP client that owns this proxy sets itself and clears itself before it lets go.
     virtual void setDelegate(YWCCHttpClientDelegate* delegate) { delegate_ = delegate; }
 
     const engine::Value& getBaseUrl() const { return baseUrl_; }

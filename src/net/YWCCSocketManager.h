@@ -19,6 +19,7 @@ public:
     ~YWCCSocketManager() override;
 
     virtual YWCCSocketManagerDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the socket client that owns this proxy sets itself and clears itself before it lets go.
     virtual void setDelegate(YWCCSocketManagerDelegate* delegate) { delegate_ = delegate; }
 
     const engine::Value& getUrl() const { return url_; }

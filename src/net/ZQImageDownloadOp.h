@@ -24,6 +24,7 @@ public:
     bool init() { return true; }
 
     virtual engine::Sprite* getSprite() const { return sprite_; }
+    // Not retained: only compared, to find the waiting download of a sprite that cancels it.
     virtual void setSprite(engine::Sprite* sprite) { sprite_ = sprite; }
     virtual const ZQImageCallback& getCallback() const { return callback_; }
     virtual void setCallback(ZQImageCallback callback) { callback_ = std::move(callback); }

@@ -24,6 +24,7 @@ public:
     bool init() override;
 
     virtual ZQDragBtnDisplayViewDelegate* getDelegate() const { return delegate; }
+    // Not retained: the floating button's manager, which clears it before it lets the view go.
     virtual void setDelegate(ZQDragBtnDisplayViewDelegate* newDelegate) { delegate = newDelegate; }
     void didFinishDownloading(ZQProgressView* progressView) override;
 

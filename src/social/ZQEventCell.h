@@ -21,7 +21,7 @@ public:
     static ZQEventCell* create(const engine::Size& size);
 
     virtual ZQEvent* getEvent() const { return event_.get(); }
-    // The same event again changes nothing.
+    // Retained until replaced or the cell goes; the same event again changes nothing.
     virtual void setEvent(ZQEvent* event);
 
     void updateView(ZQEvent* event);

@@ -26,8 +26,10 @@ public:
     static ZQFriendCell* create(const engine::Size& size);
 
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
     virtual ZQFriendCellDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the friend list whose table holds the cell.
     virtual void setDelegate(ZQFriendCellDelegate* delegate) { delegate_ = delegate; }
 
     // Null keeps what the row shows.

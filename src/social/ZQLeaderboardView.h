@@ -18,6 +18,7 @@ public:
     static ZQLeaderboardView* create(const engine::Size& size, ZQGame* game);
 
     virtual ZQGame* getGame() const { return game_.get(); }
+    // Retained until replaced or the view goes.
     virtual void setGame(ZQGame* game);
 
     bool totalGainDailyPressed();

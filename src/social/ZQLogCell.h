@@ -13,7 +13,7 @@ public:
     static ZQLogCell* create(const engine::Size& size);
 
     virtual ZQLog* getLog() const { return log_.get(); }
-    // The same line again changes nothing.
+    // Retained until replaced or the cell goes; the same line again changes nothing.
     virtual void setLog(ZQLog* log);
 
     // Skipped for the line already shown.

@@ -13,7 +13,7 @@ public:
     static ZQMessageCell* create(const engine::Size& size);
 
     virtual ZQMessage* getMessage() const { return message_.get(); }
-    // The same message again changes nothing.
+    // Retained until replaced or the cell goes; the same message again changes nothing.
     virtual void setMessage(ZQMessage* message);
 
     // Skipped for the message already shown.

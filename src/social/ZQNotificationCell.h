@@ -12,7 +12,7 @@ class ZQNotification;
 class ZQNotificationCell : public engine::TableViewCell {
 public:
     virtual ZQNotification* getNotification() const { return notification_.get(); }
-    // The same notification again changes nothing.
+    // Retained until replaced or the cell goes; the same notification again changes nothing.
     virtual void setNotification(ZQNotification* notification);
 
 protected:

@@ -22,6 +22,7 @@ public:
     static ZQPartialView* displayView(engine::Node* parent, const engine::Size& size, ZQGame* game);
 
     virtual ZQGame* getGame() const { return game_.get(); }
+    // Retained until replaced or the view goes.
     virtual void setGame(ZQGame* game);
 
     bool closePressed();

@@ -19,6 +19,7 @@ public:
     static ZQPlayerCell* create(const engine::Size& size);
 
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
 
     // Null keeps what the row shows.

@@ -28,6 +28,7 @@ public:
     static ZQProfileView* create(const engine::Size& size, ZQPlayer* player);
 
     virtual ZQPlayer* getPlayer() const { return player_; }
+    // Not retained: the player manager keeps every player record for the run.
     virtual void setPlayer(ZQPlayer* player) { player_ = player; }
 
     bool usernamePressed();

@@ -17,6 +17,7 @@ public:
     static ZQRankedPlayerCell* create(const engine::Size& size);
 
     virtual ZQRankedPlayer* getPlayer() const { return player_.get(); }
+    // Retained until replaced or the cell goes.
     virtual void setPlayer(ZQRankedPlayer* player);
 
     // Null keeps what the row shows.

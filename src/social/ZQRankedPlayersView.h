@@ -28,6 +28,7 @@ public:
     static ZQRankedPlayersView* create(const engine::Size& size, ZQGame* game);
 
     virtual ZQGame* getGame() const { return game_.get(); }
+    // Retained until replaced or the view goes.
     virtual void setGame(ZQGame* game);
 
     // Stores both and loads the first page again when either changed.

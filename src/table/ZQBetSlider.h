@@ -23,9 +23,11 @@ public:
     static ZQBetSlider* create(const std::vector<int64_t>& bets, const std::string& currencyType);
 
     virtual ZQBetSliderDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the bet chooser that holds the slider as a child.
     virtual void setDelegate(ZQBetSliderDelegate* delegate) { delegate_ = delegate; }
 
     // The money limit and the game of the requirement cap.
+    // Not retained: the game manager keeps every game object for the run.
     void setMaxMin(int64_t moneyLimit, ZQGame* game);
     void setBet(int64_t bet);
     int64_t getBet() const { return selectedBet_; }

@@ -22,6 +22,7 @@ public:
     static ZQChangeBetView* create(const std::vector<int64_t>& possibleBets, int64_t bet, const std::string& currencyType);
 
     virtual ZQChangeBetViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table that shows the chooser clears it when it closes the chooser or goes.
     virtual void setDelegate(ZQChangeBetViewDelegate* delegate) { delegate_ = delegate; }
     // The chooser reads the slider only when the confirm button is tapped.
     void sliderDidChange(ZQBetSlider* /*slider*/, int64_t /*bet*/) override {}

@@ -24,6 +24,7 @@ public:
     static ZQGamePopoverView* createForMinigame(ZQBtn* button, ZQMinigame* minigame);
 
     virtual ZQGamePopoverViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table or minigame that keeps the popover and holds it as a child.
     virtual void setDelegate(ZQGamePopoverViewDelegate* delegate) { delegate_ = delegate; }
 
     void updateLeaveBtn(bool registered);

@@ -37,12 +37,14 @@ public:
     static ZQRoom* roomShownBy(engine::Node* node);
     ~ZQGameScene() override;
 
-    // The game, the room and the Tài Xỉu room are retained until replaced or the table goes.
+    // Retained until replaced or the table goes.
     virtual ZQGame* getGame() const { return game_; }
     virtual void setGame(ZQGame* game);
     virtual ZQRoom* getRoom() const { return room_; }
+    // Retained until replaced or the table goes.
     virtual void setRoom(ZQRoom* room);
     virtual ZQRoom* getTaixiuRoom() const { return taixiuRoom_; }
+    // Retained until replaced or the table goes.
     virtual void setTaixiuRoom(ZQRoom* room);
     void didPressOption(ZQGamePopoverView* popover, std::string option) override;
     // A table that handles the back action itself answers true.

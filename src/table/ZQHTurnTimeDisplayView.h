@@ -14,6 +14,7 @@ public:
     static ZQHTurnTimeDisplayView* create(const engine::Size& size, float particleScale);
 
     virtual ZQHTurnTimeDisplayViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the view that holds this one as a child.
     virtual void setDelegate(ZQHTurnTimeDisplayViewDelegate* delegate) { delegate_ = delegate; }
 
     // By the elapsed share in percent.

@@ -55,6 +55,7 @@ public:
     virtual int getMaxCardsNum() const { return maxCardsNum_; }
     virtual void setMaxCardsNum(int maxCardsNum) { maxCardsNum_ = maxCardsNum; }
     virtual ZQHandCardsViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the seat that holds the hand as a child.
     virtual void setDelegate(ZQHandCardsViewDelegate* delegate) { delegate_ = delegate; }
 
     void setCards(const engine::Vector<ZQCard*>& cards);

@@ -21,10 +21,12 @@ public:
                                   const std::vector<int64_t>& bets);
 
     virtual ZQHorBetSliderDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the form that holds the slider as a child.
     virtual void setDelegate(ZQHorBetSliderDelegate* delegate) { delegate_ = delegate; }
     virtual float getMarginRatioToLength() const { return marginRatio_; }
     virtual void setMarginRatioToLength(float ratio) { marginRatio_ = ratio; }
 
+    // The game of the requirement cap; not retained: the game manager keeps every game object for the run.
     void setMinMax(int64_t moneyLimit, ZQGame* game);
     // A bet of the list; another bet leaves the knob at the nearest stop.
     void setBet(int64_t bet);

@@ -24,6 +24,7 @@ public:
     virtual ZQOwnerBtnsGroupViewType getType() const { return type_; }
     virtual void setType(ZQOwnerBtnsGroupViewType type) { type_ = type; }
     virtual ZQOwnerBtnsGroupViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the seat that holds the buttons as a child.
     virtual void setDelegate(ZQOwnerBtnsGroupViewDelegate* delegate) { delegate_ = delegate; }
 
     YWSprite* getBgView() const { return bgView_; }

@@ -27,6 +27,7 @@ public:
     ~ZQOwnerListView() override;
 
     virtual ZQOwnerListViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table on whose scene the list is shown.
     virtual void setDelegate(ZQOwnerListViewDelegate* delegate) { delegate_ = delegate; }
 
     void updateView(ZQPlayer* banker, const engine::Vector<ZQPlayer*>& queue, bool stopsAfterRound);

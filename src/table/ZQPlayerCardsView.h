@@ -50,6 +50,7 @@ public:
     virtual void setIsEnableSide(bool isEnableSide) { isEnableSide_ = isEnableSide; }
     virtual void setData(ZQPlayer* player, ZQGame* game, ZQRoom* room, bool standBy, double secondsUntilsTurnEnd);
     // The flag and the count are handed on to the seat view's result display unchanged.
+    // The data source is retained, as setDataSource does.
     virtual void setGameData(ZQPlayerCardsViewGameDataSource* dataSource, bool flag, int numberOfPlayers);
     virtual void setupView();
     virtual void updateView();

@@ -39,6 +39,7 @@ public:
     void setPurpose(const std::string& purpose) { purpose_ = purpose; }
     const std::string& getPurpose() const { return purpose_; }
     virtual ZQTransDialogViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table that opens the dialog clears it when it closes it or goes.
     virtual void setDelegate(ZQTransDialogViewDelegate* delegate) { delegate_ = delegate; }
 
     ZQBtn* getOkBtn() const { return okBtn_; }

@@ -15,6 +15,7 @@ public:
     static ZQTurnTimeDisplayView* create(const engine::Size& size, float particleScale);
 
     virtual ZQTurnTimeDisplayViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the seat that holds the clock as a child.
     virtual void setDelegate(ZQTurnTimeDisplayViewDelegate* delegate) { delegate_ = delegate; }
 
     // By the remaining share in percent.

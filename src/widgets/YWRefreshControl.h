@@ -23,6 +23,7 @@ public:
     static YWRefreshControl* create(engine::ScrollView* scrollView);
     bool initWithScrollView(engine::ScrollView* scrollView);
 
+    // Not retained: the list that holds the control as a child.
     void setDelegate(YWRefreshControlDelegate* delegate) { delegate_ = delegate; }
     YWRefreshControlDelegate* getDelegate() const { return delegate_; }
 

@@ -20,7 +20,7 @@ public:
     void goBackOrCloseAll();
 
     ZQPartialNavigationView* getNavigationView() const { return navigationView_; }
-    // Set by the container.
+    // Not retained: set by the container, which holds the panel and clears this when it pops it or goes.
     void setNavigationView(ZQPartialNavigationView* navigationView) { navigationView_ = navigationView; }
 
 private:

@@ -36,6 +36,7 @@ public:
     void cleanupWhenLeaveRoom() override;
 
     virtual ZQBaCayGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQBaCayGameDelegate* delegate) { delegate_ = delegate; }
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double seconds) { secondsUntilGameEnd_ = seconds; }

@@ -18,6 +18,7 @@ public:
     ~ZQBauCuaGame() override;
 
     virtual ZQBauCuaGameDelegate* getDelegate() const { return delegate; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQBauCuaGameDelegate* value) { delegate = value; }
     virtual ZQBauCuaBetState* getBetState() const { return betState; }
     // Retained until replaced or the game goes.

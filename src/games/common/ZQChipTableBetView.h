@@ -86,6 +86,7 @@ protected:
     // Writes the status line, fitted, centred and just above the cell's bottom edge.
     void setStatusText(const std::string& text);
     ZQChipTableGame* getChipGame() const { return game_.get(); }
+    // Retained until replaced or the cell goes.
     void setChipGame(ZQChipTableGame* game);
     std::string phase() const;
     bool isCurrentPlayerOwner() const;

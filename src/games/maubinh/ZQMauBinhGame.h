@@ -29,6 +29,7 @@ public:
     void resetGameData() override;
 
     virtual ZQMauBinhGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQMauBinhGameDelegate* delegate) { delegate_ = delegate; }
     virtual bool getHasResult() const { return hasResult_; }
     virtual void setHasResult(bool hasResult) { hasResult_ = hasResult; }

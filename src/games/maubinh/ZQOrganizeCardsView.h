@@ -34,6 +34,7 @@ public:
     ~ZQOrganizeCardsView() override;
 
     virtual ZQOrganizeCardsViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the Mậu Binh table that holds the view in its overlay.
     virtual void setDelegate(ZQOrganizeCardsViewDelegate* delegate) { delegate_ = delegate; }
 
     // The seconds left in the player's turn; the panel shows no clock.

@@ -30,6 +30,7 @@ public:
     void cleanupWhenLeaveRoom() override;
 
     virtual ZQRouletteGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQRouletteGameDelegate* value) { delegate_ = value; }
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double value) { secondsUntilGameEnd_ = value; }

@@ -24,6 +24,7 @@ public:
     virtual const engine::Value& getToNumber() const { return toNumber_; }
     virtual void setToNumber(const engine::Value& number) { toNumber_ = number; }
     virtual ZQRouletteSpinViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the Roulette table, which clears it when it goes.
     virtual void setDelegate(ZQRouletteSpinViewDelegate* delegate) { delegate_ = delegate; }
 
     // Starts a spin afresh that ends on the number ("0" to "36").

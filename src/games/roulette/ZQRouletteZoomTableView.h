@@ -20,6 +20,7 @@ public:
     static ZQRouletteZoomTableView* create(const engine::Size& size, int64_t requirement, ZQRouletteGame* game);
 
     virtual ZQRouletteZoomTableViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the Roulette table, which clears it when it goes.
     virtual void setDelegate(ZQRouletteZoomTableViewDelegate* delegate) { delegate_ = delegate; }
 
     // The back button follows the view, so that a hidden view takes no taps on it.

@@ -25,6 +25,7 @@ public:
     bool init(const engine::Size& size, const std::string& currencyType);
 
     virtual ZQCurrencySwitchViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table that holds the switch as a child.
     virtual void setDelegate(ZQCurrencySwitchViewDelegate* delegate) { delegate_ = delegate; }
 
     bool iconPressed(engine::Touch* touch, engine::Event* event);

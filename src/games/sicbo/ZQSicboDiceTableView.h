@@ -24,6 +24,7 @@ public:
     void endSpinAnimation(std::vector<int> values);
 
     virtual ZQSicboDiceTableViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table that holds the view as a child.
     virtual void setDelegate(ZQSicboDiceTableViewDelegate* delegate) { delegate_ = delegate; }
 
     ZQSicboDiceView* getLeftDice() const { return leftDice_; }

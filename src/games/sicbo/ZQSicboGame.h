@@ -27,6 +27,7 @@ public:
     void updateData(const nlohmann::json& game) override;
     std::string translatedBetCode(const std::string& code) const override;
     virtual ZQSicboGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQSicboGameDelegate* delegate) { delegate_ = delegate; }
     // Answers of "sicbo_ping", "sicbo_add_bet", "sicbo_reuse" and "sicbo_double_reuse".
     virtual void updateSessionData(const nlohmann::json& answer);

@@ -19,6 +19,7 @@ public:
 
 protected:
     bool initPanel(ZQSicboGame* game);
+    // Not retained: the label is a child of the panel's content.
     void setTitleLbl(YWLabel* title) { titleLbl_ = title; }
 
 private:

@@ -115,6 +115,7 @@ protected:
     // Emitters at `parent`'s centre, kept in `kept` (the holder's three, or the jackpot's five).
     void addEmitters(engine::Node* parent, const std::vector<std::string>& files,
                      std::vector<engine::ParticleSystemQuad*>& kept);
+    // Not retained: the labels are children of the layer's jackpot panel.
     void setPoolLabels(ZQMoneyLabel* grand, ZQMoneyLabel* major, ZQMoneyLabel* minor, ZQMoneyLabel* mini);
     void updatePools();
     void runAfter(float seconds, const std::function<void()>& step);

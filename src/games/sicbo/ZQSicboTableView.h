@@ -31,6 +31,7 @@ public:
     void resetBet();
 
     virtual ZQSicboTableViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table that holds the view as a child.
     virtual void setDelegate(ZQSicboTableViewDelegate* delegate) { delegate_ = delegate; }
 
     // The cell of a code; null for a text that is no bet code.

@@ -25,6 +25,7 @@ public:
     bool init(const engine::Size& size);
 
     virtual ZQSicboWheelViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table that holds the wheel as a child.
     virtual void setDelegate(ZQSicboWheelViewDelegate* delegate) { delegate_ = delegate; }
 
     // The three dice, first die first. The caller waits for the end before the next spin.

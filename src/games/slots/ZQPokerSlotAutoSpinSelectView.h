@@ -23,6 +23,7 @@ public:
     bool init() override;
 
     virtual ZQPokerSlotAutoSpinSelectViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the bottom bar that holds the view as a child.
     virtual void setDelegate(ZQPokerSlotAutoSpinSelectViewDelegate* delegate) { delegate_ = delegate; }
 
     // Only mark the picker; the bar moves it.

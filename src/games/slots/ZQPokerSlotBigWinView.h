@@ -25,6 +25,7 @@ public:
     bool init() override;
 
     virtual ZQPokerSlotBigWinViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the slot table that holds the view as a child.
     virtual void setDelegate(ZQPokerSlotBigWinViewDelegate* delegate) { delegate_ = delegate; }
 
     // The caller shows the overlay first. An amount of 0 or less closes it after the pause as well.

@@ -37,6 +37,7 @@ public:
     bool init(const ZQSlotSkin& skin);
 
     virtual ZQPokerSlotBottomViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the slot table that holds the bar as a child.
     virtual void setDelegate(ZQPokerSlotBottomViewDelegate* delegate) { delegate_ = delegate; }
 
     void updateView(ZQSlotGame* game);

@@ -32,9 +32,11 @@ public:
     ~ZQPokerSlotReelView() override;
 
     virtual ZQPokerSlotReelViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the reels view that holds the reel as a child.
     virtual void setDelegate(ZQPokerSlotReelViewDelegate* delegate) { delegate_ = delegate; }
     // The grid's loaded symbol pictures, which the filler takes its symbols from; without them a
     // filler symbol goes through the cell's picture path.
+    // Retained until replaced or the reel goes.
     void setSymbolPictures(ZQSlotSymbolPictures* pictures);
 
     void runSpin();

@@ -37,6 +37,7 @@ public:
     ~ZQPokerSlotReelsView() override;
 
     virtual ZQPokerSlotReelsViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the slot table that holds the reels as a child.
     virtual void setDelegate(ZQPokerSlotReelsViewDelegate* delegate) { delegate_ = delegate; }
 
     // Every column's cells at once, without animation.

@@ -26,6 +26,7 @@ public:
     bool init(const ZQSlotSkin& skin);
 
     virtual ZQPokerSlotSpinBtnDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the bottom bar that holds the button as a child.
     virtual void setDelegate(ZQPokerSlotSpinBtnDelegate* delegate) { delegate_ = delegate; }
 
     void updateView(ZQSlotGame* game);

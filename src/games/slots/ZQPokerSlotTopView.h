@@ -31,6 +31,7 @@ public:
     bool init(const ZQSlotSkin& skin);
 
     virtual ZQPokerSlotTopViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the slot table that holds the bar as a child.
     virtual void setDelegate(ZQPokerSlotTopViewDelegate* delegate) { delegate_ = delegate; }
 
     // The money of the current mode, the test-play button and the jackpot; null changes nothing.

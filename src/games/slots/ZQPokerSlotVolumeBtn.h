@@ -16,6 +16,7 @@ public:
     bool init() override;
 
     virtual ZQPokerSlotVolumeBtnDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the bottom bar that holds the button as a child.
     virtual void setDelegate(ZQPokerSlotVolumeBtnDelegate* delegate) { delegate_ = delegate; }
 
     void updateToActiveMode();

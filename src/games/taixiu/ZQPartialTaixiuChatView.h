@@ -28,6 +28,7 @@ public:
     ~ZQPartialTaixiuChatView() override;
 
     virtual ZQRoom* getRoom() const;
+    // Retained until replaced or the view goes.
     virtual void setRoom(ZQRoom* room);
     // Takes the room; with one, the table shows its lines.
     void updateData(ZQRoom* room);

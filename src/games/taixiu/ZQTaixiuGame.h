@@ -38,6 +38,7 @@ public:
     ZQTaixiuPlayer* getBetXiuBot(int32_t playerId) const;
 
     virtual ZQTaixiuGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQTaixiuGameDelegate* delegate) { delegate_ = delegate; }
     virtual double getSecondsToDisplay() const { return secondsToDisplay_; }
     virtual const std::string& getRoll() const { return roll_; }

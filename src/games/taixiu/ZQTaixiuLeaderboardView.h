@@ -19,6 +19,7 @@ public:
 
     bool closePressed() override;
     virtual ZQGame* getGame() const { return game_.get(); }
+    // Retained until replaced or the view goes.
     virtual void setGame(ZQGame* game) { game_ = game; }
 
     void onEnter() override;

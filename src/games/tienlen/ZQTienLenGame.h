@@ -30,6 +30,7 @@ public:
     void resetGameData() override;
 
     virtual ZQTienLenGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQTienLenGameDelegate* delegate) { delegate_ = delegate; }
 
     void socketClientDidReceiveResponse(const engine::Value& requestId, const nlohmann::json& response,

@@ -54,6 +54,7 @@ public:
     void updateWithResult(const nlohmann::json& item);
     // The result line the table shows for a finished game.
     std::string winLoseMatchReason() const;
+    // The selection retains its cards.
     void setSelectedCards(const engine::Vector<ZQCard*>& cards);
     void resetGameData();
 

@@ -27,7 +27,7 @@ public:
 
     void updateWithData(const nlohmann::json& item);
     void updateWithResult(const nlohmann::json& item);
-    // Replaces the hand, every card face down.
+    // Replaces the hand, every card face down; the hand retains its cards.
     void setCards(const engine::Vector<ZQCard*>& cards);
     // The shared card objects of the card strings that the card cache knows, in order.
     static engine::Vector<ZQCard*> cardsFromStrings(const nlohmann::json& cardStrings);

@@ -29,6 +29,7 @@ public:
     void cleanupWhenLeaveRoom() override;
 
     virtual ZQBaiXiToGameDelegate* getDelegate() const { return delegate_; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQBaiXiToGameDelegate* delegate) { delegate_ = delegate; }
     virtual double getSecondsUntilGameEnd() const { return secondsUntilGameEnd_; }
     virtual void setSecondsUntilGameEnd(double seconds) { secondsUntilGameEnd_ = seconds; }

@@ -32,6 +32,7 @@ public:
     // The option of that bet type shows the text, or is hidden for an empty text; another bet type
     // changes nothing.
     void setBetString(const std::string& betType, const std::string& text);
+    // Not retained: the table holding the panel retains its room and hands it over again at each bet.
     void setRoom(ZQRoom* room) { room_ = room; }
 
     // A tap on an option's amount: sends its raise, answered to raiseAnswered.

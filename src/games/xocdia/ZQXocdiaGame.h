@@ -22,8 +22,10 @@ public:
     ~ZQXocdiaGame() override;
 
     virtual ZQXocdiaGameDelegate* getDelegate() const { return delegate; }
+    // Not retained: the table showing the game, which clears it when it goes.
     virtual void setDelegate(ZQXocdiaGameDelegate* value) { delegate = value; }
     virtual ZQXocdiaBetState* getBetState() const { return betState; }
+    // Retained until replaced or the game goes.
     virtual void setBetState(ZQXocdiaBetState* state);
 
     engine::Value reuseOldBet(ZQRoom* room, engine::Ref* target, const ZQRequestCallback& callback);

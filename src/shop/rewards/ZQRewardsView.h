@@ -33,9 +33,10 @@ public:
     ~ZQRewardsView() override;
 
     ZQGame* getGame() const { return game_.get(); }
-    // Hold the new object and drop the old one.
+    // Holds the new object and drops the old one.
     void setGame(ZQGame* game) { game_ = game; }
     ZQTotalRewards* getTotalRewards() const { return totalRewards_.get(); }
+    // Holds the new object and drops the old one.
     void setTotalRewards(ZQTotalRewards* totalRewards) { totalRewards_ = totalRewards; }
 
     bool totalGainPressed(engine::Touch* touch, engine::Event* event);

@@ -27,6 +27,7 @@ public:
     static ZQMessageBubbleView* create(const engine::Size& size);
 
     virtual ZQMessage* getMessage() const { return message_.get(); }
+    // Retained until replaced or the bubble goes.
     virtual void setMessage(ZQMessage* message);
 
     // Shows the message's text (without the sender) and starts the 4 seconds; a null message is ignored.

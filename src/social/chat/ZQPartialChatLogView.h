@@ -46,6 +46,7 @@ public:
     void closeBecauseYourTurn();
 
     virtual ZQRoom* getRoom() const { return room_.get(); }
+    // Retained until replaced or the view goes.
     virtual void setRoom(ZQRoom* room);
 
     bool closePressed(engine::Touch* touch, engine::Event* event);
