@@ -8,7 +8,6 @@ using Group = ZQMauBinhHand::Group;
 using Mask = ZQMauBinhHand::Mask;
 
 constexpr std::size_t kTopSize = 3;
-constexpr std::size_t kLowerRowSize = 5;
 
 // The earliest of the strongest groups offered to it.
 class Strongest {
@@ -110,19 +109,10 @@ void ZQMauBinhArranger::arrangeInto(const ZQCardList& cards, Arrangement& out) {
             remaining &= ~(Mask(1) << hand.firstSameCard(remaining, position));
         }
     }
-    // In the order of ZQMauBinhLogic::sort: a stable insertion sort by rank of the cards as placed.
-    for (Row rowName : {kBottom, kMiddle, kTop}) {
-        std::array<ZQCard*, kLowerRowSize>& row = out.rows[rowName];
-        for (std::size_t i = 1; i < out.sizes[rowName]; ++i) {
-            ZQCard* card = row[i];
-            const int rank = ZQMauBinhCardRows::rankOf(card);
-            std::size_t j = i;
-            while (j > 0 && ZQMauBinhCardRows::rankOf(row[j - 1]) > rank) {
-                row[j] = row[j - 1];
-                --j;
-            }
-            row[j] = card;
-        }
+    // In the order of ZQMauBinhLogic::sort.
+    for (Row row : {kBottom, kMiddle, kTop}) {
+        auto first = out.rows[row].begin();
+        ZQMauBinhCardRows::sortByRank(first, first + static_cast<std::ptrdiff_t>(out.sizes[row]));
     }
 }
 

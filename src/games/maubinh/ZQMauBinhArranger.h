@@ -13,6 +13,8 @@
 class ZQMauBinhArranger {
 public:
     enum Row { kNoRow, kBottom, kMiddle, kTop };
+    // The bottom and the middle rows hold five cards each (the top three).
+    static constexpr std::size_t kLowerRowSize = 5;
 
     struct Placement {
         Row row = kNoRow;
@@ -26,7 +28,7 @@ public:
     // The three rows of an arrangement, without allocating: rows[kBottom], rows[kMiddle] and
     // rows[kTop] hold sizes[row] cards each (rows[kNoRow] none).
     struct Arrangement {
-        std::array<std::array<ZQCard*, 5>, 4> rows{};
+        std::array<std::array<ZQCard*, kLowerRowSize>, 4> rows{};
         std::array<std::size_t, 4> sizes{};
     };
 

@@ -53,6 +53,19 @@ public:
     static constexpr int rankOfDeckIndex(int deckIndex) {  // the deck runs 3 … a, 2
         return deckIndex < 0 ? -1 : (deckIndex == 12 ? 0 : deckIndex + 1);
     }
+    // Orders the cards by rank, stably and without the allocation of std::stable_sort on these short
+    // lists (insertion sort).
+    template <class Iterator>
+    static void sortByRank(Iterator first, Iterator last) {
+        if (first == last) return;
+        for (Iterator i = first + 1; i != last; ++i) {
+            ZQCard* card = *i;
+            const int rank = rankOf(card);
+            Iterator j = i;
+            for (; j != first && rankOf(*(j - 1)) > rank; --j) *j = *(j - 1);
+            *j = card;
+        }
+    }
     static bool sameSuit(const ZQCard* first, const ZQCard* second) {
         const int suit = first->getSuitIndex();
         return suit >= 0 && second->getSuitIndex() >= 0 ? suit == second->getSuitIndex()

@@ -21,19 +21,7 @@ const engine::Color4B kPlainColor(255, 255, 255, 255);
 
 int rankOf(const ZQCard* card) { return Rows::rankOf(card); }
 
-// Insertion sort: stable, and without the allocation of std::stable_sort on these short lists.
-void sortInPlace(ZQCardList& cards) {
-    for (size_t i = 1; i < cards.size(); ++i) {
-        ZQCard* card = cards[i];
-        const int rank = rankOf(card);
-        size_t j = i;
-        while (j > 0 && rankOf(cards[j - 1]) > rank) {
-            cards[j] = cards[j - 1];
-            --j;
-        }
-        cards[j] = card;
-    }
-}
+void sortInPlace(ZQCardList& cards) { Rows::sortByRank(cards.begin(), cards.end()); }
 
 int bucketOf(const ZQCard* card) {
     const int rank = rankOf(card);
