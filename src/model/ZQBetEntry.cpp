@@ -13,16 +13,18 @@ ZQBetEntry* ZQBetEntry::create() {
     return entry;
 }
 
+void ZQBetEntry::capChipValues(std::vector<int64_t>& values, const char* who) {
+    if (values.size() <= kMaxChipValues) return;
+    engine::log("%s: %zu chip values, a chip bar shows %zu; the rest are ignored", who, values.size(), kMaxChipValues);
+    values.resize(kMaxChipValues);
+}
+
 void ZQBetEntry::updateData(const nlohmann::json& level) {
     if (auto v = ZQJson::optInt64(level, "min_bet")) setMinBet(*v);
     if (auto v = ZQJson::optInt64(level, "max_bet")) setMaxBet(*v);
     if (auto v = ZQJson::optInt64(level, "step")) setStep(*v);
     if (auto v = ZQJson::optInt64List(level, "chip_values")) {
-        if (v->size() > kMaxChipValues) {
-            engine::log("bet level: %zu chip values, a chip bar shows %zu; the rest are ignored", v->size(),
-                        kMaxChipValues);
-            v->resize(kMaxChipValues);
-        }
+        capChipValues(*v, "bet level");
         chipValues = std::move(*v);
     }
     if (auto v = ZQJson::optString(level, "image_name")) setImageName(engine::Value(*v));

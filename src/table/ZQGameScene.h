@@ -4,7 +4,6 @@
 #include "table/ZQGamePopoverViewDelegate.h"
 
 #include <cstdint>
-#include <functional>
 
 class YWLabel;
 class YWNode;

@@ -6,7 +6,6 @@
 
 #include "kit/YWNode.h"
 
-#include <functional>
 
 namespace engine {
 class Event;

@@ -4,7 +4,6 @@
 
 #include "engine/base/Vector.h"
 
-#include <functional>
 #include <string>
 
 class ZQGame;

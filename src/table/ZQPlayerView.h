@@ -11,7 +11,6 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class YWCircleSprite;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <set>
 #include <vector>
@@ -52,20 +51,17 @@ void ZQXocdiaChipData::updateData(const nlohmann::json& data) {
         return;
     }
     std::set<std::string> listedCodes;
+    sentCounts_.clear();
     for (auto it = data.begin(); it != data.end(); ++it) {
         listedCodes.insert(it.key());
         applyCode(it.key(), ZQJson::asString(it.value()));
     }
     removeChipsWhere(chips, [&](ZQXocdiaChip* chip) { return listedCodes.count(chip->betCode) == 0; });
-    for (auto it = sentCounts_.begin(); it != sentCounts_.end();) {
-        it = listedCodes.count(it->first) ? std::next(it) : sentCounts_.erase(it);
-    }
 }
 
 void ZQXocdiaChipData::applyCode(const std::string& code, const std::string& pairs) {
     std::set<int64_t> listedAmounts;
     std::map<int64_t, int64_t>& counts = sentCounts_[code];
-    counts.clear();
     for (const std::string& part : ZQUtils::splitString(pairs, ';')) {
         const std::vector<std::string> pieces = ZQUtils::splitString(part, ':');
         if (pieces.size() != 2) continue;
@@ -111,17 +107,20 @@ int ZQXocdiaChipData::getQuantityOfChipAtBetCodeWithAmount(const std::string& be
 
 int64_t ZQXocdiaChipData::getTotalBetAtBetCode(const std::string& betCode) const {
     const auto found = sentCounts_.find(betCode);
-    if (found == sentCounts_.end()) return 0;
-    int64_t total = 0;
-    for (const auto& [amount, count] : found->second) {
-        total = ZQJson::addSaturated(total, ZQJson::multiplySaturated(amount, count));
-    }
-    return total;
+    return found == sentCounts_.end() ? 0 : totalOf(found->second);
 }
 
 int64_t ZQXocdiaChipData::getTotalBet() const {
     int64_t total = 0;
-    for (const auto& entry : sentCounts_) total = ZQJson::addSaturated(total, getTotalBetAtBetCode(entry.first));
+    for (const auto& entry : sentCounts_) total = ZQJson::addSaturated(total, totalOf(entry.second));
+    return total;
+}
+
+int64_t ZQXocdiaChipData::totalOf(const std::map<int64_t, int64_t>& counts) {
+    int64_t total = 0;
+    for (const auto& [amount, count] : counts) {
+        total = ZQJson::addSaturated(total, ZQJson::multiplySaturated(amount, count));
+    }
     return total;
 }
 

@@ -47,6 +47,8 @@ protected:
 
 private:
     void applyCode(const std::string& code, const std::string& pairs);
+    // The stake of one code's amount:count pairs, saturating.
+    static int64_t totalOf(const std::map<int64_t, int64_t>& counts);
     void setQuantity(const std::string& code, int64_t amount, int64_t count);
 
     // The count the server sent per bet code and amount (positive counts only).

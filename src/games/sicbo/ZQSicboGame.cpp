@@ -96,11 +96,7 @@ void ZQSicboGame::updateData(const json& game) {
     }
     if (ZQJson::isArrayMember(game, "chip_values")) {
         chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
-        if (chipValues_.size() > ZQBetEntry::kMaxChipValues) {
-            engine::log("sicbo: %zu chip values, a chip bar shows %zu; the rest are ignored", chipValues_.size(),
-                        ZQBetEntry::kMaxChipValues);
-            chipValues_.resize(ZQBetEntry::kMaxChipValues);
-        }
+        ZQBetEntry::capChipValues(chipValues_, "sicbo");
     }
     minBetJackpot_ = ZQJson::getInt64(game, "min_bet_jackpot", minBetJackpot_);
 }

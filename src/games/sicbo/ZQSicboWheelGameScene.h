@@ -3,7 +3,6 @@
 #include "games/sicbo/ZQSicboPlayLayer.h"
 #include "games/sicbo/ZQSicboWheelViewDelegate.h"
 
-#include <functional>
 #include <map>
 #include <string>
 

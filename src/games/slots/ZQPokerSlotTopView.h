@@ -4,7 +4,6 @@
 #include "kit/YWNode.h"
 #include "widgets/ZQModalViewDelegate.h"
 
-#include <functional>
 
 namespace engine {
 class Event;
@@ -13,7 +12,6 @@ class Touch;
 class YWLabel;
 class YWSprite;
 class ZQBtn;
-class ZQMinigame;
 class ZQMoneyBoxView;
 class ZQPokerSlotTopViewDelegate;
 class ZQSlotGame;

@@ -140,8 +140,6 @@ private:
     // The seats in the order results and money changes look players up: left, top, right, own.
     std::array<ZQPlayerCardsView*, 4> seatsByLookUpOrder() const;
     ZQPlayerCardsView* seatOfPlayer(int32_t playerId) const;
-    // Only the other three seats, left, top, right.
-    ZQPlayerCardsView* opponentSeatOf(int32_t playerId) const;
     // When the pile and the previous play are both emptied.
     void fadeOutOldPiles(ZQHandCardsView* oldPile, ZQHandCardsView* oldPrevious);
     // The new move's flight from the seat that made it: card by card from the own hand, as one block

@@ -84,7 +84,8 @@ ZQHandCardsView* ZQTienLenGameScene::flyNewMoveIn(int32_t ownerId, const engine:
         for (ZQCard* card : cards) runAnimationMoveCardsOfBotToTable(card, cardsOnTableView_);
         return nullptr;
     }
-    ZQPlayerCardsView* from = opponentSeatOf(ownerId);
+    ZQPlayerCardsView* from = seatOfPlayer(ownerId);
+    if (from == currentPlayerCardsView_) from = nullptr;  // only an empty own seat is left here
     ZQHandCardsView* movingBlock = from ? copyForMovement(cardsOnTableView_) : nullptr;
     if (!movingBlock) return nullptr;
     ZQUtils::setHCenterSameWithNode(from, movingBlock);
@@ -98,13 +99,6 @@ ZQHandCardsView* ZQTienLenGameScene::flyNewMoveIn(int32_t ownerId, const engine:
                               nullptr),
         kEaseRate));
     return movingBlock;
-}
-
-ZQPlayerCardsView* ZQTienLenGameScene::opponentSeatOf(int32_t playerId) const {
-    for (ZQPlayerCardsView* seat : {leftPlayerCardsView_, topPlayerCardsView_, rightPlayerCardsView_}) {
-        if (seat && seat->getPlayerId() == playerId) return seat;
-    }
-    return nullptr;
 }
 
 void ZQTienLenGameScene::cleanupAnimationUpdateCardsOnTable(ZQHandCardsView* movingBlock, ZQHandCardsView* oldPile,
