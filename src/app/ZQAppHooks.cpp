@@ -61,7 +61,7 @@ bool outsideTargetCountry() { return ZQSoundUtils::getInstance()->isGeoTarget();
 engine::Scene* createFirstScreen() {
     if (outsideTargetCountry()) {
         ZQMinigame* sicbo = ZQGameManager::getInstance()->getMinigame("sicbo", "money");
-        if (ZQScene* wheel = sicbo ? ZQDragBtnLinks::sicboWheelScene(sicbo) : nullptr) return wheel;
+        if (ZQScene* wheel = sicbo ? ZQSicboWheelGameScene::createScene(sicbo) : nullptr) return wheel;
     }
     return StartMenuScene::createScene();
 }

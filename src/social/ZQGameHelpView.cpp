@@ -13,7 +13,6 @@
 #include "engine/ui/CreateWith.h"
 #include "engine/ui/WebView.h"
 
-
 namespace {
 
 bool isKnownCurrency(const std::string& currency) { return currency == "money" || currency == "test_money"; }

@@ -222,21 +222,6 @@ int ZQUtils::stringLength(const std::string& text) {
     return count;
 }
 
-std::string ZQUtils::utf8Prefix(const std::string& text, int count) {
-    size_t end = 0;
-    int characters = 0;
-    while (end < text.size()) {
-        if (!isContinuationByte(static_cast<unsigned char>(text[end]))) {
-            if (characters == count) {
-                break;
-            }
-            ++characters;
-        }
-        ++end;
-    }
-    return text.substr(0, end);
-}
-
 std::string ZQUtils::cutLongString(const std::string& text, int maxLength) {
     const size_t keep = static_cast<size_t>(std::max(maxLength - 3, 0));
     if (text.size() <= keep) {

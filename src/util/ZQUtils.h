@@ -115,8 +115,6 @@ public:
     // A byte budget: the text when it has at most maxLength - 3 bytes, otherwise its longest prefix of
     // whole UTF-8 characters within maxLength - 3 bytes and "...".
     static std::string cutLongString(const std::string& text, int maxLength);
-    // First `count` UTF-8 characters of the text.
-    static std::string utf8Prefix(const std::string& text, int count);
     // Letters and digits from the system's secure random source (passwords, purchase payloads).
     static std::string generateRandomString(int length);
     static std::string stringFromJson(const json& value);

@@ -145,7 +145,6 @@ TEST(ZQUtilsText, CutsKeepAByteBudgetAndWholeUtf8Characters) {
     }
     EXPECT_EQ(ZQUtils::stringLength("Đặng"), 4);
     EXPECT_EQ(ZQUtils::stringLength(""), 0);
-    EXPECT_EQ(ZQUtils::utf8Prefix("ữa", 1), "ữ");
 }
 
 TEST(ZQUtilsText, RandomStringsHaveTheLengthAndAlphabet) {

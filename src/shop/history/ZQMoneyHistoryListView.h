@@ -2,8 +2,6 @@
 
 #include "kit/YWNode.h"
 
-#include "engine/base/Ref.h"
-
 #include <cstdint>
 #include <functional>
 #include <set>

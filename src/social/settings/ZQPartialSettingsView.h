@@ -3,8 +3,6 @@
 #include "widgets/ZQPartialView.h"
 #include "widgets/ZQSwitchViewDelegate.h"
 
-#include <functional>
-
 namespace engine {
 class Event;
 class Touch;
