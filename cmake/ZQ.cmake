@@ -64,9 +64,7 @@ function(zq_reuse_area_headers NAME)
     target_include_directories(zq_area_headers PRIVATE ${ZQ_ROOT}/src ${ZQ_ROOT})
     target_link_libraries(zq_area_headers PRIVATE engine nlohmann_json::nlohmann_json)
     target_precompile_headers(zq_area_headers PRIVATE <nlohmann/json.hpp> <string> <vector> <functional>)
-    if(ZQ_NARROWING_CHECK)
-      target_compile_options(zq_area_headers PRIVATE -Wshorten-64-to-32)
-    endif()
+    zq_area_compile_settings(zq_area_headers)
   endif()
   target_precompile_headers(${NAME} REUSE_FROM zq_area_headers)
 endfunction()
@@ -79,19 +77,22 @@ function(zq_add_area NAME)
   add_library(zq_${NAME} STATIC ${AREA_SOURCES})
   target_include_directories(zq_${NAME} PUBLIC ${ZQ_ROOT}/src ${ZQ_ROOT})
   target_link_libraries(zq_${NAME} PUBLIC engine nlohmann_json::nlohmann_json ${AREA_DEPENDS})
+  zq_area_compile_settings(zq_${NAME})
   zq_reuse_area_headers(zq_${NAME})
   set_property(GLOBAL APPEND PROPERTY ZQ_AREAS ${NAME})
-  zq_check_narrowing(${NAME})
+  if(ZQ_NARROWING_CHECK)
+    set_property(GLOBAL APPEND PROPERTY ZQ_NARROWING_CHECKED zq_${NAME})
+  endif()
 endfunction()
 
 # Money is int64 end to end: under ZQ_NARROWING_CHECK the client's areas (the table, the games, the
 # lobby, the social panels and the shop, which carry amounts, stakes, balances, bets and counts from
 # the server, and the areas below them) refuse any implicit narrowing of 64 bits to 32; a size or
 # index known to fit is cast explicitly. The engine, the host and the tests are not held to it.
-function(zq_check_narrowing NAME)
+# What every area library, and the target of their shared precompiled header, is compiled with.
+function(zq_area_compile_settings TARGET)
   if(ZQ_NARROWING_CHECK)
-    target_compile_options(zq_${NAME} PRIVATE -Wshorten-64-to-32)
-    set_property(GLOBAL APPEND PROPERTY ZQ_NARROWING_CHECKED zq_${NAME})
+    target_compile_options(${TARGET} PRIVATE -Wshorten-64-to-32)
   endif()
 endfunction()
 

@@ -7,7 +7,6 @@
 #include "util/ZQLogMask.h"
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 using json = nlohmann::json;
@@ -15,13 +14,6 @@ using json = nlohmann::json;
 namespace zqhost {
 
 namespace {
-
-// The engine thread's processor time in milliseconds.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 const json& defaultDevice() {
     static const json device = {{"device_identifier", "desktop-device"},
@@ -80,19 +72,11 @@ void ScriptedPeer::attach() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         attached_ = true;
-        NDKHelper::setPlatformSink([this](const std::string& envelope) {
-            const double start = threadCpuMs();
-            receive(envelope);
-            engineThreadMs_ += threadCpuMs() - start;
-        });
+        NDKHelper::setPlatformSink([this](const std::string& envelope) { asHostWork([&] { receive(envelope); }); });
     }
     if (pictures_) {
-        engine::HttpClient::setTransport([this](const engine::HttpRequest& request) {
-            const double start = threadCpuMs();
-            std::optional<engine::HttpClient::TransportAnswer> answer = answerPicture(request);
-            engineThreadMs_ += threadCpuMs() - start;
-            return answer;
-        });
+        engine::HttpClient::setTransport(
+            [this](const engine::HttpRequest& request) { return asHostWork([&] { return answerPicture(request); }); });
     }
 }
 

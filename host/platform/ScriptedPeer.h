@@ -3,6 +3,7 @@
 #include "engine/platform/HttpClient.h"
 #include "host/platform/HostPlatformThread.h"
 #include "host/platform/PeerAnswer.h"
+#include "host/platform/ThreadClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,6 +104,17 @@ public:
     // The engine thread's processor time so far in the peer's own work, in milliseconds: taking the
     // client's envelopes and answering its picture downloads (engine thread only).
     double getEngineThreadMs() const { return engineThreadMs_; }
+    // Runs host work that falls inside a frame on the engine thread (a stand-in drawn for the
+    // texture cache) and counts it in getEngineThreadMs(), as the peer's own work is counted.
+    template <class Work>
+    auto asHostWork(Work&& work) -> decltype(work()) {
+        struct Count {
+            double& total;
+            double start = ThreadClock::cpuMs();
+            ~Count() { total += ThreadClock::cpuMs() - start; }
+        } count{engineThreadMs_};
+        return work();
+    }
 
 private:
     struct ScheduledPush {

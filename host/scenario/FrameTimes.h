@@ -45,8 +45,6 @@ public:
 
     // Milliseconds since `start` on the steady clock.
     static double msSince(std::chrono::steady_clock::time_point start);
-    // The calling thread's processor time so far, in milliseconds.
-    static double threadCpuMs();
 
 private:
     std::vector<Frame> slowest_;

@@ -64,7 +64,8 @@ bool ScenarioRunner::run(engine::Application& application) {
     peer_.servePictures(ZQServerConfig::getHttpBaseUrl(),
                         [this](const std::string& path) { return pictures_->answer(path); });
     // The package's pictures are not here: the client gets readable stand-ins where it asks for them.
-    engine::TextureCache::setStandInSource(&StandInPicture::packagedPng);
+    engine::TextureCache::setStandInSource(
+        [this](const std::string& path) { return peer_.asHostWork([&] { return StandInPicture::packagedPng(path); }); });
     peer_.loadScenario(scenario_.getPeerScript());
     peer_.setTrace(true);
     peer_.attach();
@@ -101,9 +102,9 @@ void ScenarioRunner::stepFrame() {
     peer_.waitIdle();
     double hostMs = FrameTimes::msSince(peerStart);
     const double peerInsideBefore = peer_.getEngineThreadMs();
-    const double frameStart = FrameTimes::threadCpuMs();
+    const double frameStart = ThreadClock::cpuMs();
     engine::Director::getInstance()->mainLoop(kFrameSeconds);
-    const double frameMs = FrameTimes::threadCpuMs() - frameStart;
+    const double frameMs = ThreadClock::cpuMs() - frameStart;
     const double peerInside = peer_.getEngineThreadMs() - peerInsideBefore;
     const auto afterStart = std::chrono::steady_clock::now();
     peer_.waitIdle();
@@ -244,9 +245,9 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
             takeSnapshot(step);
             return true;
         case ScenarioStep::Kind::WAIT:
-            return elapsed_ - stepStartedAt_ >= step.seconds - kFrameSeconds / 2;
+            return hasRunFor(step.seconds);
         case ScenarioStep::Kind::BACKGROUND:
-            if (elapsed_ - stepStartedAt_ < step.seconds - kFrameSeconds / 2) return false;
+            if (!hasRunFor(step.seconds)) return false;
             application_->applicationWillEnterForeground();
             return true;
         case ScenarioStep::Kind::PUSH:
@@ -320,11 +321,16 @@ std::string ScenarioRunner::failureOf(const ScenarioStep& step) const {
     return reason;
 }
 
+// Whether the current step has run that long (to the nearest frame).
+bool ScenarioRunner::hasRunFor(double seconds) const {
+    return elapsed_ - stepStartedAt_ >= seconds - kFrameSeconds / 2;
+}
+
 // A snapshot that waits for the screen to settle waits at most its time, then is taken anyway.
 bool ScenarioRunner::hasSettled(const ScenarioStep& step) {
     if (step.settle <= 0) return true;
     if (settling_.observe(*engine::Director::getInstance()->getRunningScene(), elapsed_)) return true;
-    if (elapsed_ - stepStartedAt_ < step.settle - kFrameSeconds / 2) return false;
+    if (!hasRunFor(step.settle)) return false;
     trace_.line(stepName(stepIndex_) + ": the screen did not settle within " + seconds(step.settle) +
                 "; the picture is taken as it is");
     return true;

@@ -96,6 +96,7 @@ private:
     bool happenedAnyway(const ScenarioStep& step) const;
     void notePendingStepsThatHappened();
     bool hasSettled(const ScenarioStep& step);
+    bool hasRunFor(double seconds) const;
     void takeSnapshot(const ScenarioStep& step);
     std::string failureOf(const ScenarioStep& step) const;
     std::size_t stepCount() const;

@@ -8,7 +8,7 @@ namespace zqhost {
 // The stand-in pictures already encoded, for the whole process: the same picture is asked for
 // again and again (the lobby's download, every table's cards), and encoding it is most of the host's
 // time in a frame, which would otherwise be counted against the client. A stand-in is drawn from its
-// file's name at one size, so those are its key. Main thread only.
+// file's name alone, so that is its key. Main thread only.
 class StandInPictureCache {
 public:
     // StandInPicture::png of the path, encoded once.

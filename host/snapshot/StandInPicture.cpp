@@ -39,11 +39,6 @@ const std::map<std::string, Rgb>& otherColours() {
     return colours;
 }
 
-std::string fileNameOf(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -546,6 +541,11 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 }  // namespace
+
+std::string StandInPicture::fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::vector<char> StandInPicture::png(const std::string& path) {
     if (subjectOf(path).kind == Kind::BOX) BoxedPictures::note(path);

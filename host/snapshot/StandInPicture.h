@@ -66,6 +66,8 @@ public:
     static bool colourOf(const std::string& word, Rgb& colour);
 
     static Subject subjectOf(const std::string& path);
+    // The file's name without its folders: all that the stand-in is drawn from.
+    static std::string fileNameOf(const std::string& path);
     // Draws the stand-in over the rectangle (0, 0, width, height) of the current user space, y down.
     static void draw(cairo_t* cr, const Subject& subject, double width, double height);
     // The stand-in of the file as PNG bytes, as a server would send the picture.

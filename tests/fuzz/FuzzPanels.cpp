@@ -135,7 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     step(kFrame);
     for (int answered = 0; answered < kMaxAnswers && !waitingRequests().empty(); ++answered) {
         const bool http = waitingRequests().front().name == "http";
-        const std::string id = takeWaitingRequest(waitingRequests().front().name);
+        const std::string id = waitingRequests().front().id;
+        waitingRequests().pop_front();
         deliver(http ? "responseReceiveResponseHttp" : "responseReceiveResponseSocket",
                 {{"requestId", id}, {asError ? "error" : "response", text}});
         step(kFrame);

@@ -3,6 +3,7 @@
 #include "bridge/NDKHelper.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "host/platform/ThreadClock.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQTokenVault.h"
 #include "net/ZQSocketClient.h"
@@ -36,8 +37,8 @@ void sendSocketRequest(const std::string& requestId, const std::string& method, 
 
 // Keeps the thread busy for that much of its processor time, as a slow frame of the client would.
 void busyFor(std::chrono::milliseconds time) {
-    const double until = zqhost::FrameTimes::threadCpuMs() + static_cast<double>(time.count());
-    while (zqhost::FrameTimes::threadCpuMs() < until) {
+    const double until = zqhost::ThreadClock::cpuMs() + static_cast<double>(time.count());
+    while (zqhost::ThreadClock::cpuMs() < until) {
     }
 }
 
