@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 using nlohmann::json;
@@ -124,7 +125,12 @@ void ZQGameManager::onNewPlayerJoin(ZQRoom* room, const json& data) {
     room->setTimeUntilStartWithData(roomData);
     const int32_t playerId = playerIdOf(data);
     if (room->getPlayer(playerId)) return;
-    const int32_t seat = ZQJson::getInt(data, "index");
+    const std::optional<int32_t> index = ZQJson::optStrictInt(data, "index");
+    if (!index) {
+        engine::log("new_player_join_room: the seat index is not a 32-bit integer; the join is ignored");
+        return;
+    }
+    const int32_t seat = *index;
     if (!room->isSeat(seat)) {
         engine::log("new_player_join_room: seat %d is not one of the room's %d; the join is ignored", seat,
                     room->getMaxNumberOfPlayers());
@@ -243,7 +249,12 @@ void ZQGameManager::joinRoomCallback(ZQJsonResponse* /*response*/) {
 }
 
 void ZQGameManager::onOwnerOffer(const json& data) {
-    offeredOwnerRoomId_ = ZQJson::getInt(data, "room_id");
+    const std::optional<int32_t> roomId = ZQJson::optStrictInt(data, "room_id");
+    if (!roomId) {
+        engine::log("ask_join_as_owner: the room id is not a 32-bit integer; the offer is dropped");
+        return;
+    }
+    offeredOwnerRoomId_ = *roomId;
     const int32_t players = ZQJson::getInt(data, "number_of_players");
     const int64_t requirement = ZQJson::getInt64(data, "requirement");
     presenter_->showConfirmation(

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <set>
 
 using nlohmann::json;
@@ -130,11 +131,13 @@ void ZQRoom::applySeats(const json& players) {
     std::set<int32_t> listed;
     size_t refused = 0;
     for (const auto& item : players.items()) {
-        const int32_t seat = ZQJson::leadingInt(item.key());
-        if (!isSeat(seat)) {
+        // A key without a number names no seat: read as 0 it would evict whoever sits at seat 0.
+        const std::optional<int32_t> key = ZQJson::optLeadingInt(item.key());
+        if (!key || !isSeat(*key)) {
             ++refused;
             continue;
         }
+        const int32_t seat = *key;
         listed.insert(seat);
         auto playerId = ZQJson::optInt(item.value(), "id");
         if (!playerId) {

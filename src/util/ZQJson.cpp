@@ -251,6 +251,13 @@ std::optional<int64_t> optInt64(const json& j, const char* key) {
     return convert<int64_t>(member(j, key), key, asInt64, 0, 1);
 }
 
+std::optional<int32_t> optStrictInt(const json& j, const char* key) {
+    const json* v = member(j, key);
+    int32_t out = 0;
+    if (!v || !isIntegral(*v) || !toInteger(*v, out)) return std::nullopt;
+    return out;
+}
+
 std::optional<float> optFloat(const json& j, const char* key) {
     const json* v = member(j, key);
     if (!v) return std::nullopt;
@@ -365,17 +372,23 @@ std::optional<std::tm> optServerDate(const json& j, const char* key) {
 }
 
 int32_t leadingInt(const std::string& text) {
+    return optLeadingInt(text).value_or(0);
+}
+
+std::optional<int32_t> optLeadingInt(const std::string& text) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
         ++i;
     }
+    const size_t firstDigit = i;
     int64_t value = 0;
     const int64_t limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         value = std::min(limit, value * 10 + (text[i] - '0'));
     }
+    if (i == firstDigit) return std::nullopt;
     if (negative) return static_cast<int32_t>(-value);
     return static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));
 }

@@ -55,6 +55,9 @@ const json& emptyArray();
 // it held.
 std::optional<int32_t> optInt(const json& j, const char* key);
 std::optional<int64_t> optInt64(const json& j, const char* key);
+// Only a JSON integer within the 32-bit range: a fraction, a float of any value, a text or a larger
+// integer give nothing, without a log line (the caller says what it refuses).
+std::optional<int32_t> optStrictInt(const json& j, const char* key);
 std::optional<float> optFloat(const json& j, const char* key);
 // The server's booleans, in the forms asFlag takes.
 std::optional<bool> optBool(const json& j, const char* key);
@@ -83,6 +86,8 @@ std::optional<std::tm> optServerDate(const json& j, const char* key);
 // A decimal integer from the leading digits of a text (an optional "-" first); 0 when there are
 // none, saturated to the 32-bit range. Map keys of the server ("3": ...) are read this way.
 int32_t leadingInt(const std::string& text);
+// The same reading, but nothing when no digit leads the text (after the optional sign).
+std::optional<int32_t> optLeadingInt(const std::string& text);
 
 // Arithmetic on numbers the server sends: sums and products stop at the 64-bit limits instead of
 // wrapping around (which is undefined), so a hostile amount shows as the largest amount, not as a

@@ -5,6 +5,8 @@
 #include "support/NodeQueries.h"
 #include "widgets/ZQDialogView.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t kMe = 7;
@@ -240,6 +242,28 @@ TEST_F(RoomPushesTest, TheOwnerOfferAsksAndConfirmsTheNewestOffer) {
     EXPECT_TRUE(peer.getSentRequests("accept_owner_other_room").empty());
 }
 
+TEST_F(RoomPushesTest, AnOwnerOfferWhoseRoomIdCannotBeReadIsDropped) {
+    push("ask_join_as_owner", {{"room_id", 31}, {"number_of_players", 2}, {"requirement", 500}});
+    for (const char* roomId : {static_cast<const char*>(nullptr), "null", "\"32\"", "32.5", "4294967296", "{}"}) {
+        SCOPED_TRACE(roomId ? roomId : "no room_id");
+        journal.clear();
+        json offer = {{"number_of_players", 3}, {"requirement", 1000}};
+        if (roomId) offer["room_id"] = json::parse(roomId);
+        const size_t linesBefore = log.size();
+        push("ask_join_as_owner", offer);
+        EXPECT_TRUE(journal.empty());
+        ASSERT_EQ(log.size(), linesBefore + 1);
+        EXPECT_NE(log.back().find("ask_join_as_owner: the room id is not a 32-bit integer; the offer is dropped"),
+                  std::string::npos)
+            << log.back();
+    }
+    peer.clearOutgoing();
+    presenter->dialogDelegate->didPressOk(nullptr);
+    std::vector<json> sent = peer.getSentRequests("accept_owner_other_room");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value("params", json()).value("to_room_id", 0), 31);
+}
+
 TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
     runLobby();
     push("player_receive_invitation_to_room",
@@ -273,18 +297,88 @@ TEST_F(RoomPushesTest, AnInvitationBannerJoinsTheRoomWhenItsButtonIsPressed) {
     EXPECT_TRUE(logged("invitation to a room of an unknown game dropped"));
 }
 
-TEST_F(RoomPushesTest, AJoinOnASeatTheTableDoesNotHaveIsRefused) {
+TEST_F(RoomPushesTest, AJoinOnASeatTheTableDoesNotHaveOrWhoseSeatCannotBeReadIsRefused) {
     table->setMaxNumberOfPlayers(4);
-    for (const int32_t index : {4, -1, 1000000}) {
-        SCOPED_TRACE(index);
+    table->setRequirement(1000);
+    const struct {
+        const char* index;  // the member's JSON text; null: no "index"
+        const char* logLine;
+    } cases[] = {
+        {"4", "seat 4 is not one of the room's 4; the join is ignored"},
+        {"-1", "seat -1 is not one of the room's 4"},
+        {"1000000", "seat 1000000 is not one of the room's 4"},
+        {nullptr, "the seat index is not a 32-bit integer; the join is ignored"},
+        {"null", "the seat index is not a 32-bit integer"},
+        {"\"2\"", "the seat index is not a 32-bit integer"},
+        {"2.5", "the seat index is not a 32-bit integer"},
+        {"0.5", "the seat index is not a 32-bit integer"},
+        {"2.0", "the seat index is not a 32-bit integer"},
+        {"4294967296", "the seat index is not a 32-bit integer"},
+        {"true", "the seat index is not a 32-bit integer"},
+        {"[1]", "the seat index is not a 32-bit integer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index ? c.index : "no index");
         journal.clear();
-        push("new_player_join_room", {{"room", roomOf(kTable)}, {"player", playerOf(9, "lan")}, {"index", index}});
+        json room = roomOf(kTable);
+        room["requirement"] = 5000;
+        json data = {{"room", room}, {"player", playerOf(9, "lan")}, {"bet", 300}};
+        if (c.index) data["index"] = json::parse(c.index);
+        const size_t linesBefore = log.size();
+        push("new_player_join_room", data);
+        ASSERT_EQ(log.size(), linesBefore + 1);
+        EXPECT_NE(log.back().find(c.logLine), std::string::npos) << log.back();
         EXPECT_EQ(table->getPlayer(9), nullptr);
+        EXPECT_EQ(table->getPlayerAtIndex(0), me);
+        EXPECT_EQ(table->getBetForPlayer(9), 0);
+        EXPECT_EQ(table->getRequirement(), 1000);
         EXPECT_TRUE(journal.empty());
     }
-    EXPECT_TRUE(logged("seat 4 is not one of the room's 4; the join is ignored"));
     push("new_player_join_room", {{"room", roomOf(kTable)}, {"player", playerOf(9, "lan")}, {"index", 3}});
     EXPECT_EQ(table->getPlayerAtIndex(3), ZQPlayerManager::getInstance()->getPlayer(9));
+}
+
+// Seat keys are read from their leading digits; a key with none names no seat, in a room push as in
+// a room answer, and must not take seat 0 from the signed-in player.
+TEST_F(RoomPushesTest, APlayersKeyWithoutLeadingDigitsIsSkipped) {
+    const struct {
+        const char* key;
+        int32_t seat;  // where player 9 sits; -1: not seated
+    } keys[] = {{"abc", -1}, {"", -1}, {"-", -1}, {"x3", -1}, {" 2", -1}, {"3x", 3}, {"2", 2}};
+    const struct {
+        const char* name;
+        std::function<ZQRoom*(const json& room)> apply;
+    } paths[] = {
+        {"room push",
+         [this](const json& room) {
+             push("room_is_playing", {{"room", room}});
+             return table.get();
+         }},
+        {"room answer",
+         [this](const json& room) {
+             manager->quickJoinRoom(table->getGame(), nullptr, nullptr);
+             answer(lastRequestId("quick_join_room"), room);
+             return manager->getCurrentRoom();
+         }},
+    };
+    for (const auto& path : paths) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(path.name) + " key \"" + k.key + "\"");
+            json room = roomOf(kTable);
+            room["max_number_of_players"] = 4;
+            room["players"] = {{"0", playerOf(kMe, "me")}, {k.key, playerOf(9, "lan")}};
+            const size_t linesBefore = log.size();
+            ZQRoom* applied = path.apply(room);
+            ASSERT_NE(applied, nullptr);
+            EXPECT_EQ(applied->getPlayerAtIndex(0), me);
+            ZQPlayer* lan = applied->getPlayer(9);
+            EXPECT_EQ(lan ? applied->getIndexOfPlayer(lan) : -1, k.seat);
+            const bool skipped = std::any_of(log.begin() + linesBefore, log.end(), [](const std::string& line) {
+                return line.find("1 players on seats that are not among the room's") != std::string::npos;
+            });
+            EXPECT_EQ(skipped, k.seat < 0);
+        }
+    }
 }
 
 TEST_F(RoomPushesTest, MalformedPushesChangeNothing) {

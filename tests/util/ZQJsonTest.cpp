@@ -184,4 +184,35 @@ TEST_F(ZQJsonTest, LeadingIntegersOfTextsSaturate) {
     for (const Case& c : cases) EXPECT_EQ(ZQJson::leadingInt(c.text), c.expected) << c.text;
 }
 
+TEST_F(ZQJsonTest, ATextWithoutLeadingDigitsHasNoLeadingInteger) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> expected;
+    } cases[] = {
+        {"3x", 3}, {"0", 0}, {"-0", 0}, {"-4", -4}, {"", std::nullopt}, {"abc", std::nullopt},
+        {"x1", std::nullopt}, {"-", std::nullopt}, {"+", std::nullopt}, {" 1", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZQJson::optLeadingInt(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST_F(ZQJsonTest, AStrictIntegerIsAJsonIntegerWithin32Bits) {
+    const struct {
+        const char* value;
+        std::optional<int32_t> expected;
+    } cases[] = {
+        {"2", 2}, {"-2147483648", std::numeric_limits<int32_t>::min()},
+        {"2147483647", std::numeric_limits<int32_t>::max()}, {"2147483648", std::nullopt},
+        {"4294967296", std::nullopt}, {"-2147483649", std::nullopt}, {"18446744073709551615", std::nullopt},
+        {"2.5", std::nullopt}, {"2.0", std::nullopt}, {"1e300", std::nullopt}, {"\"2\"", std::nullopt},
+        {"true", std::nullopt}, {"null", std::nullopt}, {"[2]", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const json j = json::parse(std::string(R"({"index": )") + c.value + "}");
+        EXPECT_EQ(ZQJson::optStrictInt(j, "index"), c.expected) << c.value;
+    }
+    EXPECT_EQ(ZQJson::optStrictInt(json::object(), "index"), std::nullopt);
+    EXPECT_EQ(ZQJson::optStrictInt(json::array({2}), "index"), std::nullopt);
+    EXPECT_TRUE(lines_.empty()) << "the caller logs what it refuses";
+}
+
 }  // namespace
