@@ -287,21 +287,25 @@ void ZQPlayerManager::restoreRoom(const json& roomData, bool taixiu) {
         engine::log("player manager: the player's room names no known game; not restored");
         return;
     }
-    ZQRoom* room = taixiu ? games->getTaixiuRoom() : games->getCurrentRoom();
+    // Held while the table hears of it: a table may drop the manager's reference.
+    engine::RefPtr<ZQRoom> room = taixiu ? games->getTaixiuRoom() : games->getCurrentRoom();
     // The room held for the same game is updated in place, whatever table the server now names.
     // The currency must agree as well: a room kept under the other currency's game object would
     // send the player's bets and moves in a currency he is not playing.
-    if (!ZQGameManager::isRoomOf(room, game)) {
+    const bool inPlace = ZQGameManager::isRoomOf(room.get(), game);
+    if (!inPlace) {
         room = ZQRoom::create(game);
         if (taixiu) {
-            games->setTaixiuRoom(room);
+            games->setTaixiuRoom(room.get());
         } else {
-            games->setCurrentRoom(room);
+            games->setCurrentRoom(room.get());
         }
     }
     room->updateWithData(roomData);
+    // A table showing the held room stays on screen; it redraws from the room's new seats.
+    if (inPlace) games->notifyRoomStateChange(game, room.get());
     games->showGameSceneForCurrentRoom();
-    notifyPlayerAlreadyInRoom(game, room);
+    notifyPlayerAlreadyInRoom(game, room.get());
 }
 
 void ZQPlayerManager::applyProfileField(const json& response, const char* key,

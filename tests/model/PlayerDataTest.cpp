@@ -1,12 +1,19 @@
 #include "SessionFixture.h"
 
 #include "model/ZQEvent.h"
+#include "model/ZQGameManagerObserver.h"
 #include "model/ZQGameSceneNotPersistBetweenDisconnect.h"
 #include "model/ZQNotification.h"
 #include "model/ZQRoom.h"
 #include "model/ZQTimeBonus.h"
+#include "support/NodeQueries.h"
 #include "table/ZQGameScene.h"
+#include "table/ZQPlayerCardsView.h"
 #include "widgets/ZQNotificationRunView.h"
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +30,32 @@ json timeRange(const char* start, const char* end) {
 ZQGameScene* tableOnTop() {
     auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getNextScene());
     return scene ? dynamic_cast<ZQGameScene*>(scene->getMainLayer()) : nullptr;
+}
+
+// The room-state notices the tables hear.
+class RoomStateJournal : public ZQGameManagerObserver {
+public:
+    void gameManagerRoomStateChange(ZQGame* game, ZQRoom* room) override {
+        lines.push_back("state " + game->getGameCode().asString() + "/" + game->getCurrencyType() + " room " +
+                        std::to_string(room->getId()));
+    }
+    std::vector<std::string> lines;
+};
+
+bool isShown(const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
+// The players the table's shown seats show.
+std::set<int> shownSeatIds(engine::Node* table) {
+    std::set<int> ids;
+    for (ZQPlayerCardsView* seat : testsupport::findAll<ZQPlayerCardsView>(table)) {
+        if (isShown(seat) && seat->getPlayerId() != 0) ids.insert(seat->getPlayerId());
+    }
+    return ids;
 }
 
 }  // namespace
@@ -69,6 +102,39 @@ TEST_F(PlayerDataTest, ARoomInTheAnswerReturnsThePlayerToHisTable) {
     ZQRoom* other = ZQGameManager::getInstance()->getCurrentRoom();
     EXPECT_NE(other, room);
     EXPECT_EQ(other->getGame(), ZQGameManager::getInstance()->getGame("tienlen", "test_money"));
+}
+
+TEST_F(PlayerDataTest, ARoomRestoredInPlaceRedrawsItsTable) {
+    json first = tienlenRoom(12);
+    first["players"]["1"] = {{"id", 20}, {"username", "an"}};
+    signInWithPassword(json{{"id", 7}, {"room", first}});
+    ZQGameScene* table = tableOnTop();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(shownSeatIds(table), (std::set<int>{7, 20}));
+
+    json other = tienlenRoom(15);
+    other["players"]["2"] = {{"id", 21}, {"username", "binh"}};
+    answerOwnData({{"id", 7}, {"room", other}});
+    ASSERT_EQ(tableOnTop(), table);
+    EXPECT_EQ(shownSeatIds(table), (std::set<int>{7, 21}));
+}
+
+TEST_F(PlayerDataTest, ATaixiuRoomRestoredInPlaceIsAnnouncedToItsScreens) {
+    RoomStateJournal states;
+    ZQGameManager::getInstance()->addObserver(&states);
+    signInWithPassword();
+    const json taixiuRoom = {{"id", 1}, {"game_code", "taixiu"}, {"currency_type", "money"}};
+    answerOwnData({{"id", 7}, {"taixiu_room", taixiuRoom}}, true);
+    ZQRoom* room = ZQGameManager::getInstance()->getTaixiuRoom();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(states.lines.empty()) << "a new room opens its screen instead";
+
+    json otherTable = taixiuRoom;
+    otherTable["id"] = 2;
+    answerOwnData({{"id", 7}, {"taixiu_room", otherTable}}, true);
+    EXPECT_EQ(ZQGameManager::getInstance()->getTaixiuRoom(), room);
+    EXPECT_EQ(states.lines, std::vector<std::string>{"state taixiu/money room 2"});
+    ZQGameManager::getInstance()->removeObserver(&states);
 }
 
 TEST_F(PlayerDataTest, UnknownGamesAreNotRestoredAndTaixiuNeedsTheFlag) {
