@@ -161,7 +161,7 @@ void ZQBaCayPlayer::logResult(const nlohmann::json& item) {
     } else {
         ZQCardGameSession::writeRoomLog(username + " có tổng điểm: " + points + ". Thắng được " + ZQUtils::formatMoney(change_));
     }
-    if (ZQJson::has(item, "money") && game_) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
+    ZQCardGameSession::applyBalance(game_, seated, item);
 }
 
 void ZQBaCayPlayer::resetGameData() {

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <optional>
 
 namespace ZQCardGameSession {
 
@@ -46,12 +47,16 @@ void logPlayersPastTheSeats(size_t listed) {
                 ZQRoom::kMaxSeats);
 }
 
+void applyBalance(const ZQGame* game, ZQPlayer* seated, const nlohmann::json& item) {
+    if (!seated || !game) return;
+    if (std::optional<int64_t> money = ZQJson::optInt64(item, "money")) {
+        seated->setMoney(*money, game->getCurrencyType());
+    }
+}
+
 void applySeatMoney(const ZQGame* game, int32_t playerId, const nlohmann::json& item, SeatMoney seatMoney) {
     ZQGameManager* manager = ZQGameManager::getInstance();
-    ZQPlayer* seated = manager->getPlayerInCurrentRoom(playerId);
-    if (seated && game && ZQJson::has(item, "money")) {
-        seated->setMoney(ZQJson::getInt64(item, "money"), game->getCurrencyType());
-    }
+    applyBalance(game, manager->getPlayerInCurrentRoom(playerId), item);
     ZQRoom* room = manager->getCurrentRoom();
     if (seatMoney == SeatMoney::WithMoneyOnTable && room && ZQJson::has(item, "money_on_table")) {
         room->setMoneyOnTableForPlayer(playerId, ZQJson::getInt64(item, "money_on_table"));

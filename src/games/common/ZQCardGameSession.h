@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+class ZQPlayer;
+
 // The one reader of a card round that every card game follows: which session push a message is,
 // the player ids, the records made from "players_data", card lists, seat money and room log lines.
 namespace ZQCardGameSession {
@@ -32,6 +34,10 @@ constexpr size_t kMaxHandCards = 13;
 // strings or name no card are left out, as is everything when the value is not an array, and the
 // card strings past a hand's kMaxHandCards.
 void fillCards(engine::Vector<ZQCard*>& list, const nlohmann::json& cardStrings);
+
+// The "money" (balance) of an item given to the seated player in the game's currency; a money that
+// does not read as a 64-bit integer leaves the balance as it was. Nothing without a player or game.
+void applyBalance(const ZQGame* game, ZQPlayer* seated, const nlohmann::json& item);
 
 enum class SeatMoney { BalanceOnly, WithMoneyOnTable };
 

@@ -79,8 +79,7 @@ void ZQMauBinhPlayer::updateWithResult(const nlohmann::json& record) {
     if (ZQJson::has(record, "result")) result_ = engine::Value(ZQJson::getString(record, "result"));
     change_ = ZQJson::getInt64(record, "change", change_);
     // A result without a balance leaves the seated player's as it is.
-    const bool carriesMoney = ZQJson::has(record, "money") && record.at("money").is_number();
-    if (carriesMoney) money_ = ZQJson::getInt64(record, "money", money_);
+    const bool carriesMoney = ZQJson::readInt64(record, "money", money_);
     moneyOnTable_ = ZQJson::getInt64(record, "money_on_table", 0);
     if (ZQJson::has(record, "result_type")) resultType_ = engine::Value(ZQJson::getString(record, "result_type"));
     hasResult_ = true;

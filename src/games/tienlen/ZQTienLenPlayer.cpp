@@ -113,8 +113,7 @@ void ZQTienLenPlayer::applyResultCards(const nlohmann::json& item) {
 }
 
 void ZQTienLenPlayer::applyResultMoney(const nlohmann::json& item) {
-    if (!ZQJson::has(item, "money")) return;
-    money_ = ZQJson::getInt64(item, "money", money_);
+    if (!ZQJson::readInt64(item, "money", money_)) return;
     ZQPlayer* seated = ZQGameManager::getInstance()->getPlayerInCurrentRoom(playerId_);
     if (seated && game_) seated->setMoney(money_, game_->getCurrencyType());
 }

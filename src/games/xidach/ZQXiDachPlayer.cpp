@@ -80,7 +80,7 @@ void ZQXiDachPlayer::logResult(const nlohmann::json& item) {
                              (change_ < 0 ? ". Thua mất " : ". Thắng được ") +
                              ZQUtils::formatMoney(change_ < 0 ? -change_ : change_);
     ZQCardGameSession::writeRoomLog(line);
-    if (game_ && ZQJson::has(item, "money")) seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
+    ZQCardGameSession::applyBalance(game_, seated, item);
 }
 
 // The cards are the card cache's shared objects: a face left up by another hand or an earlier round

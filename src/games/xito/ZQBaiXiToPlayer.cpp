@@ -1,5 +1,6 @@
 #include "games/xito/ZQBaiXiToPlayer.h"
 
+#include "games/common/ZQCardGameSession.h"
 #include "games/xito/ZQBaiXiToGame.h"
 #include "kit/YWCircleSprite.h"
 #include "model/ZQGameManager.h"
@@ -107,9 +108,7 @@ void ZQBaiXiToPlayer::updateWithResult(const nlohmann::json& item) {
     // The result's hand stays out of the log.
     engine::log("====PLAYER RESULT==== %d %s", static_cast<int>(playerId_), result_.asString().c_str());
     ZQPlayer* seated = ZQGameManager::getInstance()->getPlayerInCurrentRoom(ZQJson::getInt(item, "id", playerId_));
-    if (seated && game_ && ZQJson::has(item, "money")) {
-        seated->setMoney(ZQJson::getInt64(item, "money"), game_->getCurrencyType());
-    }
+    ZQCardGameSession::applyBalance(game_, seated, item);
 }
 
 void ZQBaiXiToPlayer::resetGameData() {

@@ -2,6 +2,7 @@
 
 #include "games/bacay/ZQBaCayGame.h"
 #include "games/bacay/ZQBaCayGameDelegate.h"
+#include "games/common/BalanceRows.h"
 
 #include <algorithm>
 
@@ -375,4 +376,12 @@ TEST_F(BaCayGameTest, StakesSideBetsAndTheChickenPotKeepSixtyFourBitsUpToTheRequ
     const std::vector<json> sent = peer.getSentRequests("bacay_hit_edge");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["params"].value("amount", int64_t{0}), 6000000000LL) << "accepting sends the offered amount";
+}
+
+TEST_F(BaCayGameTest, OnlyAMoneyTheReaderCanReadChangesTheBalance) {
+    open("bacay");
+    game->updateSession(session(json::array({hand(kOther, {"s 2", "h 3", "c 4"}, {0, 1, 2})})));
+    ZQBaCayPlayer* record = game->getPlayer(kOther);
+    balancerows::expectOnlyReadableMoneySetsTheBalance(other, "money", {{"id", kOther}, {"result", "win"}, {"change", 1}},
+                                                       [record](const json& item) { record->updateWithResult(item); });
 }

@@ -1,3 +1,4 @@
+#include "games/common/BalanceRows.h"
 #include "games/common/ZQCardGameSession.h"
 #include "games/common/ZQCardRoundRecord.h"
 #include "model/ZQGame.h"
@@ -114,6 +115,12 @@ TEST_F(CardGameSessionTest, AnItemWithoutAnIntegerIdIsSkippedAndMakesNoRecord) {
     EXPECT_EQ(removed, std::vector<int32_t>{7});
     EXPECT_EQ(balanceOf(9), 12);
     EXPECT_EQ(room->getMoneyOnTableForPlayer(9), 0);
+}
+
+TEST_F(CardGameSessionTest, OnlyAMoneyTheReaderCanReadChangesTheBalance) {
+    balancerows::expectOnlyReadableMoneySetsTheBalance(
+        ZQPlayerManager::getInstance()->getPlayer(7), "money", {{"id", 7}},
+        [this](const json& item) { ZQCardGameSession::applyPlayersData(game->players, json::array({item}), game.get()); });
 }
 
 TEST_F(CardGameSessionTest, SessionPushesAreTheGamesOwnAndNeedACurrentRoom) {

@@ -1,5 +1,6 @@
 #include "support/GameManagerFixture.h"
 
+#include "games/common/BalanceRows.h"
 #include "games/maubinh/ZQMauBinhGame.h"
 #include "games/maubinh/ZQMauBinhGameDelegate.h"
 #include "games/maubinh/ZQMauBinhPlayer.h"
@@ -231,26 +232,17 @@ TEST_F(MauBinhGameTest, ResultRecordFillsThePlayer) {
     EXPECT_TRUE(x->getUpCardsIndex()->empty());
 }
 
-TEST_F(MauBinhGameTest, AResultWithoutAMoneyNumberLeavesTheSeatedBalance) {
+TEST_F(MauBinhGameTest, OnlyAMoneyTheReaderCanReadChangesTheSeatedBalance) {
     game->updateSession({{"players_data", playersData({kX})}});
-    ZQPlayer* seated = ZQPlayerManager::getInstance()->getPlayer(kX);
-    seated->setMoney(5000000000LL, "money");
     ZQMauBinhPlayer* x = game->getPlayer(kX);
-    json missing = resultOf(kX);
-    missing.erase("money");
-    json null = resultOf(kX);
-    null["money"] = nullptr;
-    json text = resultOf(kX);
-    text["money"] = "88000";
-    for (const json& record : {missing, null, text}) {
-        SCOPED_TRACE(record.dump());
-        x->resetGameData();
-        x->updateWithResult(record);
-        EXPECT_TRUE(x->getHasResult());
-        EXPECT_EQ(seated->getMoney("money"), 5000000000LL);
-    }
-    x->updateWithResult(resultOf(kX));
-    EXPECT_EQ(seated->getMoney("money"), 88000);
+    json withoutMoney = resultOf(kX);
+    withoutMoney.erase("money");
+    balancerows::expectOnlyReadableMoneySetsTheBalance(ZQPlayerManager::getInstance()->getPlayer(kX), "money",
+                                                       withoutMoney, [x](const json& record) {
+                                                           x->resetGameData();
+                                                           x->updateWithResult(record);
+                                                           EXPECT_TRUE(x->getHasResult());
+                                                       });
 }
 
 TEST_F(MauBinhGameTest, FinishedFlagFollowsThePlayersData) {

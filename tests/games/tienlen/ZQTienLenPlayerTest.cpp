@@ -1,5 +1,7 @@
 #include "support/GameManagerFixture.h"
 
+#include "games/common/BalanceRows.h"
+
 #include "cards/ZQCardManager.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
@@ -231,4 +233,13 @@ TEST_F(TienLenPlayerSeatTest, ResultCardsLieAtTheHandsPlaceAgainstTheSeatsOuterE
     record->displayResult(empty);
     EXPECT_FALSE(record->getCurrentResultCardsView()->isVisible());
     EXPECT_FALSE(empty->hand->isVisible());
+}
+
+TEST_F(TienLenPlayerTest, OnlyAMoneyTheReaderCanReadChangesTheBalance) {
+    ZQTienLenPlayer* record = recordAmong(2);
+    balancerows::expectOnlyReadableMoneySetsTheBalance(ZQPlayerManager::getInstance()->getPlayer(8), "test_money",
+                                                       {{"id", 8}, {"rank", 0}, {"change", 1}}, [record](const json& item) {
+                                                           record->resetGameData();
+                                                           record->updateWithResult(item);
+                                                       });
 }

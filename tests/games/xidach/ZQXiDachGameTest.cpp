@@ -1,5 +1,6 @@
 #include "games/bacay/CardGameModelFixture.h"
 
+#include "games/common/BalanceRows.h"
 #include "games/xidach/ZQXiDachGame.h"
 #include "games/xidach/ZQXiDachGameDelegate.h"
 
@@ -217,4 +218,11 @@ TEST_F(XiDachGameTest, AResultWithoutCardsEmptiesTheHandAndANewHandStartsFaceDow
     EXPECT_FALSE(ZQCard::create("c a")->getIsUp()) << "the ace shown last round starts the new hand face down";
     const std::map<int, bool>* up = game->getPlayer(kMe)->getUpCardsIndex();
     EXPECT_EQ(up->count(0) ? up->at(0) : false, false);
+}
+
+TEST_F(XiDachGameTest, OnlyAMoneyTheReaderCanReadChangesTheBalance) {
+    deal({"s 2", "h 3"});
+    ZQXiDachPlayer* record = game->getPlayer(kOther);
+    balancerows::expectOnlyReadableMoneySetsTheBalance(other, "money", {{"id", kOther}, {"result", "win"}, {"change", 1}},
+                                                       [record](const json& item) { record->updateWithResult(item); });
 }

@@ -1,5 +1,6 @@
 #include "games/bacay/CardGameModelFixture.h"
 
+#include "games/common/BalanceRows.h"
 #include "games/xito/ZQBaiXiToGame.h"
 #include "games/xito/ZQBaiXiToGameDelegate.h"
 
@@ -231,4 +232,12 @@ TEST_F(BaiXiToGameTest, NoCardOfASessionOrResultReachesTheLog) {
     for (const char* text : {"\"s a\"", "\"h 9\"", "\"d j\"", "\"c 3\"", "\"h q\"", "\"cards\"", "card_type"}) {
         EXPECT_FALSE(logged(text)) << text;
     }
+}
+
+TEST_F(BaiXiToGameTest, OnlyAMoneyTheReaderCanReadChangesTheBalance) {
+    game->updateSession({{"players_data", {{{"id", kOther}}}}});
+    ZQBaiXiToPlayer* record = game->getPlayer(kOther);
+    ASSERT_NE(record, nullptr);
+    balancerows::expectOnlyReadableMoneySetsTheBalance(other, "money", {{"id", kOther}, {"result", "win"}, {"change", 1}},
+                                                       [record](const json& item) { record->updateWithResult(item); });
 }
