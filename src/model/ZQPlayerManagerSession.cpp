@@ -20,6 +20,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
+#include <optional>
+#include <string>
 
 using json = nlohmann::json;
 
@@ -42,6 +44,13 @@ std::string textOf(const engine::Value& value) {
 // The authentication object's texts: whatever the value holds, "" for none.
 std::string authText(const engine::Value& value) {
     return value.isNull() ? std::string() : value.asString();
+}
+
+// An end time that is not a date is left out rather than shown as the zero date.
+std::string maintenanceMessage(const std::string& endTime) {
+    const std::optional<std::tm> end = ZQUtils::serverDate(endTime);
+    if (!end) return "Hệ thống đang được bảo trì";
+    return "Hệ thống đang được bảo trì và sẽ hoàn tất vào lúc " + ZQUtils::formatTimeShowDateTime(*end);
 }
 
 }  // namespace
@@ -308,8 +317,7 @@ ZQDialogView* ZQPlayerManager::showAlert(const std::string& title, const std::st
 void ZQPlayerManager::handleMaintenanceNotice(const std::string& endTime) {
     if (getIsMantenance()) return;
     setIsMantenance(true);
-    const std::string end = ZQUtils::formatTimeShowDateTime(ZQUtils::timeFromUTCDateStringFromServer(endTime));
-    maintenanceAlert = showAlert("Bảo trì", "Hệ thống đang được bảo trì và sẽ hoàn tất vào lúc " + end);
+    maintenanceAlert = showAlert("Bảo trì", maintenanceMessage(endTime));
 }
 
 void ZQPlayerManager::handleOldVersionNotice(const json& error) {

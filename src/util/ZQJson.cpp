@@ -362,12 +362,8 @@ bool readString(const json& j, const char* key, engine::Value& field) {
 std::optional<std::tm> optServerDate(const json& j, const char* key) {
     auto text = optString(j, key);
     if (!text) return std::nullopt;
-    // The parser gives a zeroed time (day 0) for a text of another form.
-    std::tm date = ZQUtils::timeFromUTCDateStringFromServer(*text);
-    if (date.tm_mday == 0) {
-        engine::log("model: member \"%s\" is not a server date", key);
-        return std::nullopt;
-    }
+    std::optional<std::tm> date = ZQUtils::serverDate(*text);
+    if (!date) engine::log("model: member \"%s\" is not a server date", key);
     return date;
 }
 

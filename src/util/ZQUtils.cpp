@@ -282,6 +282,13 @@ std::tm ZQUtils::timeFromUTCDateStringFromServer(const std::string& text) {
     return parsed;
 }
 
+std::optional<std::tm> ZQUtils::serverDate(const std::string& text) {
+    const std::tm date = timeFromUTCDateStringFromServer(text);
+    // The parser gives a zeroed time (day 0) for a text of another form.
+    if (date.tm_mday == 0) return std::nullopt;
+    return date;
+}
+
 int64_t ZQUtils::utcSeconds(const std::tm& utcTime) {
     std::tm copy = utcTime;
     return static_cast<int64_t>(timegm(&copy));

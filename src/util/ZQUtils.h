@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -133,6 +134,8 @@ public:
     // --- Times (the server's dates are UTC) ---
     // "%Y-%m-%dT%H:%M:%SZ"; a text that does not parse gives a zeroed time.
     static std::tm timeFromUTCDateStringFromServer(const std::string& text);
+    // The same reading; nothing for a text that is not a date of that form.
+    static std::optional<std::tm> serverDate(const std::string& text);
     static int64_t utcSeconds(const std::tm& utcTime);
     static int64_t secondsUntilStringToTime(const std::tm& utcTime);
     static int64_t secondsUntilStringToTime(const std::tm& utcTime, int64_t now);

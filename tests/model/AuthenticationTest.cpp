@@ -237,6 +237,18 @@ TEST_F(AuthenticationTest, MaintenanceAndVersionRefusalsShowTheirAlertAndClose) 
     EXPECT_EQ(sent("startSocketConnection").size(), 1u);
 }
 
+TEST_F(AuthenticationTest, AMaintenanceEndThatIsNotADateIsLeftOutOfTheAlert) {
+    const json details[] = {json::object(), {{"end", ""}}, {{"end", "sáng mai"}}, {{"end", 1767000000}},
+                            {{"end", "2026-13-40T03:30:00Z"}}, {{"end", "2026-12-28T03:30:00Z trễ"}}};
+    for (const json& d : details) {
+        SCOPED_TRACE(d.dump());
+        client->socketManagerDidAuth(client->getSocketManager(), json(), {{"message", "err:maintenance"}, {"details", d}});
+        ASSERT_NE(players->maintenanceAlert, nullptr);
+        EXPECT_EQ(players->maintenanceAlert->getMessageLabel()->getString(), "Hệ thống đang được bảo trì");
+        players->maintenanceAlert->okPressed();
+    }
+}
+
 TEST_F(AuthenticationTest, AResponseWithNeedLogoutSignsInFirstThenLogsOut) {
     client->socketManagerDidAuth(client->getSocketManager(), authAnswer(), {{"message", "err:need_logout"}});
     EXPECT_EQ(sent("loginCallback").size(), 1u);
