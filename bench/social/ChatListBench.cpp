@@ -4,6 +4,7 @@
 // ZQRoom::kKeptLines messages; the larger sizes show what an unbounded room would cost.
 #include <benchmark/benchmark.h>
 
+#include "social/ZQMessageCell.h"
 #include "social/ZQTextHeightCache.h"
 #include "social/chat/ZQMessageView.h"
 
@@ -80,6 +81,34 @@ BENCHMARK(BM_ChatListReloadMeasured)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benc
 
 void BM_ChatListReloadRemembered(benchmark::State& state) { reloadChat(state, true); }
 BENCHMARK(BM_ChatListReloadRemembered)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// One chat row whose sender's name is as long as the argument in letters (Vietnamese ones, two bytes
+// each), shown anew on every iteration: the row lays the line out and colours the name.
+void BM_ChatRowLongSenderName(benchmark::State& state) {
+    ZQViewUtils::setScreenSize(engine::Size(1136, 640));
+    const int letters = static_cast<int>(state.range(0));
+    std::string name;
+    for (int i = 0; i < letters; ++i) name += i % 2 ? "ư" : "Đ";
+    engine::RefPtr<ZQPlayer> sender(ZQPlayer::create());
+    sender->setUsername(engine::Value(name));
+    std::vector<engine::RefPtr<ZQMessage>> messages;
+    for (const char* text : {"chào cả bàn", "Haha"}) {
+        messages.emplace_back(ZQMessage::create());
+        messages.back()->setPlayer(sender.get());
+        messages.back()->setMessage(engine::Value(text));
+    }
+    engine::RefPtr<ZQMessageCell> cell(ZQMessageCell::create(engine::Size(478, 60)));
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        cell->updateView(messages[++shown % messages.size()].get());
+        benchmark::DoNotOptimize(cell->getContentSize());
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    cell.reset();
+    engine::AutoreleasePool::getInstance()->clear();
+    state.SetItemsProcessed(state.iterations() * letters);
+}
+BENCHMARK(BM_ChatRowLongSenderName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

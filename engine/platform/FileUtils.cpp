@@ -98,12 +98,14 @@ void FileUtils::setWritablePath(const std::string& directory) {
     createDirectory(path);
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = path;
+    forgetFullPathsLocked();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(mutex_);
     searchPaths_.clear();
     for (const std::string& path : paths) searchPaths_.push_back(withTrailingSlash(path));
+    forgetFullPathsLocked();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -114,6 +116,7 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     } else {
         searchPaths_.push_back(directory);
     }
+    forgetFullPathsLocked();
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -124,17 +127,40 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 void FileUtils::setDefaultResourceRootPath(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
     defaultRoot_ = withTrailingSlash(path);
+    forgetFullPathsLocked();
+}
+
+void FileUtils::forgetFullPathsLocked() const {
+    foundPaths_.clear();
+    ++foundPathsEpoch_;
+}
+
+void FileUtils::forgetFullPaths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    forgetFullPathsLocked();
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (filename.empty()) return std::string();
     if (isAbsolutePath(filename)) return isRegularFile(filename) ? filename : std::string();
     std::vector<std::string> roots;
+    std::uint64_t epoch = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        auto found = foundPaths_.find(filename);
+        if (found != foundPaths_.end()) return found->second;
         roots = searchPaths_;
         roots.push_back(defaultRoot_);
+        epoch = foundPathsEpoch_;
     }
+    std::string fullPath = searchRoots(roots, filename);
+    if (fullPath.empty()) return fullPath;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (epoch == foundPathsEpoch_) foundPaths_.emplace(filename, fullPath);
+    return fullPath;
+}
+
+std::string FileUtils::searchRoots(const std::vector<std::string>& roots, const std::string& filename) {
     for (const std::string& root : roots) {
         std::string candidate = root + filename;
         if (isRegularFile(candidate)) return candidate;
@@ -202,16 +228,22 @@ bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::s
         ::unlink(temporary.c_str());
         return false;
     }
+    forgetFullPaths();
     syncDirectory(parentOf(fullPath));
     return true;
 }
 
+// A file written, renamed or removed may hide or uncover a remembered name, wherever it lies.
 bool FileUtils::removeFile(const std::string& fullPath) const {
-    return ::unlink(fullPath.c_str()) == 0;
+    if (::unlink(fullPath.c_str()) != 0) return false;
+    forgetFullPaths();
+    return true;
 }
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
-    return std::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
+    if (std::rename(oldFullPath.c_str(), newFullPath.c_str()) != 0) return false;
+    forgetFullPaths();
+    return true;
 }
 
 bool FileUtils::createDirectory(const std::string& path) const {
@@ -224,6 +256,7 @@ bool FileUtils::createDirectory(const std::string& path) const {
 bool FileUtils::removeDirectory(const std::string& path) const {
     std::error_code error;
     fs::remove_all(path, error);
+    forgetFullPaths();
     return !error && !isDirectoryExist(path);
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/base/Value.h"
 
+#include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     void setDefaultResourceRootPath(const std::string& path);
 
     // The path of an existing file, "" when not found. Absolute names are returned when they exist.
+    // A relative name's path is remembered once found, until the search paths, the default root or
+    // the writable path change or a file is written, renamed or removed here; a name not found is
+    // searched again, since its file may come later.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& path) const;
@@ -62,11 +67,18 @@ private:
     FileUtils();
 
     static std::string withTrailingSlash(const std::string& path);
+    static std::string searchRoots(const std::vector<std::string>& roots, const std::string& filename);
+    // With the lock held.
+    void forgetFullPathsLocked() const;
+    void forgetFullPaths() const;
 
     mutable std::mutex mutex_;
     std::string writablePath_;
     std::string defaultRoot_;
     std::vector<std::string> searchPaths_;
+    mutable std::unordered_map<std::string, std::string> foundPaths_;
+    // Counts the forgets, so that a search that ran across one does not remember what it found.
+    mutable std::uint64_t foundPathsEpoch_ = 0;
 };
 
 }  // namespace engine

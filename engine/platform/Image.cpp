@@ -51,8 +51,9 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
     format_ = detectFormat(data, length);
     filePath_.clear();
     bool decoded = false;
-    if (format_ == Format::PNG) decoded = ImageCodec::decodePng(data, length, kMaxSide, pixels_);
-    if (format_ == Format::JPG) decoded = ImageCodec::decodeJpeg(data, length, kMaxSide, pixels_);
+    const ImageCodec::Limits limits{kMaxSide, kMaxPixels};
+    if (format_ == Format::PNG) decoded = ImageCodec::decodePng(data, length, limits, pixels_);
+    if (format_ == Format::JPG) decoded = ImageCodec::decodeJpeg(data, length, limits, pixels_);
     if (!decoded) {
         format_ = Format::UNKNOWN;
         pixels_ = ImageCodec::Pixels();

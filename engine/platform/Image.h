@@ -17,6 +17,10 @@ public:
 
     // The largest width or height accepted, to keep a hostile header from asking for gigabytes.
     static constexpr int kMaxSide = 16384;
+    // The most pixels a decoded picture may hold (64 MiB of RGBA): a full-screen 2340x1080 background
+    // six times over, and as large as the largest texture most phones take (4096x4096). A header
+    // that declares more is refused before its pixels are allocated.
+    static constexpr std::size_t kMaxPixels = std::size_t{4096} * 4096;
 
     Image() = default;
 

@@ -52,7 +52,7 @@ struct PngReadJob {
     png_structp png = nullptr;
     png_infop info = nullptr;
     PngSource source;
-    int maxSide = 0;
+    ImageCodec::Limits limits;
     ImageCodec::Pixels* out = nullptr;
     std::vector<png_bytep> rows;
 
@@ -77,13 +77,14 @@ void configurePngTransforms(png_structp png, png_infop info, ImageCodec::Pixels&
 bool runPngRead(PngReadJob* job) {
     if (setjmp(png_jmpbuf(job->png))) return false;
     png_set_read_fn(job->png, &job->source, pngReadFromMemory);
-    png_set_user_limits(job->png, static_cast<png_uint_32>(job->maxSide), static_cast<png_uint_32>(job->maxSide));
+    const auto maxSide = static_cast<png_uint_32>(job->limits.maxSide);
+    png_set_user_limits(job->png, maxSide, maxSide);
     png_read_info(job->png, job->info);
     configurePngTransforms(job->png, job->info, *job->out);
     png_uint_32 width = png_get_image_width(job->png, job->info);
     png_uint_32 height = png_get_image_height(job->png, job->info);
     std::size_t stride = static_cast<std::size_t>(width) * 4;
-    if (width == 0 || height == 0 || png_get_rowbytes(job->png, job->info) != stride) return false;
+    if (!job->limits.admit(width, height) || png_get_rowbytes(job->png, job->info) != stride) return false;
     job->out->rgba.resize(stride * height);
     job->rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) job->rows[y] = job->out->rgba.data() + y * stride;
@@ -156,7 +157,7 @@ struct JpegReadJob {
     bool created = false;
     const unsigned char* data = nullptr;
     std::size_t length = 0;
-    int maxSide = 0;
+    ImageCodec::Limits limits;
     ImageCodec::Pixels* out = nullptr;
     std::vector<unsigned char> row;
 
@@ -193,11 +194,7 @@ bool runJpegRead(JpegReadJob* job) {
     job->created = true;
     jpeg_mem_src(cinfo, job->data, static_cast<unsigned long>(job->length));
     if (jpeg_read_header(cinfo, TRUE) != JPEG_HEADER_OK) return false;
-    if (cinfo->image_width == 0 || cinfo->image_height == 0 ||
-        cinfo->image_width > static_cast<JDIMENSION>(job->maxSide) ||
-        cinfo->image_height > static_cast<JDIMENSION>(job->maxSide)) {
-        return false;
-    }
+    if (!job->limits.admit(cinfo->image_width, cinfo->image_height)) return false;
     bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
     cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(cinfo);
@@ -274,7 +271,14 @@ bool validPixels(const ImageCodec::Pixels& in) {
 
 }  // namespace
 
-bool ImageCodec::decodePng(const unsigned char* data, std::size_t length, int maxSide, Pixels& out) {
+// The pixel count is what the decoded picture costs; a side is checked on its own too, so that one
+// absurd side is refused even where the other is 1.
+bool ImageCodec::Limits::admit(std::size_t width, std::size_t height) const {
+    const auto side = static_cast<std::size_t>(maxSide);
+    return width > 0 && height > 0 && width <= side && height <= side && width <= maxPixels / height;
+}
+
+bool ImageCodec::decodePng(const unsigned char* data, std::size_t length, const Limits& limits, Pixels& out) {
     out = Pixels();
     if (!data || length < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
     PngReadJob job;
@@ -284,21 +288,21 @@ bool ImageCodec::decodePng(const unsigned char* data, std::size_t length, int ma
     if (!job.info) return false;
     job.source.data = data;
     job.source.length = length;
-    job.maxSide = maxSide;
+    job.limits = limits;
     job.out = &out;
     if (runPngRead(&job)) return true;
     out = Pixels();
     return false;
 }
 
-bool ImageCodec::decodeJpeg(const unsigned char* data, std::size_t length, int maxSide, Pixels& out) {
+bool ImageCodec::decodeJpeg(const unsigned char* data, std::size_t length, const Limits& limits, Pixels& out) {
     out = Pixels();
     if (!data || length < 4) return false;
     JpegReadJob job;
     installJpegErrors(job.errors);
     job.data = data;
     job.length = length;
-    job.maxSide = maxSide;
+    job.limits = limits;
     job.out = &out;
     if (runJpegRead(&job)) return true;
     out = Pixels();

@@ -6,7 +6,7 @@
 namespace engine {
 
 // The libpng and libjpeg glue behind Image. Decoding fills RGBA8 pixels; every failure (corrupt or
-// truncated data, unsupported layout, oversize) returns false with nothing leaked.
+// truncated data, unsupported layout, beyond the limits) returns false with nothing leaked.
 class ImageCodec {
 public:
     struct Pixels {
@@ -16,8 +16,16 @@ public:
         std::vector<unsigned char> rgba;
     };
 
-    static bool decodePng(const unsigned char* data, std::size_t length, int maxSide, Pixels& out);
-    static bool decodeJpeg(const unsigned char* data, std::size_t length, int maxSide, Pixels& out);
+    // What a picture may be, read from its header before any pixel is allocated.
+    struct Limits {
+        int maxSide = 0;
+        std::size_t maxPixels = 0;
+
+        bool admit(std::size_t width, std::size_t height) const;
+    };
+
+    static bool decodePng(const unsigned char* data, std::size_t length, const Limits& limits, Pixels& out);
+    static bool decodeJpeg(const unsigned char* data, std::size_t length, const Limits& limits, Pixels& out);
     static bool encodePng(const Pixels& in, bool withAlpha, std::vector<unsigned char>& out);
     static bool encodeJpeg(const Pixels& in, int quality, std::vector<unsigned char>& out);
 };

@@ -1,6 +1,8 @@
 #include "engine/ui/Label.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 #include "engine/scene/Creation.h"
 #include "engine/ui/BitmapFont.h"
@@ -198,6 +200,7 @@ void Label::dropLetters() {
         if (letter) letter->removeFromParent();
     }
     letters_.clear();
+    letterColors_.clear();
 }
 
 void Label::placeLetters() {
@@ -236,6 +239,7 @@ Sprite* Label::getLetter(int index) {
     if (!letter) {
         letter.reset(Sprite::create());
         letter->setName(Utf8::substring(text_, static_cast<size_t>(index), 1));
+        letter->setColor(getLetterColor(index));
         addChild(letter.get());
         placeLetter(letter.get(), static_cast<size_t>(index));
     }
@@ -245,6 +249,24 @@ Sprite* Label::getLetter(int index) {
 Sprite* Label::findLetter(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= letters_.size()) return nullptr;
     return letters_[static_cast<size_t>(index)].get();
+}
+
+void Label::setLettersColor(int first, int count, const Color3B& color) {
+    const int64_t letters = static_cast<int64_t>(codePointCount_);
+    const auto begin = static_cast<size_t>(std::clamp<int64_t>(first, 0, letters));
+    const auto end = static_cast<size_t>(std::clamp<int64_t>(int64_t{first} + count, 0, letters));
+    if (begin >= end) return;
+    if (letterColors_.empty()) letterColors_.assign(codePointCount_, Color3B::WHITE);
+    std::fill(letterColors_.begin() + static_cast<std::ptrdiff_t>(begin),
+              letterColors_.begin() + static_cast<std::ptrdiff_t>(end), color);
+    for (size_t i = begin; i < std::min(end, letters_.size()); ++i) {
+        if (letters_[i]) letters_[i]->setColor(color);
+    }
+}
+
+const Color3B& Label::getLetterColor(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= letterColors_.size()) return Color3B::WHITE;
+    return letterColors_[static_cast<size_t>(index)];
 }
 
 }  // namespace engine

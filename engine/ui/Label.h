@@ -119,6 +119,14 @@ public:
     // The letter getLetter made at that index, or null; makes none.
     Sprite* findLetter(int index) const;
     bool hasLetters() const { return !letters_.empty(); }
+    // Colours the letters [first, first + count) that lie in the text, in one pass and without a sprite
+    // per letter; a renderer tints each letter by its colour as it would tint the letter's sprite.
+    // Sprites of letters in the range take the colour too, and a sprite made later starts with it.
+    // Colours are dropped when the text changes.
+    void setLettersColor(int first, int count, const Color3B& color);
+    // The colour setLettersColor gave the letter at `index`, else white (no tint).
+    const Color3B& getLetterColor(int index) const;
+    bool hasLetterColors() const { return !letterColors_.empty(); }
     // The lines as laid out: each one's first code point and its letters' x.
     const std::vector<TextLayout::Line>& getLayoutLines() const { return block_.lines; }
 
@@ -152,6 +160,8 @@ private:
     Size shadowOffset_;
     RefPtr<Sprite> background_;
     std::vector<RefPtr<Sprite>> letters_;
+    // Empty until a colour is set, then one per letter.
+    std::vector<Color3B> letterColors_;
     TextLayout::Block block_;
 };
 

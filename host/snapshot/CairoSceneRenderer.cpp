@@ -466,23 +466,29 @@ bool CairoSceneRenderer::drawLabel(const engine::Label& label) {
 }
 
 // One line in the current source; with `ink`, letters that have a sprite of their own (getLetter)
-// show in that sprite's colour and visibility instead.
+// show in that sprite's colour and visibility instead, and letters given a colour of their own
+// (setLettersColor) tinted by it, as their sprite would be.
 void CairoSceneRenderer::showLine(const engine::Label& label, const engine::TextLayout::Line& line, double x, double y,
                                   const Ink* ink) {
-    if (!label.hasLetters()) {
+    if (!label.hasLetters() && !label.hasLetterColors()) {
         cairo_move_to(cr_, x, y);
         cairo_show_text(cr_, line.text.c_str());
         return;
     }
     const std::vector<char32_t> letters = engine::Utf8::decode(line.text);
     for (std::size_t k = 0; k < letters.size() && k < line.letterX.size(); ++k) {
-        const engine::Sprite* own = label.findLetter(static_cast<int>(line.firstCodePoint + k));
+        const int index = static_cast<int>(line.firstCodePoint + k);
+        const engine::Sprite* own = label.findLetter(index);
         if (own && !own->isVisible()) continue;
-        if (own && ink) useInk(inkOfLetter(label, *own));
+        if (ink) useInk(own ? inkOfLetter(label, *own) : tinted(*ink, label.getLetterColor(index)));
         cairo_move_to(cr_, x + line.letterX[k], y);
         cairo_show_text(cr_, engine::Utf8::encode(letters[k]).c_str());
-        if (own && ink) useInk(*ink);
     }
+    if (ink) useInk(*ink);
+}
+
+CairoSceneRenderer::Ink CairoSceneRenderer::tinted(const Ink& ink, const engine::Color3B& tint) {
+    return Ink{ink.r * (tint.r / 255.0), ink.g * (tint.g / 255.0), ink.b * (tint.b / 255.0), ink.a};
 }
 
 // A letter's colour is the label's text colour tinted by the letter's own colour (and its label's,

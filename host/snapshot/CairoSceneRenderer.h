@@ -28,7 +28,7 @@ namespace zqhost {
 // A wireframe picture of the scene on cairo: sprites as their picture when they have one, otherwise
 // the readable stand-in of their file name (a card, chip, die or avatar; see StandInPicture) or a box
 // labelled with the picture's name; labels as text in their displayed colour and
-// opacity (each letter that has a sprite of its own in that letter's), bitmap-font labels in the bold
+// opacity (each letter that has a sprite or a colour of its own in that letter's), bitmap-font labels in the bold
 // face the engine measures them with; colour layers filled;
 // draw nodes' primitives drawn; progress timers show the part of their sprite
 // that their percentage gives; clipping nodes (by their stencil's shape), scroll views and
@@ -83,6 +83,7 @@ private:
                   const Ink* ink);
     static Ink inkOf(const engine::Label& label, const engine::Node& tinted);
     static Ink inkOfLetter(const engine::Label& label, const engine::Sprite& letter);
+    static Ink tinted(const Ink& ink, const engine::Color3B& tint);
     static Ink glyphInkOf(const engine::Label& label);
     void useInk(const Ink& ink);
     bool drawLayerColor(const engine::LayerColor& layer);

@@ -305,14 +305,16 @@ engine::Texture2D* ZQImageManager::textureFromResponse(engine::HttpResponse* res
 // decode again, and re-encoding them would cost the main thread more than the decode did. A cache
 // file needs no durability (one lost to a power cut is fetched again, a damaged one reads as a
 // miss), so the engine writer's fsyncs, which stalled frames for seconds when hundreds of pictures
-// arrived together, are skipped; the rename still keeps a half-written file from being seen.
+// arrived together, are skipped; the rename still keeps a half-written file from being seen, and goes
+// through FileUtils so that a path it remembered for the name gives way to the new picture.
 void ZQImageManager::writeCacheFile(const std::vector<char>& bytes, const std::string& key) {
     if (!isStorableCacheName(key)) return;
-    std::string temporary = engine::FileUtils::getInstance()->getWritablePath() + ".picture-cache.tmp";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string temporary = files->getWritablePath() + ".picture-cache.tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     bool written = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (file) written = std::fclose(file) == 0 && written;
-    if (written && std::rename(temporary.c_str(), cacheFilePath(key).c_str()) == 0) return;
+    if (written && files->renameFile(temporary, cacheFilePath(key))) return;
     std::remove(temporary.c_str());
     engine::log("cannot write the picture cache file %s", key.c_str());
 }

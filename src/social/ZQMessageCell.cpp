@@ -10,7 +10,6 @@
 
 #include "engine/ui/CreateWith.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 
@@ -35,9 +34,9 @@ void ZQMessageCell::updateView(ZQMessage* message) {
     if (message == message_.get()) return;
     setMessage(message);
     const std::string content = message ? message->getContent() : std::string();
-    // Changing the text drops the letters that the previous message coloured (emptied first, since an
-    // equal text would keep them), so only the sender's name is coloured here and the rest keeps the
-    // label's white. Both lengths count letters, not bytes.
+    // Changing the text drops the letter colours of the previous message (emptied first, since an equal
+    // text would keep them), so only the sender's name is coloured here and the rest keeps the label's
+    // white. Both lengths count letters, not bytes.
     label_->setString(std::string());
     label_->setString(content);
     label_->sizeToFitForMultilineText();
@@ -46,8 +45,6 @@ void ZQMessageCell::updateView(ZQMessage* message) {
     nameLength = std::min(nameLength, ZQUtils::stringLength(content));
     const engine::Color3B nameColour(ZQSocialLooks::kNameColor.r, ZQSocialLooks::kNameColor.g,
                                      ZQSocialLooks::kNameColor.b);
-    for (int index = 0; index < nameLength; ++index) {
-        if (engine::Sprite* letter = label_->getLabel()->getLetter(index)) letter->setColor(nameColour);
-    }
+    label_->getLabel()->setLettersColor(0, nameLength, nameColour);
     ZQUtils::setHeight(this, ZQUtils::getHeight(label_));
 }

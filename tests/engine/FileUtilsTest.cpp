@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 using engine::FileUtils;
 using engine::Value;
@@ -80,6 +81,75 @@ TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
 
     files->addSearchPath(second, true);
     EXPECT_EQ(files->fullPathForFilename("icon/a.png"), second + "icon/a.png");
+}
+
+// A name found once is answered from memory (a file removed behind FileUtils' back still answers);
+// a name not found is looked for again, as its file may come later (a download).
+TEST_F(FileUtilsTest, FoundNamesAreRememberedAndMissingOnesSearchedAgain) {
+    const std::string package = folder.path() + "package/";
+    files->createDirectory(package);
+    files->writeStringToFile("old", package + "card.png");
+    files->setSearchPaths({package});
+    ASSERT_EQ(files->fullPathForFilename("card.png"), package + "card.png");
+    std::filesystem::remove(package + "card.png");
+    EXPECT_EQ(files->fullPathForFilename("card.png"), package + "card.png");
+
+    EXPECT_EQ(files->fullPathForFilename("avatar.png"), "");
+    std::ofstream(package + "avatar.png") << "new";
+    EXPECT_EQ(files->fullPathForFilename("avatar.png"), package + "avatar.png");
+}
+
+// Each change that can move a name to another path, or remove it, makes it searched again: the
+// remembered path was the later search path's, and a stale answer would still be that one.
+TEST_F(FileUtilsTest, ARememberedPathIsForgottenWhenTheSearchOrItsFilesChange) {
+    const std::string front = folder.path() + "front/";
+    const std::string back = folder.path() + "back/";
+    const std::string other = folder.path() + "other/";
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"written to an earlier search path", [&] { files->writeStringToFile("new", front + "card.png"); },
+         front + "card.png"},
+        {"renamed into an earlier search path",
+         [&] {
+             std::ofstream(front + "card.tmp") << "new";
+             files->renameFile(front + "card.tmp", front + "card.png");
+         },
+         front + "card.png"},
+        {"removed", [&] { files->removeFile(back + "card.png"); }, ""},
+        {"its folder removed", [&] { files->removeDirectory(back); }, ""},
+        {"search paths set", [&] { files->setSearchPaths({other}); }, other + "card.png"},
+        {"search path added in front", [&] { files->addSearchPath(other, true); }, other + "card.png"},
+        {"default root set behind the removed file",
+         [&] {
+             std::filesystem::remove(back + "card.png");
+             files->setDefaultResourceRootPath(other);
+         },
+         other + "card.png"},
+        {"writable path set after the file went",
+         [&] {
+             std::filesystem::remove(back + "card.png");
+             files->setWritablePath(folder.path() + "writable");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(front);
+        files->createDirectory(front);
+        files->createDirectory(back);
+        files->createDirectory(other);
+        files->writeStringToFile("old", back + "card.png");
+        files->writeStringToFile("other", other + "card.png");
+        files->setDefaultResourceRootPath("");
+        files->setSearchPaths({front, back});
+        ASSERT_EQ(files->fullPathForFilename("card.png"), back + "card.png");
+        c.change();
+        EXPECT_EQ(files->fullPathForFilename("card.png"), c.expected);
+    }
 }
 
 TEST_F(FileUtilsTest, ReadsDictionaryPlistWithEveryType) {

@@ -9,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <zlib.h>
 
 using engine::FileUtils;
 using engine::Image;
@@ -40,6 +45,44 @@ RefPtr<Image> gradient(int width, int height) {
     RefPtr<Image> image = newImage();
     EXPECT_TRUE(image->initWithRawData(rgba.data(), rgba.size(), width, height));
     return image;
+}
+
+void putBigEndian(std::vector<unsigned char>& bytes, std::size_t at, uint32_t value, int width) {
+    for (int i = 0; i < width; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<unsigned char>(value >> (8 * (width - 1 - i)));
+    }
+}
+
+// The picture's frame header claims the size; the scan data stays that of the small picture.
+std::vector<unsigned char> jpegDeclaring(std::vector<unsigned char> jpeg, uint16_t width, uint16_t height) {
+    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+            putBigEndian(jpeg, i + 5, height, 2);
+            putBigEndian(jpeg, i + 7, width, 2);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// The header chunk with its checksum made again, so that only the size check can refuse it.
+std::vector<unsigned char> pngDeclaring(std::vector<unsigned char> png, uint32_t width, uint32_t height) {
+    putBigEndian(png, 16, width, 4);
+    putBigEndian(png, 20, height, 4);
+    const uLong crc = crc32(0, png.data() + 12, 17);
+    putBigEndian(png, 29, static_cast<uint32_t>(crc), 4);
+    return png;
+}
+
+// For a child process: its address space may grow by `room` bytes from here on, so that a picture
+// allocating what a hostile header declares runs out there instead of decoding or failing.
+void limitAddressSpaceGrowthTo(std::size_t room) {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + room;
+    const struct rlimit bound {limit, limit};
+    ::setrlimit(RLIMIT_AS, &bound);
 }
 
 class ImageTest : public ::testing::Test {
@@ -176,6 +219,35 @@ TEST_F(ImageTest, OversizeHeaderIsRefusedBeforeAllocating) {
     png[18] = 0x86;
     png[19] = 0xA0;
     EXPECT_FALSE(newImage()->initWithImageData(png.data(), png.size()));
+}
+
+// A picture whose header declares more pixels than the budget fails as a damaged one does, before its
+// pixels are allocated: with 64 MB to spare the process neither runs out nor holds the picture. A
+// full-screen background still decodes in that room.
+TEST_F(ImageTest, PicturesDeclaringMorePixelsThanTheBudgetFailWithoutTheirPixelsAllocated) {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"JPEG declaring 9223 x 15105", jpegDeclaring(encodedJpeg(8, 8), 9223, 15105), false},
+        {"JPEG declaring 4097 x 4096", jpegDeclaring(encodedJpeg(8, 8), 4097, 4096), false},
+        {"PNG declaring 16384 x 16384", pngDeclaring(encodedPng(1, 1), 16384, 16384), false},
+        {"PNG declaring 8192 x 4097", pngDeclaring(encodedPng(1, 1), 8192, 4097), false},
+        {"full-screen PNG of 2340 x 1080", encodedPng(2340, 1080), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                limitAddressSpaceGrowthTo(std::size_t{64} << 20);
+                RefPtr<Image> image = newImage();
+                const bool decoded = image->initWithImageData(c.bytes.data(), c.bytes.size());
+                std::_Exit(decoded == c.decodes && (image->getDataLen() > 0) == c.decodes ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST_F(ImageTest, TextureCacheKeysFilesByFullPath) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/ui/BitmapFont.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/NodeText.h"
@@ -89,6 +91,54 @@ TEST_F(LabelTest, LettersAreAddressedByCodePoint) {
     label->setString("Xì Tố");
     EXPECT_EQ(label->getStringLength(), 5);
     EXPECT_EQ(e->getParent(), nullptr);
+}
+
+TEST_F(LabelTest, ARangeOfLettersIsColouredWithoutASpriteEach) {
+    const engine::Color3B orange(253, 115, 60);
+    struct Case {
+        const char* name;
+        int first;
+        int count;
+        int expectedFirst;
+        int expectedEnd;
+    };
+    const int letters = 8;  // "Tiến Lên"
+    const Case cases[] = {
+        {"inside the text", 2, 3, 2, 5},
+        {"the whole text", 0, letters, 0, letters},
+        {"running past the end", 5, 100, 5, letters},
+        {"starting before the start", -2, 4, 0, 2},
+        {"a count that overflows an int", 1, INT_MAX, 1, letters},
+        {"past the end", letters, 3, 0, 0},
+        {"empty", 3, 0, 0, 0},
+        {"negative count", 3, -2, 0, 0},
+        {"before the start only", INT_MIN, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = Label::createWithTTF("Tiến Lên", FONT, 24);
+        label->setLettersColor(c.first, c.count, orange);
+        for (int i = -1; i <= letters; ++i) {
+            SCOPED_TRACE(i);
+            const bool coloured = i >= c.expectedFirst && i < c.expectedEnd;
+            EXPECT_EQ(label->getLetterColor(i), coloured ? orange : engine::Color3B::WHITE);
+        }
+        EXPECT_FALSE(label->hasLetters());
+        EXPECT_EQ(label->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(LabelTest, LetterColoursAndLetterSpritesAgreeAndGoWithTheText) {
+    Label* label = Label::createWithTTF("Tiến Lên", FONT, 24);
+    engine::Sprite* made = label->getLetter(1);
+    label->setLettersColor(0, 3, engine::Color3B::YELLOW);
+    EXPECT_EQ(made->getColor(), engine::Color3B::YELLOW);
+    EXPECT_EQ(label->getLetter(2)->getColor(), engine::Color3B::YELLOW);
+    EXPECT_EQ(label->getLetter(3)->getColor(), engine::Color3B::WHITE);
+
+    label->setString("Xì Tố");
+    EXPECT_FALSE(label->hasLetterColors());
+    EXPECT_EQ(label->getLetterColor(0), engine::Color3B::WHITE);
 }
 
 TEST_F(LabelTest, AlignmentMovesLettersInsideTheDimensions) {

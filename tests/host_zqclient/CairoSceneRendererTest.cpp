@@ -304,6 +304,45 @@ TEST_F(CairoSceneRendererTest, LettersWithASpriteOfTheirOwnShowItsColourAndVisib
     EXPECT_GT(inLetter(3, white), 30);
 }
 
+TEST_F(CairoSceneRendererTest, LettersColouredAsARangeShowAsLettersColouredOneByOne) {
+    struct Case {
+        const char* name;
+        engine::Color3B labelColour;
+        uint8_t opacity;
+        bool cascadeColour;
+    };
+    const Case cases[] = {
+        {"plain label", engine::Color3B::WHITE, 255, false},
+        {"tinted and faded label", engine::Color3B(120, 255, 200), 160, false},
+        {"label that cascades its tint", engine::Color3B(120, 255, 200), 255, true},
+    };
+    const engine::Color3B orange(253, 115, 60);
+    enum class Colouring { NONE, SPRITES, RANGE };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](Colouring colouring) {
+            scene_->removeAllChildren();
+            engine::Label* label = labelAt(scene_, "Đức Hưng nói", 100, 100);
+            label->setColor(c.labelColour);
+            label->setOpacity(c.opacity);
+            label->setCascadeColorEnabled(c.cascadeColour);
+            if (colouring == Colouring::RANGE) label->setLettersColor(0, 8, orange);
+            for (int i = 0; colouring == Colouring::SPRITES && i < 8; ++i) label->getLetter(i)->setColor(orange);
+            drawAndRead(0, 0);
+            std::vector<uint32_t> pixels;
+            for (int y = 640 - 100 - static_cast<int>(label->getContentSize().height); y < 640 - 100; ++y) {
+                for (int x = 100; x < 100 + static_cast<int>(label->getContentSize().width); ++x) {
+                    pixels.push_back(renderer_.pixelAt(x, y));
+                }
+            }
+            return pixels;
+        };
+        const std::vector<uint32_t> bySprites = draw(Colouring::SPRITES);
+        EXPECT_NE(bySprites, draw(Colouring::NONE));
+        EXPECT_EQ(draw(Colouring::RANGE), bySprites);
+    }
+}
+
 TEST_F(CairoSceneRendererTest, BitmapFontTextWithoutItsFontDrawsAtTheSizeItIsMeasuredAt) {
     struct Case {
         const char* font;

@@ -266,3 +266,24 @@ TEST_F(ImageManagerTest, PackagedPicturesAreLoadedThroughTheTextureCache) {
     EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(path), texture);
     EXPECT_EQ(images()->cacheImageResource(Value(writable + "absent.png")), nullptr);
 }
+
+// Where the writable folder is searched first (as for a device's downloaded updates), a picture the
+// manager writes there is what its name finds from then on, not an older copy found before.
+TEST_F(ImageManagerTest, ADownloadedPictureIsFoundByItsNameInPlaceOfAnOlderCopy) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    const std::string picture = url("/pic/face.png");
+    const std::string name = images()->getPathToCacheFile(Value(picture)).asString();
+    const std::string package = writable + "package/";
+    ASSERT_TRUE(files->createDirectory(package));
+    const std::vector<char> older = PictureServer::pngBytes(2, 2);
+    ASSERT_TRUE(files->writeDataToFile(older.data(), older.size(), package + name));
+    files->setSearchPaths({writable, package});
+    ASSERT_EQ(files->fullPathForFilename(name), package + name);
+
+    PictureAnswer downloaded;
+    images()->downloadImage(Value(picture), nullptr, recordInto(downloaded));
+    ASSERT_TRUE(runFramesUntil([&] { return downloaded.calls == 1; }));
+    EXPECT_EQ(files->fullPathForFilename(name), writable + name);
+    files->setSearchPaths(searchPaths);
+}

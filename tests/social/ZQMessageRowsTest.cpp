@@ -14,7 +14,6 @@
 #include "util/ZQViewUtils.h"
 
 #include "engine/ui/Label.h"
-#include "engine/ui/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,7 @@ protected:
         kept.emplace_back(made);
         return made;
     }
-    static engine::Color3B colourOf(YWLabel* label, int index) { return label->getLabel()->getLetter(index)->getColor(); }
+    static engine::Color3B colourOf(YWLabel* label, int index) { return label->getLabel()->getLetterColor(index); }
 };
 
 TEST_F(MessageRowsTest, InboxTitlesAndDescriptionsByType) {
@@ -180,6 +179,7 @@ TEST_F(MessageRowsTest, ChatRowColoursTheSendersNameByLetters) {
             SCOPED_TRACE(index);
             EXPECT_EQ(colourOf(cell->getLabel(), index), index < nameLength ? orange : white);
         }
+        EXPECT_FALSE(cell->getLabel()->getLabel()->hasLetters()) << "no sprite per letter";
     }
 }
 
