@@ -79,6 +79,7 @@ protected:
 
 TEST_F(OrganizeCardsViewTest, OpensOnlyOnThirteenDifferentCards) {
     EXPECT_EQ(openPanel("4d 2s 3h 5c 7s 9h jd kc as ah ac ad"), nullptr);
+    // A card twice would leave a hole in its row and its second sprite past the screen's edge.
     EXPECT_EQ(openPanel("4d 2s 3h 5c 7s 9h jd kc as ah ac ad ad"), nullptr);
     EXPECT_EQ(openPanel("4d 2s 3h 5c 7s 9h jd kc as ah ac ad 10s 10h"), nullptr);
     EXPECT_EQ(sentCount("maubinh_upload_cards"), 0);
