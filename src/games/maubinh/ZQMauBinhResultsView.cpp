@@ -31,7 +31,7 @@ constexpr int kOwn = 3;
 float big(float value) { return ZQViewUtils::sizeForMaxScale(value); }
 float small(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
-engine::Size cardsDataSize() { return engine::Size(small(230), small(214)); }
+engine::Size cardsDataSize() { return engine::Size(ZQViewUtils::sizeForXSize(230), ZQViewUtils::sizeForYSize(214)); }
 
 const char* const kRowsInOrder[] = {ZQMauBinhLogic::BottomPart, ZQMauBinhLogic::MiddlePart, ZQMauBinhLogic::TopPart};
 
