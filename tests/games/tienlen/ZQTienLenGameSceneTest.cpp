@@ -329,6 +329,21 @@ TEST_F(TienLenGameSceneTest, ANewRoundWithinTheResultClearsItAtOnceAndNoStaleCle
     EXPECT_TRUE(shown(table->getPlayBtn()));
 }
 
+TEST_F(TienLenGameSceneTest, CardsRaisedInANewRoundWithinTheResultStayRaisedPastItsFiveSeconds) {
+    ASSERT_NE(openTable(), nullptr);
+    startRound(kPlainHand, kMe);
+    pushSession(game, "finish", {{"results", {{{"id", kA}, {"rank", 0}, {"change", 2000}, {"cards", {"s 4"}}}}}});
+    settle(2);
+    room->setIsPlaying(true);
+    startRound({"s 4", "h 4", "d 8"}, kMe);
+    ZQHandCardsView* hand = table->getCurrentPlayerCardsView()->hand;
+    testsupport::tapNode(hand->getCardSprites().at(0));
+    settle(3.2);
+    EXPECT_TRUE(hand->isCardSpriteSelected(hand->getCardSprites().at(0)));
+    EXPECT_EQ(game->getCurrentPlayerRecord()->getSelectedCards()->size(), 1u);
+    EXPECT_EQ(hand->getCards().size(), 3u);
+}
+
 TEST_F(TienLenGameSceneTest, MoneyChangesShowOnTheSeatWithTheFreezeTexts) {
     ASSERT_NE(openTable(), nullptr);
     struct Case {
