@@ -18,7 +18,6 @@
 #include "engine/ui/CreateWith.h"
 
 #include <cmath>
-#include <cstdio>
 
 using engine::Vec2;
 
@@ -479,20 +478,16 @@ ZQHandCardsView* ZQHandCardsView::clone() const {
 }
 
 ZQCardSprite* ZQHandCardsView::getCardSpriteOfCard(ZQCard* card) const {
-    // The crash log gets the counts only: what a player holds stays out of every log.
-    char line[80];
-    std::snprintf(line, sizeof line, "num cards %d, num sprites %d", static_cast<int>(cards_.size()),
-                  static_cast<int>(cardSprites_.size()));
-    NativeHelper::getInstance()->logToCrashLog(line);
-    if (!card) {
-        return nullptr;
-    }
-    const std::string wanted = card->getCardString();
+    NativeHelper* crashLog = NativeHelper::getInstance();
+    const std::string wanted = card ? card->getCardString() : std::string();
+    crashLog->logToCrashLog("num cards " + std::to_string(cards_.size()) + ", num sprites " +
+                            std::to_string(cardSprites_.size()) + ", find card " + wanted);
+    ZQCardSprite* found = nullptr;
     for (ZQCardSprite* sprite : cardSprites_) {
         ZQCard* shown = sprite->getCard();
-        if (shown && shown->getCardString() == wanted) {
-            return sprite;
-        }
+        if (!shown) continue;
+        crashLog->logToCrashLog("ref count card " + std::to_string(shown->getReferenceCount()));
+        if (!found && card && shown->getReferenceCount() != 0 && shown->getCardString() == wanted) found = sprite;
     }
-    return nullptr;
+    return found;
 }

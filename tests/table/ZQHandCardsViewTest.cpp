@@ -11,6 +11,7 @@
 
 #include "engine/scene/Scene.h"
 
+#include "support/FakePlatformPeer.h"
 #include "support/FrameStepping.h"
 #include "support/NodeQueries.h"
 #include "support/TouchInjection.h"
@@ -238,4 +239,37 @@ TEST_F(HandCardsViewTest, FacesHighlightCloneAndLookUp) {
     view->clearAllCards();
     EXPECT_EQ(view->getHighlight(), nullptr);
     EXPECT_EQ(visibleCount(view), 0);
+}
+
+TEST_F(HandCardsViewTest, LookingACardUpLeavesItsBreadcrumbsInTheCrashLog) {
+    FakePlatformPeer peer;
+    ZQHandCardsView* view = hand(5, true);
+    view->setCards(cardsOf({"s 2", "h 3"}));
+    std::vector<std::string> refCounts;
+    for (ZQCardSprite* sprite : view->getCardSprites()) {
+        if (sprite->getCard()) refCounts.push_back("ref count card " + std::to_string(sprite->getCard()->getReferenceCount()));
+    }
+    ASSERT_EQ(refCounts.size(), 2u);
+    struct Case {
+        ZQCard* card;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {ZQCard::create("h 3"), "num cards 2, num sprites 5, find card h 3"},
+        {ZQCard::create("c 9"), "num cards 2, num sprites 5, find card c 9"},
+        {nullptr, "num cards 2, num sprites 5, find card "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        peer.clearOutgoing();
+        view->getCardSpriteOfCard(c.card);
+        peer.waitIdle();
+        std::vector<std::string> lines;
+        for (const nlohmann::json& envelope : peer.getOutgoing("logToCrashLog")) {
+            lines.push_back(envelope["calling_method_params"].value("message", ""));
+        }
+        std::vector<std::string> expected = {c.heading};
+        expected.insert(expected.end(), refCounts.begin(), refCounts.end());
+        EXPECT_EQ(lines, expected);
+    }
 }

@@ -27,9 +27,8 @@ const engine::Color4B& white() {
     return colour;
 }
 
-// Cards and banners scale with the seats they lie beside (the smaller ratio): on a wide screen the
-// horizontal ratio would make the rows taller than their view and push them over the next seat.
-float m(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// Cards and the banner follow the screen's width; on a wide screen the rows reach below their view.
+float x(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 ZQCardList listOf(const engine::Vector<ZQCard*>& cards) { return ZQCardList(cards.begin(), cards.end()); }
 
@@ -63,7 +62,7 @@ bool ZQMauBinhCardsDataView::initView(const engine::Size& size, int32_t playerId
     if (!YWNode::init()) return false;
     playerId_ = playerId;
     setContentSize(size);
-    cardSize_ = engine::Size(m(70), m(94));
+    cardSize_ = engine::Size(x(70), x(94));
     rows_.resize(3);
     rows_[0].part = ZQMauBinhLogic::TopPart;
     rows_[1].part = ZQMauBinhLogic::MiddlePart;
@@ -180,7 +179,7 @@ void ZQMauBinhCardsDataView::buildWhiteWinLbl() {
     whiteWinLbl_ = YWLabel::createWithTTF("THẮNG TRẮNG", kBoldFont, ZQViewUtils::fontSizeForSize(30));
     if (!whiteWinLbl_) return;
     whiteWinLbl_->setTextColor(engine::Color4B(0, 0, 0, 255));
-    whiteWinLbl_->setContentSize(engine::Size(m(283), m(63)));
+    whiteWinLbl_->setContentSize(engine::Size(x(283), x(63)));
     whiteWinLbl_->setBackgroundImage(kBannerPicture);
     whiteWinLbl_->setCenterAlignment();
     whiteWinLbl_->setVisible(false);
@@ -277,7 +276,7 @@ void ZQMauBinhCardsDataView::showFigures(float multiplier, int64_t change, engin
     figures_ = ZQMauBinhRowFigures::create(multiplier, change);
     if (!figures_) return;
     figures_->setName("figures of " + std::to_string(playerId_));
-    const float gap = m(6);
+    const float gap = ZQViewUtils::sizeForMinScale(6);
     const float x = figuresOnRight_ ? ZQUtils::getWidth(this) + gap : -gap - ZQUtils::getWidth(figures_.get());
     engine::Node* level = isMine() ? rowNamed(ZQMauBinhLogic::BottomPart)->node : beside;
     const engine::Vec2 inView(x, ZQUtils::getMaxY(level) - ZQUtils::getHeight(figures_.get()));

@@ -38,8 +38,7 @@ public:
 
     // The row's picture gets that opacity (0 to 255); nothing for another name or a row without cards.
     void setOpacityForPosition(const std::string& part, float opacity);
-    // The side of the view on which the figures of the rows and the aces stand (the right by default):
-    // the side away from the seat's avatar.
+    // The side of the view on which the figures of the rows and the aces stand (the right by default).
     void setFiguresOnRight(bool onRight) { figuresOnRight_ = onRight; }
     // One row on show with its hand type (and a running border for a type that pays more than 1),
     // and what the player won or lost on it (ZQMauBinhRowFigures) beside the view, level with the row,

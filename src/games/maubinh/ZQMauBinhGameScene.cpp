@@ -294,7 +294,7 @@ void ZQMauBinhGameScene::arrangeForMe(ZQMauBinhPlayer* record, bool standBy, dou
 
 void ZQMauBinhGameScene::showRowView(ZQMauBinhPlayer* record) {
     if (rowView_) return;
-    const engine::Size size(ZQViewUtils::sizeForMinScale(230), ZQViewUtils::sizeForMinScale(214));
+    const engine::Size size(x(230), y(214));
     rowView_ = ZQMauBinhCardsDataView::create(size, record->getPlayerId(), true,
                                               *record->getCardsData());
     if (!rowView_) return;

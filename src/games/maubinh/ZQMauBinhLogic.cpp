@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
+
+constexpr double kMultiplierBound = 1e9;
 
 using Rows = ZQMauBinhCardRows;
 
@@ -373,6 +376,15 @@ std::string ZQMauBinhLogic::translateTypeOfCards(const std::string& type) {
 
 engine::Color4B ZQMauBinhLogic::getColorForTypeOfCards(const std::string& type, const std::string& part) {
     return getMultiplierOfCardsFromType(type, part) > 1.0f ? kMultipliedColor : kPlainColor;
+}
+
+float ZQMauBinhLogic::boundedMultiplier(double multiplier) {
+    if (std::isnan(multiplier)) return 0;
+    return static_cast<float>(std::clamp(multiplier, -kMultiplierBound, kMultiplierBound));
+}
+
+int ZQMauBinhLogic::wholeChi(float multiplier) {
+    return static_cast<int>(std::trunc(boundedMultiplier(static_cast<double>(multiplier))));
 }
 
 std::string ZQMauBinhLogic::translateWhiteWinType(const std::string& type) {

@@ -88,6 +88,12 @@ public:
     static engine::Color4B getColorForTypeOfCards(const std::string& type, const std::string& part);
     static std::string translateWhiteWinType(const std::string& type);
 
+    // A multiplier the server sends, held within what an int shows (the server's are small whole
+    // numbers), so that it converts to a float and to whole chi without going out of range.
+    static float boundedMultiplier(double multiplier);
+    // The whole part of a multiplier, held as boundedMultiplier holds it; 0 for a NaN.
+    static int wholeChi(float multiplier);
+
     // Automatic arrangement.
     static ZQMauBinhGroupList getAllSubsetWithLength(const ZQCardList& cards, int size);
     static ZQMauBinhCalculateResult* putBiggestGroupToCorrectPartBigToSmall(ZQMauBinhCalculateResult* result);

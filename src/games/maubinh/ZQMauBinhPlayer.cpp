@@ -83,7 +83,7 @@ void ZQMauBinhPlayer::updateWithResult(const nlohmann::json& record) {
     moneyOnTable_ = ZQJson::getInt64(record, "money_on_table", 0);
     if (ZQJson::has(record, "result_type")) resultType_ = engine::Value(ZQJson::getString(record, "result_type"));
     hasResult_ = true;
-    totalMultiplier_ = static_cast<float>(ZQJson::getNumber(record, "multiplier", totalMultiplier_));
+    totalMultiplier_ = ZQMauBinhLogic::boundedMultiplier(ZQJson::getNumber(record, "multiplier", totalMultiplier_));
     isCollapse_ = ZQJson::getFlag(record, "is_collapsing", isCollapse_);
     winCollapseAll_ = ZQJson::getFlag(record, "win_collapse_all", winCollapseAll_);
     isValid_ = ZQJson::getFlag(record, "is_valid", isValid_);

@@ -19,7 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/CreateWith.h"
 
-#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kOwn = 3;
 float big(float value) { return ZQViewUtils::sizeForMaxScale(value); }
 float small(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
-engine::Size cardsDataSize() { return engine::Size(small(230), small(214)); }
+engine::Size cardsDataSize() { return engine::Size(ZQViewUtils::sizeForXSize(230), ZQViewUtils::sizeForYSize(214)); }
 
 const char* const kRowsInOrder[] = {ZQMauBinhLogic::BottomPart, ZQMauBinhLogic::MiddlePart, ZQMauBinhLogic::TopPart};
 
@@ -82,7 +82,7 @@ void ZQMauBinhResultsView::readAces() {
         const nlohmann::json result = player->getResultData();
         if (!result.is_object() || result.empty()) continue;
         const int32_t id = player->getPlayerId();
-        aceMultipliers_[id] = static_cast<float>(ZQJson::getNumber(result, "ace_multiplier"));
+        aceMultipliers_[id] = ZQMauBinhLogic::boundedMultiplier(ZQJson::getNumber(result, "ace_multiplier"));
         aceChanges_[id] = ZQJson::getInt64(result, "ace_change");
         if (aceMultipliers_[id] != 0) hasAces_ = true;
     }
@@ -96,7 +96,7 @@ void ZQMauBinhResultsView::sumRows() {
             auto found = player->compareData.find(row);
             if (found != player->compareData.end()) {
                 for (const auto& entry : found->second) {
-                    multiplier += static_cast<float>(ZQJson::getNumber(entry.second, "multiplier"));
+                    multiplier += ZQMauBinhLogic::boundedMultiplier(ZQJson::getNumber(entry.second, "multiplier"));
                     change = ZQJson::addSaturated(change, ZQJson::getInt64(entry.second, "change"));
                 }
             }
@@ -124,8 +124,7 @@ ZQMauBinhCardsDataView* ZQMauBinhResultsView::addCardsDataView(ZQMauBinhPlayer* 
     if (cardsDataViews_[static_cast<size_t>(side)]) cardsDataViews_[static_cast<size_t>(side)]->removeFromParent();
     seat->getParent()->addChild(view);
     placeBesideAvatar(view, seat, side);
-    // The top and right seats hold their rows left of the avatar.
-    view->setFiguresOnRight(side == kLeft || side == kOwn);
+    view->setFiguresOnRight(labelsOnRight(side));
     cardsDataViews_[static_cast<size_t>(side)] = view;
     return view;
 }
@@ -339,7 +338,7 @@ void ZQMauBinhResultsView::showFullResult() {
         seat->displayResultForce(engine::Value(resultWord(multiplier)), change, 0);
         hideBetChip(seat);
         if (multiplier == 0) continue;
-        const long whole = static_cast<long>(std::fabs(multiplier));
+        const int whole = std::abs(ZQMauBinhLogic::wholeChi(multiplier));
         const std::string caption = (multiplier > 0 ? "Thắng " : "Thua ") + std::to_string(whole) + " chi";
         seat->runChangeMoneyAnimation(change, caption, nullptr);
     }

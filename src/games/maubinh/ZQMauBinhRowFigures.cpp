@@ -1,5 +1,6 @@
 #include "games/maubinh/ZQMauBinhRowFigures.h"
 
+#include "games/maubinh/ZQMauBinhLogic.h"
 #include "kit/YWLabel.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -34,9 +35,7 @@ ZQMauBinhRowFigures* ZQMauBinhRowFigures::create(float multiplier, int64_t chang
 
 std::string ZQMauBinhRowFigures::chiText(float multiplier) {
     if (multiplier == 0 || std::isnan(multiplier)) return "Hoà";
-    // The server's multipliers are small whole numbers; a wild one is held to what an int shows.
-    const double whole = std::trunc(std::clamp(static_cast<double>(multiplier), -1e9, 1e9));
-    const std::string count = std::to_string(static_cast<int>(whole));
+    const std::string count = std::to_string(ZQMauBinhLogic::wholeChi(multiplier));
     return (multiplier > 0 ? "+" : "") + count + " Chi";
 }
 

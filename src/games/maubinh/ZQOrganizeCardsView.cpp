@@ -34,8 +34,10 @@ constexpr int kHandSize = 13;
 
 float w(float value) { return ZQViewUtils::sizeForXSize(value); }
 float h(float value) { return ZQViewUtils::sizeForYSize(value); }
-// The rows stand one above the other over most of the screen's height: their lengths follow the
-// smaller ratio, so that a wide screen (whose larger ratio is its width's) keeps them on the screen.
+float big(float value) { return ZQViewUtils::sizeForMaxScale(value); }
+// The rows stand one above the other over most of the screen's height: the cards and the lengths
+// between the rows follow the smaller ratio, so that a wide screen (whose larger ratio is its
+// width's) keeps the bottom row on the screen.
 float rowScale(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
@@ -105,7 +107,7 @@ void ZQOrganizeCardsView::buildRows() {
         row.area->setName(std::string("row-") + row.name);
         const float width = row.capacity == 3 ? w(378) : w(622);
         row.area->setContentSize(engine::Size(width, cardSize_.height));
-        ZQUtils::setX(row.area, rowScale(354));
+        ZQUtils::setX(row.area, big(354));
         if (above) {
             ZQUtils::setNodeUnderNode(above, row.area, rowScale(43));
         } else {
@@ -344,8 +346,8 @@ void ZQOrganizeCardsView::updateHandLabels() {
         row.label->setString(ZQMauBinhLogic::translateTypeOfCards(type));
         row.label->setTextColor(ZQMauBinhLogic::getColorForTypeOfCards(type, row.name));
         row.label->sizeToFit();
-        ZQUtils::setX(row.label, rowScale(354));
-        ZQUtils::setY(row.label, ZQUtils::getMaxY(row.area) + rowScale(2));
+        ZQUtils::setX(row.label, big(354));
+        ZQUtils::setY(row.label, ZQUtils::getMaxY(row.area) + big(2));
         row.label->setVisible(true);
     }
 }

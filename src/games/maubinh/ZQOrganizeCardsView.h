@@ -29,7 +29,9 @@ public:
     // Null unless the cards are thirteen different cards: the arrangement needs all of them.
     static ZQOrganizeCardsView* create(const engine::Size& size, ZQMauBinhGame* game,
                                        const engine::Vector<ZQCard*>& cards);
-    // Whether a hand can be arranged: thirteen cards, no card twice.
+    // Whether a hand can be arranged: thirteen cards, no card twice. A card's sprite is found by its
+    // card string, and a card dealt twice is one shared object: both its places would move one sprite,
+    // leaving a hole in a row and the other sprite outside the rows (on a narrow screen past its edge).
     static bool canArrange(const engine::Vector<ZQCard*>& cards);
     ~ZQOrganizeCardsView() override;
 

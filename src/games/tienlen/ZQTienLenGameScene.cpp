@@ -447,7 +447,9 @@ void ZQTienLenGameScene::cleanupViewAfterGame() {
     updateView();
 }
 
-// A new round ends the shown result at once: its pending clean-up goes, the seats are cleared now.
+// A new round ends the shown result at once: its pending clean-up goes, the seats are cleared now. A
+// clean-up left to run in the new round would empty the own hand and draw it again without the cards
+// the player has raised, while the round still holds them as the selection that "Đánh" sends.
 void ZQTienLenGameScene::endResults() {
     if (cleanupAction_) {
         stopAction(cleanupAction_);

@@ -4,6 +4,7 @@
 #include "games/tienlen/ZQTienLenGameScene.h"
 
 #include "bridge/NativeHelper.h"
+#include "cards/ZQCard.h"
 #include "games/tienlen/ZQTienLenGame.h"
 #include "games/tienlen/ZQTienLenPlayer.h"
 #include "kit/YWNode.h"
@@ -119,8 +120,8 @@ void ZQTienLenGameScene::cleanupAnimationUpdateCardsOnTable(ZQHandCardsView* mov
 void ZQTienLenGameScene::runAnimationMoveCardsOfBotToTable(ZQCard* card, ZQHandCardsView* targetView) {
     ZQHandCardsView* hand = currentPlayerCardsView_ ? currentPlayerCardsView_->hand : nullptr;
     if (!hand || !targetView) return;
-    // Which card flies is the player's own business: the crash log gets the movement only.
-    NativeHelper::getInstance()->logToCrashLog("move cards from bot to table");
+    const std::string cardString = card ? card->getCardString() : std::string();
+    NativeHelper::getInstance()->logToCrashLog("move cards " + cardString + " from bot to table");
     ZQCardSprite* sprite = hand->getCardSpriteOfCard(card);
     if (!sprite) return;
     ZQCardSprite* flying = sprite->clone();

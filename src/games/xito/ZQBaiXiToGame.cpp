@@ -61,8 +61,8 @@ void ZQBaiXiToGame::updateDataSpecificForGame(const nlohmann::json& game) {
 }
 
 void ZQBaiXiToGame::updateSession(const nlohmann::json& session) {
-    // The session holds every player's cards: only its phase reaches the log.
-    engine::log("XITO SESSION %s", ZQJson::getString(session, "phase").c_str());
+    engine::log("XITO SESSION...");
+    ZQUtils::printJson(session);
     phase = ZQJson::getString(session, "phase", phase);
     secondsUntilNextPhase = ZQJson::getNumber(session, "seconds_until_next_phase", secondsUntilNextPhase);
     if (ZQJson::isArrayMember(session, "players_data")) applyPlayersData(ZQJson::getArray(session, "players_data"));

@@ -77,15 +77,20 @@ TEST_F(MauBinhCardsDataViewTest, RowsAreNamedByTheirHandTypeWhateverTheOrderThey
     empty->displayResult("top", 1, 1000, true, overlay);
 }
 
+// On a wide screen too, the cards take their lengths from the screen's width.
 TEST_F(MauBinhCardsDataViewTest, RowsOverlapByAThirdOfACardFromTheTopEdge) {
+    useScreen(2340, 1080);
     ZQMauBinhCardsDataView* cards = view(kMe);
-    const float cardHeight = ZQViewUtils::sizeForMinScale(94);
+    const float widthRatio = 2340.0f / 1136;
+    const float cardHeight = 94 * widthRatio;
     EXPECT_FLOAT_EQ(ZQUtils::getMaxY(cards->getRow("top")), cards->getContentSize().height);
     EXPECT_FLOAT_EQ(ZQUtils::getY(cards->getRow("top")) - ZQUtils::getMaxY(cards->getRow("middle")), -cardHeight / 3);
-    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("top")), ZQViewUtils::sizeForMinScale(140));
-    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("bottom")), ZQViewUtils::sizeForMinScale(210));
+    EXPECT_FLOAT_EQ(ZQUtils::getHeight(cards->getRow("top")), cardHeight);
+    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("top")), 140 * widthRatio);
+    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getRow("bottom")), 210 * widthRatio);
     EXPECT_EQ(cards->getCardSprites("bottom").size(), 5u);
-    EXPECT_FLOAT_EQ(cards->getCardSprites("bottom").at(1)->getPositionX(), ZQViewUtils::sizeForMinScale(35));
+    EXPECT_FLOAT_EQ(cards->getCardSprites("bottom").at(1)->getPositionX(), 35 * widthRatio);
+    EXPECT_FLOAT_EQ(ZQUtils::getWidth(cards->getWhiteWinLbl()), 283 * widthRatio);
 }
 
 TEST_F(MauBinhCardsDataViewTest, OwnHandShowsTheRowInPlaceAnotherPlayersOneRowInTheMiddle) {
@@ -138,7 +143,7 @@ TEST_F(MauBinhCardsDataViewTest, TheAceStepLiftsEveryAceOnceAfterAnyOtherStep) {
         cards->displayAcesResult(2, 100, true, overlay);
         const engine::Vec2 topRow = cards->getRow("top")->getPosition();
         const engine::Vec2 bottomRow = cards->getRow("bottom")->getPosition();
-        const engine::Vec2 expected[] = {topRow, topRow + engine::Vec2(ZQViewUtils::sizeForMinScale(35), 0),
+        const engine::Vec2 expected[] = {topRow, topRow + engine::Vec2(ZQViewUtils::sizeForXSize(35), 0),
                                          bottomRow};
         int i = 0;
         for (ZQCardSprite* ace : cards->getAceCardSprites()) {

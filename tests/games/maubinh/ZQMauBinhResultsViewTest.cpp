@@ -190,7 +190,7 @@ TEST_F(MauBinhResultsViewTest, EachStepShowsWhatEveryPlayerWonOrLostBesideTheirR
     json results = plainResults({{"ace_multiplier", 2.0}, {"ace_change", 2000}});
     results[1].update({{"ace_multiplier", -2.0}, {"ace_change", -2000}});
     ZQMauBinhResultsView* view = resultsOf(results);
-    // The own seat and the left seat hold their rows right of the avatar, the top and right seats left of it.
+    // Every seat's figures stand right of its rows but the right seat's, which stand left of them.
     ZQMauBinhCardsDataView* me = view->getCardsDataView(3);
     ZQMauBinhCardsDataView* a = view->getCardsDataView(2);
     ZQMauBinhCardsDataView* b = view->getCardsDataView(1);
@@ -202,13 +202,13 @@ TEST_F(MauBinhResultsViewTest, EachStepShowsWhatEveryPlayerWonOrLostBesideTheirR
     };
     const Step steps[] = {
         {"SO CHI 1", "+1 Chi +1.000 yellow_text_bg.png right", "-1 Chi -1.000 pink_text_bg.png left",
-         "-1 Chi -1.000 pink_text_bg.png left", "+1 Chi +1.000 yellow_text_bg.png right"},
+         "-1 Chi -1.000 pink_text_bg.png right", "+1 Chi +1.000 yellow_text_bg.png right"},
         {"SO CHI 2", "+1 Chi +1.000 yellow_text_bg.png right", "Hoà 0 gray_text_bg.png left",
-         "-1 Chi -1.000 pink_text_bg.png left", "Hoà 0 gray_text_bg.png right"},
+         "-1 Chi -1.000 pink_text_bg.png right", "Hoà 0 gray_text_bg.png right"},
         {"SO CHI 3", "+1 Chi +1.000 yellow_text_bg.png right", "-1 Chi -1.000 pink_text_bg.png left",
-         "Hoà 0 gray_text_bg.png left", "Hoà 0 gray_text_bg.png right"},
+         "Hoà 0 gray_text_bg.png right", "Hoà 0 gray_text_bg.png right"},
         {"ĐẾM ÁT", "+2 Chi +2.000 yellow_text_bg.png right", "-2 Chi -2.000 pink_text_bg.png left",
-         "Hoà 0 gray_text_bg.png left", "Hoà 0 gray_text_bg.png right"},
+         "Hoà 0 gray_text_bg.png right", "Hoà 0 gray_text_bg.png right"},
         {"KẾT QUẢ TỔNG", "none", "none", "none", "none"},
     };
     for (const Step& step : steps) {
@@ -257,4 +257,35 @@ TEST_F(MauBinhResultsViewTest, ARowsChangesSumToTheMoneyLimitInsteadOfWrappingAr
     EXPECT_EQ(view->getRowChange("bottom", kMe), kMax);
     EXPECT_EQ(view->getRowChange("bottom", kA), kMin);
     EXPECT_FLOAT_EQ(view->runAnimation(), 16);
+}
+
+TEST_F(MauBinhResultsViewTest, MultipliersBeyondWhatAnIntShowsAreHeldAtItsReach) {
+    ASSERT_NE(openTable(), nullptr);
+    struct Case {
+        double multiplier;
+        const char* chi;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {1e20, "+1000000000 Chi", "Thắng 1000000000 chi"},
+        {-1e300, "-1000000000 Chi", "Thua 1000000000 chi"},
+        {2.5, "+2 Chi", "Thắng 2 chi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        json mine = result(kMe, c.multiplier, 1000, {}, {{"ace_multiplier", c.multiplier}, {"ace_change", 1000}});
+        mine["compare_data"] = {{"bottom", {{"8", {{"multiplier", c.multiplier}, {"change", 1000}}}}}};
+        ZQMauBinhResultsView* view = resultsOf({mine, result(kA, 0, 0, {})});
+        ZQMauBinhCardsDataView* rows = view->getCardsDataView(3);
+        view->showBottomPart();
+        ASSERT_NE(rows->getFigures(), nullptr);
+        EXPECT_EQ(rows->getFigures()->getChiLbl()->getString(), c.chi);
+        view->showAceResult();
+        ASSERT_NE(rows->getFigures(), nullptr);
+        EXPECT_EQ(rows->getFigures()->getChiLbl()->getString(), c.chi);
+        view->showFullResult();
+        EXPECT_EQ(table->getBottomSeat()->seatView->getChangeMoneyMessageLbl()->getString(), c.caption);
+        view->cleanupResultAnimation();
+        view->removeFromParent();
+    }
 }

@@ -79,6 +79,7 @@ protected:
 
 TEST_F(OrganizeCardsViewTest, OpensOnlyOnThirteenDifferentCards) {
     EXPECT_EQ(openPanel("4d 2s 3h 5c 7s 9h jd kc as ah ac ad"), nullptr);
+    // A card twice would leave a hole in its row and its second sprite past the screen's edge.
     EXPECT_EQ(openPanel("4d 2s 3h 5c 7s 9h jd kc as ah ac ad ad"), nullptr);
     EXPECT_EQ(openPanel("4d 2s 3h 5c 7s 9h jd kc as ah ac ad 10s 10h"), nullptr);
     EXPECT_EQ(sentCount("maubinh_upload_cards"), 0);
@@ -227,11 +228,16 @@ TEST_F(OrganizeCardsViewTest, AFailedUploadIsLoggedOnly) {
                              [](const std::string& line) { return line.find("displayError") == 0; }));
 }
 
-// Wide screens scale by a larger width ratio: the three rows and "Xong" still fit on the screen.
+// Wide screens scale by a larger width ratio: the rows start where the width puts them, and the three
+// rows and "Xong" still fit on the screen.
 TEST_F(OrganizeCardsViewTest, OnAWideScreenTheRowsStayOnTheScreenAndApart) {
     useScreen(2340, 1080);
     ZQOrganizeCardsView* panel = openPanel();
     ASSERT_NE(panel, nullptr);
+    for (const char* row : {"top", "middle", "bottom"}) {
+        EXPECT_FLOAT_EQ(ZQUtils::getX(panel->getRowArea(row)), 354 * 2340.0f / 1136) << row;
+        EXPECT_FLOAT_EQ(ZQUtils::getX(panel->getHandLabel(row)), 354 * 2340.0f / 1136) << row;
+    }
     const engine::Rect screen(engine::Vec2::ZERO, engine::Director::getInstance()->getVisibleSize());
     for (ZQCardSprite* card : panel->getCardSprites()) {
         const engine::Rect box = ZQUtils::rectOfNode(card);

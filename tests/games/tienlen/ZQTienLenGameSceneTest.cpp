@@ -218,15 +218,14 @@ TEST_F(TienLenGameSceneTest, AnotherSeatsMoveFliesInAsABlockAndAnOwnMoveCardByCa
             {"all_moves_of_current_turn", moves({{"s 8", "h 8"}})}});
     EXPECT_EQ(testsupport::findAll<ZQHandCardsView>(table->getTableNode()).size(), 2u);
 
-    // The signed-in player's pair flies card by card from the own hand; the crash log keeps no card.
+    // The signed-in player's pair flies card by card from the own hand, each card noted in the crash log.
     change({{"current_player_id_turn", kA}, {"turn_time", 20}, {"owner_id_of_cards_on_table", kMe},
             {"cards", {"s 3", "h 7", "d 9", "s k"}},
             {"all_moves_of_current_turn", moves({{"s 8", "h 8"}, {"c j", "h 2"}})}});
     EXPECT_EQ(testsupport::findAll<ZQCardSprite>(table->getTableNode()).size(), 4u * 11 + 2)
         << "two flying cards beside the pile, the previous play and their copies, 11 places each";
-    EXPECT_FALSE(crashLogHolds("c j"));
-    EXPECT_FALSE(crashLogHolds("h 2"));
-    EXPECT_TRUE(crashLogHolds("move cards from bot to table"));
+    EXPECT_TRUE(crashLogHolds("move cards c j from bot to table"));
+    EXPECT_TRUE(crashLogHolds("move cards h 2 from bot to table"));
     settle(ZQTienLenGameScene::kMoveSeconds + 0.05);
     EXPECT_EQ(testsupport::findAll<ZQCardSprite>(table->getTableNode()).size(), 22u);
     EXPECT_EQ(cardStrings(table->getPreviousCardsOnTableView()->getCards()), (std::vector<std::string>{"s 8", "h 8"}));
@@ -328,6 +327,21 @@ TEST_F(TienLenGameSceneTest, ANewRoundWithinTheResultClearsItAtOnceAndNoStaleCle
     settle(0.5);
     EXPECT_EQ(table->getCurrentPlayerCardsView()->hand->getCards().size(), 3u);
     EXPECT_TRUE(shown(table->getPlayBtn()));
+}
+
+TEST_F(TienLenGameSceneTest, CardsRaisedInANewRoundWithinTheResultStayRaisedPastItsFiveSeconds) {
+    ASSERT_NE(openTable(), nullptr);
+    startRound(kPlainHand, kMe);
+    pushSession(game, "finish", {{"results", {{{"id", kA}, {"rank", 0}, {"change", 2000}, {"cards", {"s 4"}}}}}});
+    settle(2);
+    room->setIsPlaying(true);
+    startRound({"s 4", "h 4", "d 8"}, kMe);
+    ZQHandCardsView* hand = table->getCurrentPlayerCardsView()->hand;
+    testsupport::tapNode(hand->getCardSprites().at(0));
+    settle(3.2);
+    EXPECT_TRUE(hand->isCardSpriteSelected(hand->getCardSprites().at(0)));
+    EXPECT_EQ(game->getCurrentPlayerRecord()->getSelectedCards()->size(), 1u);
+    EXPECT_EQ(hand->getCards().size(), 3u);
 }
 
 TEST_F(TienLenGameSceneTest, MoneyChangesShowOnTheSeatWithTheFreezeTexts) {

@@ -4,6 +4,8 @@
 #include "games/xito/ZQBaiXiToGame.h"
 #include "games/xito/ZQBaiXiToGameDelegate.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::vector<std::string> kFiveCards = {"s a", "h 9", "c k", "d 5", "s 7"};
@@ -221,16 +223,20 @@ TEST_F(BaiXiToGameTest, ErrorsOfTheFourRequestsAreShown) {
     EXPECT_EQ(peer.getSentRequests("baixito_bet_turn").back()["params"].value("bet_type", ""), "bet_half");
 }
 
-TEST_F(BaiXiToGameTest, NoCardOfASessionOrResultReachesTheLog) {
-    pushSession("baixito", "change", session(json::array({item(kMe, kFiveCards, 2), item(kOther, {"d j", "c 3"})})));
-    pushSession("baixito", "finish",
-                session(json::array({item(kOther, {"d j", "c 3", "h q"})}),
-                        {{"phase", "result_phase"},
-                         {"results", {{{"id", kOther}, {"result", "win"}, {"change", 10}, {"money", 20},
-                                       {"card_type", "pair"}}}}}));
-    ASSERT_TRUE(logged("XITO SESSION")) << "the sessions are still noted";
-    for (const char* text : {"\"s a\"", "\"h 9\"", "\"d j\"", "\"c 3\"", "\"h q\"", "\"cards\"", "card_type"}) {
-        EXPECT_FALSE(logged(text)) << text;
+TEST_F(BaiXiToGameTest, EverySessionIsLoggedWithItsCompactText) {
+    const json sessions[] = {
+        session(json::array({item(kMe, kFiveCards, 2), item(kOther, {"d j", "c 3"})})),
+        session(json::array({item(kOther, {"d j", "c 3", "h q"})}),
+                {{"phase", "result_phase"},
+                 {"results", {{{"id", kOther}, {"result", "win"}, {"change", 10}, {"money", 20}, {"card_type", "pair"}}}}}),
+    };
+    for (const json& each : sessions) {
+        log.clear();
+        pushSession("baixito", "change", each);
+        const auto heading = std::find(log.begin(), log.end(), "XITO SESSION...");
+        ASSERT_NE(heading, log.end());
+        ASSERT_NE(heading + 1, log.end());
+        EXPECT_EQ(*(heading + 1), each.dump());
     }
 }
 
