@@ -12,6 +12,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "table/ZQTableLinks.h"
+#include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -47,6 +48,7 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     if (!makeBarParts() || !background) return false;
     addChild(background);
     placeBarParts();
+    backBtn_->setVisible(!skin.backNeedsFullAssets || ZQSoundUtils::getInstance()->getMainLoadStatus());
     addMark(skin);
     addBarTaps();
     return true;

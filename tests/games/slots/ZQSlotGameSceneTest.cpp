@@ -305,6 +305,8 @@ TEST_F(SlotGameSceneTest, EachSkinOpensItsOwnScreen) {
         {queen, true, "ID: 7", "icon/queen_slot/"},
         {myNhan, false, "", "icon/mntq_slot/"},
     };
+    // The lobby has downloaded the full set of pictures, so every skin's bar has its back button.
+    ZQSoundUtils::getInstance()->setMainLoadStatus(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game->getGameCode().asString());
         ZQSlotGameScene* other = openSlot(c.game);
