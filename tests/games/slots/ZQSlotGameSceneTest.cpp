@@ -118,7 +118,7 @@ TEST_F(SlotGameSceneTest, ARefusedOrMalformedAnswerLeavesTheReelsAndTheBalanceAs
         const char* balance;
     };
     const Case cases[] = {
-        {"refused", json(), {{"message", "err:server_busy"}}, "1.000.000"},
+        {"refused", json(), {{"message", "err:not_enough_money"}}, "1.000.000"},
         {"four reels", fourReels, json(), "980.000"},
         {"no player", noPlayer, json(), "980.000"},
         {"wrong types", wrongTypes, json(), "980.000"},
@@ -141,6 +141,23 @@ TEST_F(SlotGameSceneTest, ARefusedOrMalformedAnswerLeavesTheReelsAndTheBalanceAs
     }
     testsupport::advance(3.0);
     EXPECT_EQ(spinsSent(), 4u) << "no automatic spin followed";
+}
+
+TEST_F(SlotGameSceneTest, AutomaticSpinningGoesOnAfterARefusalForAnyReasonButMoney) {
+    scene->didSelectAutoSpin(scene->getBottomView(), 4);
+    ASSERT_EQ(spinsSent(), 1u);
+    answerLast("slot_spin", json(), {{"message", "err:server_busy"}});
+    EXPECT_FALSE(scene->getIsSpinning()) << "the reels stop at once";
+    EXPECT_EQ(poker->autoSpinNum, 4) << "the refused spin is not counted";
+    EXPECT_EQ(scene->getBottomView()->getSpinBtn()->getPictureFile(), "icon/poker_slot/green_stop_auto_spin_btn.png");
+    testsupport::advance(1.1);
+    ASSERT_EQ(spinsSent(), 2u) << "the next automatic spin follows a second later";
+
+    answerLast("slot_spin", json(), {{"message", "err:not_enough_money"}});
+    EXPECT_EQ(poker->autoSpinNum, 0);
+    testsupport::advance(3.0);
+    EXPECT_EQ(spinsSent(), 2u);
+    EXPECT_EQ(scene->getBottomView()->getSpinBtn()->getPictureFile(), "icon/poker_slot/green_spin_btn.png");
 }
 
 TEST_F(SlotGameSceneTest, TheBigWinOverlayOpensFromTheThresholdCountsAndClosesItself) {

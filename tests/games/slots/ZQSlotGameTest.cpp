@@ -359,13 +359,39 @@ TEST_F(SlotModelTest, NotEnoughMoneyOnATestSpinStopsTestAutoSpinAndStillEndsTheS
     ASSERT_EQ(journal.size(), 2u);
     EXPECT_EQ(journal[0].rfind("displayError", 0), 0u);
     EXPECT_EQ(journal[1], "poker_slot/money game");
+}
 
-    // Any refusal stops automatic spinning, not only a want of money.
-    journal.clear();
-    poker->testAutoSpinNum = 5;
-    poker->spin();
-    answerLast("slot_spin_test", json(), {{"message", "err:server_busy"}});
-    EXPECT_EQ(poker->testAutoSpinNum, 0);
+// Only a want of money ends automatic spinning, and only in the mode the spin was sent in; any other
+// refusal leaves the counter as it was (a refused spin is not counted).
+TEST_F(SlotModelTest, OnlyARefusalForWantOfMoneyEndsAutomaticSpinning) {
+    poker->updateData(configuration("poker_slot"));
+    struct Case {
+        const char* message;
+        bool testPlay;
+        int32_t testAutoSpinsLeft;
+        int32_t realAutoSpinsLeft;
+    };
+    const Case cases[] = {
+        {"err:not_enough_money", false, 5, 0},
+        {"err:server_busy", false, 5, 2},
+        {"err:server_busy", true, 5, 2},
+        {"", true, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.message) + (c.testPlay ? " in test play" : " in real play"));
+        if (c.testPlay) {
+            poker->enterTestMode();
+        } else {
+            poker->enterNormalMode();
+        }
+        poker->testAutoSpinNum = 5;
+        poker->autoSpinNum = 2;
+        poker->spin();
+        answerLast(c.testPlay ? "slot_spin_test" : "slot_spin", json(), {{"message", c.message}});
+        EXPECT_EQ(poker->testAutoSpinNum, c.testAutoSpinsLeft);
+        EXPECT_EQ(poker->autoSpinNum, c.realAutoSpinsLeft);
+        EXPECT_TRUE(poker->hasNewResult);
+    }
 }
 
 TEST_F(SlotModelTest, ARefusedSpinGivesTheStakeBack) {
