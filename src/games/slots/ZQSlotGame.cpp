@@ -227,18 +227,15 @@ void ZQSlotGame::updateResultData(const json& result) {
 }
 
 void ZQSlotGame::applyResultData(const json& answer, bool testPlay) {
+    logSpinAnswer(answer);
     hasNewResult = true;
-    if (isEmptyAnswer(answer)) {
-        logSpinAnswer("no result");
-        return;
-    }
+    if (isEmptyAnswer(answer)) return;
     SpinResult result;
     if (!readResult(answer, result)) {
-        logSpinAnswer("malformed, dropped");
+        engine::log("slot answer of %s malformed, dropped", getGameCode().asString().c_str());
         autoSpinNumOfMode(testPlay) = 0;
         return;
     }
-    logSpinAnswer("total_win " + std::to_string(result.totalWin) + ", lines " + std::to_string(result.lines.size()));
     applyResult(result, testPlay);
 }
 
@@ -316,8 +313,8 @@ bool ZQSlotGame::readGrid(const json& reelsData, Grid& grid) const {
     return true;
 }
 
-void ZQSlotGame::logSpinAnswer(const std::string& summary) const {
-    engine::log("slot result of %s: %s", getGameCode().asString().c_str(), summary.c_str());
+void ZQSlotGame::logSpinAnswer(const json& answer) const {
+    ZQUtils::printJson(answer);
 }
 
 void ZQSlotGame::resetDataForGame() {
