@@ -189,9 +189,9 @@ void ZQSlotGameScene::didFinishSpinning(ZQPokerSlotReelsView*) {
     topView_->updateToActiveMode(game_.get());
     bottomView_->updateToActiveMode(game_.get());
     if (game_->totalWin > 0) bottomView_->displayAnimationWin();
-    // A bet without a threshold has no big win: the overlay would open on every result.
-    const int64_t threshold = game_->getBigWinThreshold(game_->bet);
-    if (game_->totalWin > 0 && threshold > 0 && game_->totalWin >= threshold) {
+    // A bet without a threshold (0) celebrates every win; a result without a win has no amount for
+    // the overlay to count up to its close.
+    if (game_->totalWin > 0 && game_->totalWin >= game_->getBigWinThreshold(game_->bet)) {
         bigWinView_->setVisible(true);
         bigWinView_->runBigWin(game_->totalWin, game_->totalJackpotWin > 0);
         return;

@@ -63,6 +63,7 @@ protected:
 };
 
 TEST_F(SlotGameSceneTest, ASpinTakesTheStakeAtOnceAndStopsOnTheServersGridWithItsWinningLine) {
+    poker->bigwinValues = {5000, 25000, 50000};
     EXPECT_EQ(shownBalance(), "1.000.000");
     pressSpin();
     ASSERT_EQ(spinsSent(), 1u);
@@ -82,7 +83,7 @@ TEST_F(SlotGameSceneTest, ASpinTakesTheStakeAtOnceAndStopsOnTheServersGridWithIt
     EXPECT_EQ(scene->getBottomView()->getWinLbl()->getString(), "4.000");
     EXPECT_FALSE(poker->hasNewResult);
     EXPECT_EQ(poker->totalWin, 0) << "the model forgot the result it showed";
-    EXPECT_FALSE(scene->getBigWinView()->isVisible()) << "the bet has no big-win threshold";
+    EXPECT_FALSE(scene->getBigWinView()->isVisible()) << "the win stays under the bet's big-win threshold";
 }
 
 TEST_F(SlotGameSceneTest, TheBetStepperStepsOverTheChipValuesBetweenSpins) {
@@ -190,12 +191,18 @@ TEST_F(SlotGameSceneTest, TheBigWinOverlayOpensFromTheThresholdCountsAndClosesIt
         EXPECT_TRUE(scene->getReelsView()->lineNamed("betline2")->isVisible());
     }
 
-    // Without a threshold for the bet a win never opens the overlay.
+    // A bet without a threshold has the threshold 0: every positive win opens the overlay, a result
+    // without a win does not.
     poker->bigwinValues = {5000};
-    pressSpin();
-    answerLast("slot_spin", spinAnswer({}, 10));
-    letTheReelsStop();
-    EXPECT_FALSE(scene->getBigWinView()->isVisible());
+    for (const Case& c : {Case{10, 0, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.win);
+        pressSpin();
+        answerLast("slot_spin", spinAnswer({}, c.win));
+        letTheReelsStop();
+        EXPECT_EQ(scene->getBigWinView()->isVisible(), c.opens);
+        testsupport::advance(2.1);
+        EXPECT_FALSE(scene->getBigWinView()->isVisible()) << "the overlay has closed itself";
+    }
 }
 
 TEST_F(SlotGameSceneTest, AutoSpinsFollowOneAnotherAndAPressBetweenThemStopsThem) {
