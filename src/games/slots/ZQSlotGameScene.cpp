@@ -23,6 +23,9 @@
 
 namespace {
 
+// The screen's own places follow its width, heights included; the free-spin message keeps its
+// proportions.
+float x(float value) { return ZQViewUtils::sizeForXSize(value); }
 float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 constexpr float kReelsY = 92;
@@ -63,18 +66,18 @@ bool ZQSlotGameScene::buildViews() {
     ZQUtils::setPaddingTop(this, topView_, 0);
     addChild(topView_);
     ZQUtils::setPaddingRight(this, multipleView_, 0);
-    ZQUtils::setY(multipleView_, s(kMultipleY));
+    ZQUtils::setY(multipleView_, x(kMultipleY));
     multipleView_->setVisible(false);
     multipleView_->setName("free_spin_multiple");
     addChild(multipleView_);
     reelsView_->setDelegate(this);
     ZQUtils::setHCenter(this, reelsView_);
-    ZQUtils::setY(reelsView_, s(kReelsY));
+    ZQUtils::setY(reelsView_, x(kReelsY));
     reelsView_->updateReels(skin.idleReels());
     addChild(reelsView_);
     helpView_->setGame(game_.get());
     ZQUtils::setHCenter(this, helpView_);
-    ZQUtils::setY(helpView_, s(kReelsY));
+    ZQUtils::setY(helpView_, x(kReelsY));
     helpView_->setVisible(false);
     helpView_->setName("slot_help");
     addChild(helpView_);

@@ -123,7 +123,7 @@ TEST_F(SlotBarsTest, ACaptionAndItsAmountStayASpaceApart) {
         const engine::Node* money = caption->getMoneyLbl();
         const float textEnd = text->getPositionX() + text->getContentSize().width * text->getScaleX();
         EXPECT_GE(money->getPositionX() - textEnd,
-                  ZQViewUtils::sizeForMinScale(ZQPokerSlotTextMoneyLbl::kGap) - 0.01f)
+                  ZQViewUtils::sizeForXSize(ZQPokerSlotTextMoneyLbl::kGap) - 0.01f)
             << c.text << " " << c.amount;
         EXPECT_LE(money->getPositionX() + money->getContentSize().width * money->getScaleX(),
                   caption->getContentSize().width + 0.01f)

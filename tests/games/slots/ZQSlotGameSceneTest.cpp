@@ -8,6 +8,7 @@
 #include "games/slots/ZQQueenSlotHelpView.h"
 #include "games/slots/ZQQueenSlotTopView.h"
 
+#include "games/slots/ZQPokerSlotAutoSpinSelectView.h"
 #include "games/slots/ZQPokerSlotBetLineView.h"
 #include "games/slots/ZQPokerSlotBigWinView.h"
 #include "games/slots/ZQPokerSlotBottomView.h"
@@ -316,6 +317,47 @@ TEST_F(SlotGameSceneTest, AStaleResultIsNotDrawnOnTheNextVisit) {
         for (const char* suit : {"s", "c", "h"}) result.push_back(std::string("icon/poker_slot/card/") + suit + "_" + value + ".png");
     }
     EXPECT_NE(shownCells(), result);
+}
+
+// On a wide screen the bars, the spin button, the picker and the screen's own places take the
+// screen's width ratio, heights included, so that they keep the proportions of the design screen;
+// the free-spin message keeps the smaller ratio.
+TEST_F(SlotGameSceneTest, OnAWideScreenTheBarsAndTheirPlacesFollowTheWidthRatio) {
+    ZQViewUtils::setScreenSize(engine::Size(2340, 1080));
+    ZQSlotGameScene* wide = openSlot(queen);
+    ASSERT_NE(wide, nullptr);
+    const float width = 2340.f / 1136.f;
+    const float smaller = 1080.f / 640.f;
+    ZQPokerSlotTopView* top = wide->getTopView();
+    ZQPokerSlotBottomView* bar = wide->getBottomView();
+    struct Case {
+        const char* label;
+        engine::Node* node;
+        float width;
+        float height;
+    };
+    const Case sizes[] = {
+        {"top bar", top, 1138 * width, 83 * width},
+        {"back button", top->getBackBtn(), 63 * width, 54 * width},
+        {"help button", top->getHelpBtn(), 74 * width, 56 * width},
+        {"bottom bar", bar, 1138 * width, 108 * width},
+        {"spin button", bar->getSpinBtn(), 180 * width, 98 * width},
+        {"bet stepper", bar->getBetVolumeBtn(), 170 * width, 40 * width},
+        {"bet caption", bar->getBetLbl(), 180 * width, 48 * width},
+        {"total bet caption", bar->getTotalBetLbl(), 180 * width, 80 * width},
+        {"auto-spin picker", bar->getAutoSpinSelectView(), 180 * width, 310 * width},
+        {"free-spin message", wide->getFreeSpinsLbl(), 1015 * smaller, 90 * smaller},
+    };
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(c.label);
+        EXPECT_NEAR(c.node->getContentSize().width, c.width, 0.5f);
+        EXPECT_NEAR(c.node->getContentSize().height, c.height, 0.5f);
+    }
+    EXPECT_NEAR(ZQUtils::getMaxY(top), 1080, 0.5f) << "the top bar stays against the top edge";
+    EXPECT_NEAR(ZQUtils::getY(wide->getReelsView()), 92 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getY(wide->getHelpView()), 92 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getY(wide->getMultipleView()), 108 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getY(bar->getSpinBtn()), 5 * width, 0.5f) << "centred in the bar";
 }
 
 TEST_F(SlotGameSceneTest, EachSkinOpensItsOwnScreen) {
