@@ -10,7 +10,8 @@
 
 namespace {
 
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// The bottom bar's ratio: the screen's width, heights included.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 constexpr float kFirstY = 18;
 constexpr float kLabelHeight = 40;

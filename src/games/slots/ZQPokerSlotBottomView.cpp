@@ -19,8 +19,9 @@
 
 namespace {
 
-// The bar spans the screen; what it holds keeps its proportions, so wide screens leave the reels room.
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// Lengths follow the screen's width, heights included: the bar and all it holds keep the proportions
+// of the design screen.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 const engine::Color4B kGold(251, 217, 93, 255);
 constexpr const char* kWinParticle = "particle/normalwin.plist";
@@ -38,7 +39,7 @@ ZQPokerSlotSpinBtn* ZQPokerSlotBottomView::createSpinBtn(const ZQSlotSkin& skin)
 
 bool ZQPokerSlotBottomView::init(const ZQSlotSkin& skin) {
     if (!YWNode::init()) return false;
-    setContentSize(engine::Size(ZQViewUtils::sizeForXSize(1138), s(kHeight)));
+    setContentSize(engine::Size(s(1138), s(kHeight)));
     autoSpinSelectView_ = ZQPokerSlotAutoSpinSelectView::create();
     YWSprite* background =
         ZQSlotPictures::sprite("icon/poker_slot/gold_bottombar.png", getContentSize(), skin.remotePictures);

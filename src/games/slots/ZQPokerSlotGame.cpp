@@ -3,6 +3,7 @@
 #include "bridge/NativeHelper.h"
 #include "engine/base/Log.h"
 #include "games/tienlen/ZQTienLenLogic.h"
+#include "util/ZQLogMask.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,9 +67,9 @@ std::vector<std::string> ZQPokerSlotGame::skinAssetFiles() const {
     return files;
 }
 
-// The cells are playing cards: the crash log gets the summary only.
-void ZQPokerSlotGame::logSpinAnswer(const std::string& summary) const {
-    NativeHelper::getInstance()->logToCrashLog("pokerslotresult " + summary);
+// The crash report of the platform carries the last poker answers.
+void ZQPokerSlotGame::logSpinAnswer(const nlohmann::json& answer) const {
+    NativeHelper::getInstance()->logToCrashLog("pokerslotresult " + ZQLogMask::maskedDump(answer));
 }
 
 void ZQPokerSlotGame::willClearOutdatedAssets() {

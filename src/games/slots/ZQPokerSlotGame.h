@@ -27,7 +27,7 @@ protected:
     std::vector<std::string> skinAssetFiles() const override;
     const char* assetsVersionKeyPrefix() const override { return "poker_slot_assets_version_key"; }
     bool readsScatter() const override { return true; }
-    void logSpinAnswer(const std::string& summary) const override;
+    void logSpinAnswer(const nlohmann::json& answer) const override;
     void willClearOutdatedAssets() override;
     void didEnterTestMode() override;
 };

@@ -15,7 +15,8 @@
 
 namespace {
 
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// The bottom bar's ratio: the screen's width, heights included.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 std::string pictureOf(const char* name, bool active) {
     const std::string file = std::string("icon/poker_slot/") + name + ".png";

@@ -11,7 +11,8 @@
 
 namespace {
 
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// The bottom bar's ratio: the screen's width, heights included.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "model/ZQPlayer.h"
 #include "model/ZQPlayerManager.h"
 #include "table/ZQTableLinks.h"
+#include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -19,8 +20,9 @@
 
 namespace {
 
-// The bar spans the screen; what it holds keeps its proportions.
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// Lengths follow the screen's width, heights included: the bar and all it holds keep the proportions
+// of the design screen.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 constexpr const char* kTestPlay = "icon/poker_slot/gold_test_play_btn.png";
 constexpr const char* kRealPlay = "icon/poker_slot/gold_real_play_btn.png";
@@ -42,11 +44,12 @@ bool ZQPokerSlotTopView::init(const ZQSlotSkin& skin) {
     if (!YWNode::init()) return false;
     remotePictures_ = skin.remotePictures;
     showsTopUp_ = skin.showsTopUp;
-    setContentSize(engine::Size(ZQViewUtils::sizeForXSize(1138), s(kHeight)));
+    setContentSize(engine::Size(s(1138), s(kHeight)));
     YWSprite* background = ZQSlotPictures::sprite("icon/poker_slot/gold_topbar.png", getContentSize(), remotePictures_);
     if (!makeBarParts() || !background) return false;
     addChild(background);
     placeBarParts();
+    backBtn_->setVisible(!skin.backNeedsFullAssets || ZQSoundUtils::getInstance()->getMainLoadStatus());
     addMark(skin);
     addBarTaps();
     return true;
@@ -126,7 +129,7 @@ void ZQPokerSlotTopView::addMark(const ZQSlotSkin& skin) {
         if (!label) return;
         label->sizeToFit();
         ZQUtils::setHCenter(this, label);
-        ZQUtils::setPaddingTop(this, label, s(10));
+        ZQUtils::setPaddingTop(this, label, ZQViewUtils::sizeForYSize(10));
         mark_ = label;
     }
     if (mark_) addChild(mark_);

@@ -10,7 +10,8 @@
 
 namespace {
 
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// The bottom bar's ratio: the screen's width, heights included.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 constexpr const char* kMinus = "icon/poker_slot/gold_minus_btn.png";
 constexpr const char* kPlus = "icon/poker_slot/gold_plus_btn.png";

@@ -20,6 +20,7 @@ namespace {
 
 constexpr size_t kReelCount = 5;
 constexpr size_t kRowCount = 3;
+constexpr const char* kNotEnoughMoneyError = "err:not_enough_money";
 
 std::vector<int64_t> amountList(const json& data, const char* key, const std::vector<int64_t>& fallback) {
     if (!ZQJson::isArrayMember(data, key)) return fallback;
@@ -203,8 +204,8 @@ void ZQSlotGame::spinCallback(ZQJsonResponse* response, const PendingSpin& spin)
     notifyGameChange();
 }
 
-// A refused spin took nothing: its stake returns to the balance it came from, and automatic
-// spinning stops whatever the reason.
+// A refused spin took nothing: its stake returns to the balance it came from. Only a want of money
+// ends automatic spinning; after any other refusal the next automatic spin follows as usual.
 void ZQSlotGame::refuseSpin(const json& error, const PendingSpin& spin) {
     if (spin.stake > 0) {
         if (spin.testPlay) {
@@ -214,7 +215,7 @@ void ZQSlotGame::refuseSpin(const json& error, const PendingSpin& spin) {
         }
     }
     if (spin.leaveCount != leaveCount_) return;
-    autoSpinNumOfMode(spin.testPlay) = 0;
+    if (ZQJson::getStringRef(error, "message") == kNotEnoughMoneyError) autoSpinNumOfMode(spin.testPlay) = 0;
     ZQUtils::displayError(error);
     // The reels still need the answer to stop.
     applyResultData(json::object(), spin.testPlay);
@@ -226,18 +227,15 @@ void ZQSlotGame::updateResultData(const json& result) {
 }
 
 void ZQSlotGame::applyResultData(const json& answer, bool testPlay) {
+    logSpinAnswer(answer);
     hasNewResult = true;
-    if (isEmptyAnswer(answer)) {
-        logSpinAnswer("no result");
-        return;
-    }
+    if (isEmptyAnswer(answer)) return;
     SpinResult result;
     if (!readResult(answer, result)) {
-        logSpinAnswer("malformed, dropped");
+        engine::log("slot answer of %s malformed, dropped", getGameCode().asString().c_str());
         autoSpinNumOfMode(testPlay) = 0;
         return;
     }
-    logSpinAnswer("total_win " + std::to_string(result.totalWin) + ", lines " + std::to_string(result.lines.size()));
     applyResult(result, testPlay);
 }
 
@@ -315,8 +313,8 @@ bool ZQSlotGame::readGrid(const json& reelsData, Grid& grid) const {
     return true;
 }
 
-void ZQSlotGame::logSpinAnswer(const std::string& summary) const {
-    engine::log("slot result of %s: %s", getGameCode().asString().c_str(), summary.c_str());
+void ZQSlotGame::logSpinAnswer(const json& answer) const {
+    ZQUtils::printJson(answer);
 }
 
 void ZQSlotGame::resetDataForGame() {

@@ -144,8 +144,8 @@ protected:
     virtual const char* assetsVersionKeyPrefix() const { return ""; }
     // Whether the skin's result cells carry the server's scatter mark.
     virtual bool readsScatter() const { return false; }
-    // A short line about a spin answer; the cells are never written out.
-    virtual void logSpinAnswer(const std::string& summary) const;
+    // Every spin answer as it came, an empty one included: to the engine log by default.
+    virtual void logSpinAnswer(const nlohmann::json& answer) const;
     virtual void willClearOutdatedAssets() {}
     virtual void didEnterTestMode() {}
 

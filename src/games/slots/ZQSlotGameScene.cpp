@@ -23,6 +23,9 @@
 
 namespace {
 
+// The screen's own places follow its width, heights included; the free-spin message keeps its
+// proportions.
+float x(float value) { return ZQViewUtils::sizeForXSize(value); }
 float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 constexpr float kReelsY = 92;
@@ -63,18 +66,18 @@ bool ZQSlotGameScene::buildViews() {
     ZQUtils::setPaddingTop(this, topView_, 0);
     addChild(topView_);
     ZQUtils::setPaddingRight(this, multipleView_, 0);
-    ZQUtils::setY(multipleView_, s(kMultipleY));
+    ZQUtils::setY(multipleView_, x(kMultipleY));
     multipleView_->setVisible(false);
     multipleView_->setName("free_spin_multiple");
     addChild(multipleView_);
     reelsView_->setDelegate(this);
     ZQUtils::setHCenter(this, reelsView_);
-    ZQUtils::setY(reelsView_, s(kReelsY));
+    ZQUtils::setY(reelsView_, x(kReelsY));
     reelsView_->updateReels(skin.idleReels());
     addChild(reelsView_);
     helpView_->setGame(game_.get());
     ZQUtils::setHCenter(this, helpView_);
-    ZQUtils::setY(helpView_, s(kReelsY));
+    ZQUtils::setY(helpView_, x(kReelsY));
     helpView_->setVisible(false);
     helpView_->setName("slot_help");
     addChild(helpView_);
@@ -189,9 +192,9 @@ void ZQSlotGameScene::didFinishSpinning(ZQPokerSlotReelsView*) {
     topView_->updateToActiveMode(game_.get());
     bottomView_->updateToActiveMode(game_.get());
     if (game_->totalWin > 0) bottomView_->displayAnimationWin();
-    // A bet without a threshold has no big win: the overlay would open on every result.
-    const int64_t threshold = game_->getBigWinThreshold(game_->bet);
-    if (game_->totalWin > 0 && threshold > 0 && game_->totalWin >= threshold) {
+    // A bet without a threshold (0) celebrates every win; a result without a win has no amount for
+    // the overlay to count up to its close.
+    if (game_->totalWin > 0 && game_->totalWin >= game_->getBigWinThreshold(game_->bet)) {
         bigWinView_->setVisible(true);
         bigWinView_->runBigWin(game_->totalWin, game_->totalJackpotWin > 0);
         return;

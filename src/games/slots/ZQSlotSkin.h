@@ -19,6 +19,9 @@ struct ZQSlotSkin {
     bool remoteBackground;
     // The top-up button of the top bar shows (and is enabled again after each spin).
     bool showsTopUp;
+    // The top bar's back button shows only when the full set of pictures had been downloaded by the
+    // time the bar was built.
+    bool backNeedsFullAssets;
     Mark mark;
     // A single help picture; empty: the numbered pages of the poker help with their arrows.
     const char* helpPicture;

@@ -14,9 +14,12 @@
 #include "games/slots/ZQPokerSlotVolumeBtn.h"
 #include "games/slots/ZQQueenSlotHelpView.h"
 #include "games/slots/ZQQueenSlotJackpotView.h"
+#include "games/slots/ZQQueenSlotTopView.h"
+#include "games/slots/ZQMyNhanSlotTopView.h"
 #include "table/ZQTableLinks.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
+#include "util/ZQSoundUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQMoneyBoxView.h"
@@ -120,7 +123,7 @@ TEST_F(SlotBarsTest, ACaptionAndItsAmountStayASpaceApart) {
         const engine::Node* money = caption->getMoneyLbl();
         const float textEnd = text->getPositionX() + text->getContentSize().width * text->getScaleX();
         EXPECT_GE(money->getPositionX() - textEnd,
-                  ZQViewUtils::sizeForMinScale(ZQPokerSlotTextMoneyLbl::kGap) - 0.01f)
+                  ZQViewUtils::sizeForXSize(ZQPokerSlotTextMoneyLbl::kGap) - 0.01f)
             << c.text << " " << c.amount;
         EXPECT_LE(money->getPositionX() + money->getContentSize().width * money->getScaleX(),
                   caption->getContentSize().width + 0.01f)
@@ -273,6 +276,42 @@ TEST_F(SlotBarsTest, TheTopBarShowsTheMoneyOfTheModeAndGreysItsButtonsDuringASpi
     tapNode(top->getHelpBtn());
     EXPECT_EQ(delegate.calls, (std::vector<std::string>{"back", "test play", "help"}));
     EXPECT_FALSE(top->getTopUpBtn()->isVisible()) << "the poker bar has no top-up button";
+}
+
+// Only the fruit bar waits for the full picture download, and only as it is built: a download
+// finished later brings no back button to a bar already on screen.
+TEST_F(SlotBarsTest, TheFruitBarBuiltBeforeTheFullDownloadHasNoBackButton) {
+    struct Case {
+        const char* skin;
+        bool downloaded;
+        bool backShown;
+    };
+    const Case cases[] = {
+        {"queen_slot", false, false},
+        {"queen_slot", true, true},
+        {"poker_slot", false, true},
+        {"mntq_slot", false, true},
+    };
+    top->setVisible(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skin) + (c.downloaded ? " downloaded" : " not downloaded"));
+        ZQSoundUtils::getInstance()->setMainLoadStatus(c.downloaded);
+        const std::string skin = c.skin;
+        ZQPokerSlotTopView* built = skin == "queen_slot" ? ZQQueenSlotTopView::create()
+                                    : skin == "mntq_slot" ? ZQMyNhanSlotTopView::create()
+                                                          : ZQPokerSlotTopView::create();
+        ASSERT_NE(built, nullptr);
+        built->setDelegate(&delegate);
+        top->getParent()->addChild(built);
+        ZQUtils::setPaddingTop(top->getParent(), built, 0);
+        ZQSoundUtils::getInstance()->setMainLoadStatus(true);
+        built->updateToActiveMode(poker);
+        delegate.calls.clear();
+        tapNode(built->getBackBtn());
+        EXPECT_EQ(built->getBackBtn()->isVisible(), c.backShown);
+        EXPECT_EQ(delegate.calls, c.backShown ? std::vector<std::string>{"back"} : std::vector<std::string>{});
+        built->removeFromParent();
+    }
 }
 
 TEST_F(SlotBarsTest, TheMoneyBoxAndLeaderboardOpenThePanelsThatAreInstalled) {

@@ -8,6 +8,7 @@
 #include "games/slots/ZQQueenSlotHelpView.h"
 #include "games/slots/ZQQueenSlotTopView.h"
 
+#include "games/slots/ZQPokerSlotAutoSpinSelectView.h"
 #include "games/slots/ZQPokerSlotBetLineView.h"
 #include "games/slots/ZQPokerSlotBigWinView.h"
 #include "games/slots/ZQPokerSlotBottomView.h"
@@ -63,6 +64,7 @@ protected:
 };
 
 TEST_F(SlotGameSceneTest, ASpinTakesTheStakeAtOnceAndStopsOnTheServersGridWithItsWinningLine) {
+    poker->bigwinValues = {5000, 25000, 50000};
     EXPECT_EQ(shownBalance(), "1.000.000");
     pressSpin();
     ASSERT_EQ(spinsSent(), 1u);
@@ -82,7 +84,7 @@ TEST_F(SlotGameSceneTest, ASpinTakesTheStakeAtOnceAndStopsOnTheServersGridWithIt
     EXPECT_EQ(scene->getBottomView()->getWinLbl()->getString(), "4.000");
     EXPECT_FALSE(poker->hasNewResult);
     EXPECT_EQ(poker->totalWin, 0) << "the model forgot the result it showed";
-    EXPECT_FALSE(scene->getBigWinView()->isVisible()) << "the bet has no big-win threshold";
+    EXPECT_FALSE(scene->getBigWinView()->isVisible()) << "the win stays under the bet's big-win threshold";
 }
 
 TEST_F(SlotGameSceneTest, TheBetStepperStepsOverTheChipValuesBetweenSpins) {
@@ -118,7 +120,7 @@ TEST_F(SlotGameSceneTest, ARefusedOrMalformedAnswerLeavesTheReelsAndTheBalanceAs
         const char* balance;
     };
     const Case cases[] = {
-        {"refused", json(), {{"message", "err:server_busy"}}, "1.000.000"},
+        {"refused", json(), {{"message", "err:not_enough_money"}}, "1.000.000"},
         {"four reels", fourReels, json(), "980.000"},
         {"no player", noPlayer, json(), "980.000"},
         {"wrong types", wrongTypes, json(), "980.000"},
@@ -141,6 +143,23 @@ TEST_F(SlotGameSceneTest, ARefusedOrMalformedAnswerLeavesTheReelsAndTheBalanceAs
     }
     testsupport::advance(3.0);
     EXPECT_EQ(spinsSent(), 4u) << "no automatic spin followed";
+}
+
+TEST_F(SlotGameSceneTest, AutomaticSpinningGoesOnAfterARefusalForAnyReasonButMoney) {
+    scene->didSelectAutoSpin(scene->getBottomView(), 4);
+    ASSERT_EQ(spinsSent(), 1u);
+    answerLast("slot_spin", json(), {{"message", "err:server_busy"}});
+    EXPECT_FALSE(scene->getIsSpinning()) << "the reels stop at once";
+    EXPECT_EQ(poker->autoSpinNum, 4) << "the refused spin is not counted";
+    EXPECT_EQ(scene->getBottomView()->getSpinBtn()->getPictureFile(), "icon/poker_slot/green_stop_auto_spin_btn.png");
+    testsupport::advance(1.1);
+    ASSERT_EQ(spinsSent(), 2u) << "the next automatic spin follows a second later";
+
+    answerLast("slot_spin", json(), {{"message", "err:not_enough_money"}});
+    EXPECT_EQ(poker->autoSpinNum, 0);
+    testsupport::advance(3.0);
+    EXPECT_EQ(spinsSent(), 2u);
+    EXPECT_EQ(scene->getBottomView()->getSpinBtn()->getPictureFile(), "icon/poker_slot/green_spin_btn.png");
 }
 
 TEST_F(SlotGameSceneTest, TheBigWinOverlayOpensFromTheThresholdCountsAndClosesItself) {
@@ -173,12 +192,18 @@ TEST_F(SlotGameSceneTest, TheBigWinOverlayOpensFromTheThresholdCountsAndClosesIt
         EXPECT_TRUE(scene->getReelsView()->lineNamed("betline2")->isVisible());
     }
 
-    // Without a threshold for the bet a win never opens the overlay.
+    // A bet without a threshold has the threshold 0: every positive win opens the overlay, a result
+    // without a win does not.
     poker->bigwinValues = {5000};
-    pressSpin();
-    answerLast("slot_spin", spinAnswer({}, 10));
-    letTheReelsStop();
-    EXPECT_FALSE(scene->getBigWinView()->isVisible());
+    for (const Case& c : {Case{10, 0, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(c.win);
+        pressSpin();
+        answerLast("slot_spin", spinAnswer({}, c.win));
+        letTheReelsStop();
+        EXPECT_EQ(scene->getBigWinView()->isVisible(), c.opens);
+        testsupport::advance(2.1);
+        EXPECT_FALSE(scene->getBigWinView()->isVisible()) << "the overlay has closed itself";
+    }
 }
 
 TEST_F(SlotGameSceneTest, AutoSpinsFollowOneAnotherAndAPressBetweenThemStopsThem) {
@@ -294,6 +319,47 @@ TEST_F(SlotGameSceneTest, AStaleResultIsNotDrawnOnTheNextVisit) {
     EXPECT_NE(shownCells(), result);
 }
 
+// On a wide screen the bars, the spin button, the picker and the screen's own places take the
+// screen's width ratio, heights included, so that they keep the proportions of the design screen;
+// the free-spin message keeps the smaller ratio.
+TEST_F(SlotGameSceneTest, OnAWideScreenTheBarsAndTheirPlacesFollowTheWidthRatio) {
+    ZQViewUtils::setScreenSize(engine::Size(2340, 1080));
+    ZQSlotGameScene* wide = openSlot(queen);
+    ASSERT_NE(wide, nullptr);
+    const float width = 2340.f / 1136.f;
+    const float smaller = 1080.f / 640.f;
+    ZQPokerSlotTopView* top = wide->getTopView();
+    ZQPokerSlotBottomView* bar = wide->getBottomView();
+    struct Case {
+        const char* label;
+        engine::Node* node;
+        float width;
+        float height;
+    };
+    const Case sizes[] = {
+        {"top bar", top, 1138 * width, 83 * width},
+        {"back button", top->getBackBtn(), 63 * width, 54 * width},
+        {"help button", top->getHelpBtn(), 74 * width, 56 * width},
+        {"bottom bar", bar, 1138 * width, 108 * width},
+        {"spin button", bar->getSpinBtn(), 180 * width, 98 * width},
+        {"bet stepper", bar->getBetVolumeBtn(), 170 * width, 40 * width},
+        {"bet caption", bar->getBetLbl(), 180 * width, 48 * width},
+        {"total bet caption", bar->getTotalBetLbl(), 180 * width, 80 * width},
+        {"auto-spin picker", bar->getAutoSpinSelectView(), 180 * width, 310 * width},
+        {"free-spin message", wide->getFreeSpinsLbl(), 1015 * smaller, 90 * smaller},
+    };
+    for (const Case& c : sizes) {
+        SCOPED_TRACE(c.label);
+        EXPECT_NEAR(c.node->getContentSize().width, c.width, 0.5f);
+        EXPECT_NEAR(c.node->getContentSize().height, c.height, 0.5f);
+    }
+    EXPECT_NEAR(ZQUtils::getMaxY(top), 1080, 0.5f) << "the top bar stays against the top edge";
+    EXPECT_NEAR(ZQUtils::getY(wide->getReelsView()), 92 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getY(wide->getHelpView()), 92 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getY(wide->getMultipleView()), 108 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getY(bar->getSpinBtn()), 5 * width, 0.5f) << "centred in the bar";
+}
+
 TEST_F(SlotGameSceneTest, EachSkinOpensItsOwnScreen) {
     struct Case {
         ZQSlotGame* game;
@@ -305,6 +371,8 @@ TEST_F(SlotGameSceneTest, EachSkinOpensItsOwnScreen) {
         {queen, true, "ID: 7", "icon/queen_slot/"},
         {myNhan, false, "", "icon/mntq_slot/"},
     };
+    // The lobby has downloaded the full set of pictures, so every skin's bar has its back button.
+    ZQSoundUtils::getInstance()->setMainLoadStatus(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game->getGameCode().asString());
         ZQSlotGameScene* other = openSlot(c.game);

@@ -5,6 +5,8 @@
 #include "net/ZQImageManager.h"
 #include "net/ZQServerConfig.h"
 
+#include <algorithm>
+
 namespace {
 
 json cell(const std::string& card, bool scatter = false) {
@@ -288,17 +290,39 @@ TEST_F(SlotModelTest, ARealSpinSendsTheBetAndTheAnswerFillsTheResult) {
     EXPECT_EQ(poker->freeSpinsMultiple, 2);
     EXPECT_EQ(poker->autoSpinNum, 2);
     EXPECT_EQ(journal, std::vector<std::string>{"poker_slot/money game"});
-    // The crash log hears of the answer but never of its cards.
-    std::vector<json> crashLog = peer.getOutgoing("logToCrashLog");
-    ASSERT_FALSE(crashLog.empty());
-    EXPECT_NE(crashLog.back().dump().find("pokerslotresult"), std::string::npos);
-    EXPECT_EQ(crashLog.back().dump().find("h 3"), std::string::npos);
 
     poker->resetDataForGame();
     EXPECT_FALSE(poker->hasNewResult);
     EXPECT_TRUE(poker->reels.empty());
     EXPECT_TRUE(poker->slotLines.empty());
     EXPECT_EQ(poker->totalWin, 0);
+}
+
+// The poker answers go to the platform's crash report, the other skins' to the engine log, each as
+// the JSON text the server sent.
+TEST_F(SlotModelTest, EachSkinLogsTheSpinAnswersJsonText) {
+    struct Case {
+        ZQSlotGame* game;
+        bool toCrashLog;
+    };
+    const json answers[] = {spinAnswer({{"freespins_num", 0}}), json::object()};
+    for (const Case& c : {Case{poker, true}, Case{queen, false}, Case{myNhan, false}}) {
+        for (const json& answer : answers) {
+            SCOPED_TRACE(c.game->getGameCode().asString() + " " + answer.dump().substr(0, 20));
+            log.clear();
+            const size_t crashLines = peer.getOutgoing("logToCrashLog").size();
+            c.game->spin();
+            answerLast("slot_spin", answer);
+            std::vector<json> crashLog = peer.getOutgoing("logToCrashLog");
+            const bool engineLogged = std::find(log.begin(), log.end(), answer.dump()) != log.end();
+            EXPECT_EQ(engineLogged, !c.toCrashLog);
+            ASSERT_EQ(crashLog.size(), crashLines + (c.toCrashLog ? 1 : 0));
+            if (c.toCrashLog) {
+                EXPECT_EQ(crashLog.back().at("calling_method_params").value("message", ""),
+                          "pokerslotresult " + answer.dump());
+            }
+        }
+    }
 }
 
 TEST_F(SlotModelTest, TheFruitAndMyNhanSkinsIgnoreTheScatterMark) {
@@ -359,13 +383,39 @@ TEST_F(SlotModelTest, NotEnoughMoneyOnATestSpinStopsTestAutoSpinAndStillEndsTheS
     ASSERT_EQ(journal.size(), 2u);
     EXPECT_EQ(journal[0].rfind("displayError", 0), 0u);
     EXPECT_EQ(journal[1], "poker_slot/money game");
+}
 
-    // Any refusal stops automatic spinning, not only a want of money.
-    journal.clear();
-    poker->testAutoSpinNum = 5;
-    poker->spin();
-    answerLast("slot_spin_test", json(), {{"message", "err:server_busy"}});
-    EXPECT_EQ(poker->testAutoSpinNum, 0);
+// Only a want of money ends automatic spinning, and only in the mode the spin was sent in; any other
+// refusal leaves the counter as it was (a refused spin is not counted).
+TEST_F(SlotModelTest, OnlyARefusalForWantOfMoneyEndsAutomaticSpinning) {
+    poker->updateData(configuration("poker_slot"));
+    struct Case {
+        const char* message;
+        bool testPlay;
+        int32_t testAutoSpinsLeft;
+        int32_t realAutoSpinsLeft;
+    };
+    const Case cases[] = {
+        {"err:not_enough_money", false, 5, 0},
+        {"err:server_busy", false, 5, 2},
+        {"err:server_busy", true, 5, 2},
+        {"", true, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.message) + (c.testPlay ? " in test play" : " in real play"));
+        if (c.testPlay) {
+            poker->enterTestMode();
+        } else {
+            poker->enterNormalMode();
+        }
+        poker->testAutoSpinNum = 5;
+        poker->autoSpinNum = 2;
+        poker->spin();
+        answerLast(c.testPlay ? "slot_spin_test" : "slot_spin", json(), {{"message", c.message}});
+        EXPECT_EQ(poker->testAutoSpinNum, c.testAutoSpinsLeft);
+        EXPECT_EQ(poker->autoSpinNum, c.realAutoSpinsLeft);
+        EXPECT_TRUE(poker->hasNewResult);
+    }
 }
 
 TEST_F(SlotModelTest, ARefusedSpinGivesTheStakeBack) {
