@@ -29,7 +29,7 @@ bool ZQPaymentHistoryCell::init(const engine::Size& size) {
     timeLabel_ = ZQShopViews::addHistoryLabel(this);
     detailLabel_ = ZQShopViews::addHistoryLabel(this);
     statusLabel_ = ZQShopViews::addHistoryLabel(this);
-    refundBtn_ = ZQShopViews::createButton(engine::Size(ZQViewUtils::sizeForXSize(180), ZQViewUtils::sizeForMinScale(55)),
+    refundBtn_ = ZQShopViews::createButton(engine::Size(ZQViewUtils::sizeForXSize(180), ZQViewUtils::sizeForXSize(55)),
                                            "HOÀN LẠI GEM", "icon/green_btn.png", 26, ZQBtnTypeShrink, nullptr);
     if (!timeLabel_ || !detailLabel_ || !statusLabel_ || !refundBtn_) return false;
     ZQUtils::setPosition(refundBtn_, ZQViewUtils::sizeForXSize(kRefundDesignX), ZQViewUtils::sizeForYSize(4));
