@@ -64,11 +64,13 @@ void ZQRankedPlayersView::setState(ZQLeaderboardViewState state, bool daily) {
 void ZQRankedPlayersView::sendPage(const ZQRefreshableList::Page& page) {
     const std::string period = daily_ ? "day" : "week";
     const std::string kind = state_ == ZQLeaderboardViewStateTotalGain ? "total_gain" : "biggest_win";
-    ZQSocketClient::getInstance()->getLeaderboard(game_.get(), period, kind, page.limit, page.offset, this,
-                                                  [this, page](ZQJsonResponse* response) { takePage(page, response); });
+    ZQSocketClient::getInstance()->getLeaderboard(
+        game_.get(), period, kind, page.limit, page.offset, this,
+        ZQRefreshableList::answerTo(page, this, &ZQRankedPlayersView::requestCallback,
+                                    &ZQRankedPlayersView::requestMoreCallback));
 }
 
-void ZQRankedPlayersView::takePage(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+void ZQRankedPlayersView::requestCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
     if (!response) return;
     if (!response->isSuccess()) {
         list_->takeError(page, response->getError());
@@ -76,6 +78,11 @@ void ZQRankedPlayersView::takePage(const ZQRefreshableList::Page& page, ZQJsonRe
     }
     const json& answer = response->getResponse();
     list_->takeRows(page, rankedRows(answer, page.further), ZQJson::getInt(answer, "total"));
+}
+
+// The list appends a further page to the rows shown, numbered on from the last of them.
+void ZQRankedPlayersView::requestMoreCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    requestCallback(page, response);
 }
 
 json ZQRankedPlayersView::rankedRows(const json& answer, bool further) const {

@@ -38,6 +38,10 @@ public:
     void setDaily(bool daily) { daily_ = daily; }
     bool getDaily() const { return daily_; }
 
+    // The answers to a first page and to a further page.
+    void requestCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
+    void requestMoreCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
+
     ZQRefreshableList* getList() const { return list_; }
     // The ranked player of a shown row.
     static ZQRankedPlayer* rankedPlayerOf(const nlohmann::json& row);
@@ -45,7 +49,6 @@ public:
 private:
     bool initWithGame(const engine::Size& size, ZQGame* game);
     void sendPage(const ZQRefreshableList::Page& page);
-    void takePage(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
     // The answer's rows numbered after the rows shown (for a further page) or from 1.
     nlohmann::json rankedRows(const nlohmann::json& answer, bool further) const;
     engine::TableViewCell* cellFor(engine::TableViewCell* recycled, const engine::Size& size, const nlohmann::json& row);

@@ -63,11 +63,14 @@ bool ZQTopPlayerListview::init() {
         return cell;
     });
     list_->setPageSender([this](const ZQRefreshableList::Page& page) {
-        ZQSocketClient::getInstance()->getTopPlayerHistory(page.limit, 0, this, [this, page](ZQJsonResponse* response) {
-            if (response) list_->takeAnswer(page, response->getResponse(), response->getError());
-        });
+        ZQSocketClient::getInstance()->getTopPlayerHistory(
+            page.limit, 0, this, [this, page](ZQJsonResponse* response) { getCallback(page, response); });
     });
     ZQUtils::setHCenter(this, list_);
     addChild(list_);
     return true;
+}
+
+void ZQTopPlayerListview::getCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    if (response) list_->takeAnswer(page, response->getResponse(), response->getError());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "kit/YWNode.h"
+#include "widgets/ZQRefreshableList.h"
 
-class ZQRefreshableList;
+class ZQJsonResponse;
 
 // The richest players: yellow column headers over a table of the first 20 entries of the server's
 // list, fetched when it comes on screen and on every pull; it has no further pages and its rows are
@@ -13,6 +14,9 @@ public:
 
     static ZQTopPlayerListview* create();
     bool init() override;
+
+    // The answer to the list's one page.
+    void getCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
 
     ZQRefreshableList* getList() const { return list_; }
 

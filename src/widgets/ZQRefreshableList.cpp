@@ -50,6 +50,10 @@ void ZQRefreshableList::setFixedRowHeight(float height) {
     rowHeight_ = [height](const json&, ssize_t) { return height; };
 }
 
+void ZQRefreshableList::reportRefreshTo(YWRefreshControlDelegate* owner) {
+    refreshControl_->setDelegate(owner ? owner : this);
+}
+
 void ZQRefreshableList::setShowsEmptyRowBeforeAnswer(bool shows) {
     showsEmptyRowBeforeAnswer_ = shows;
     tableView_->reloadData();

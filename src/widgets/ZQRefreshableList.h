@@ -71,6 +71,9 @@ public:
     void setFixedRowHeight(float height);
     void setCellMaker(CellMaker maker) { cellMaker_ = std::move(maker); }
     void setRowTouched(RowTouched touched) { rowTouched_ = std::move(touched); }
+    // A panel that takes the refresh control's reports itself and passes each on to the list (not
+    // retained: the panel holds the list as a child); null gives them back to the list.
+    void reportRefreshTo(YWRefreshControlDelegate* owner);
     // Whether coming on screen starts a refresh (on by default).
     void setRefreshesOnEnter(bool refreshes) { refreshesOnEnter_ = refreshes; }
     // Whether the empty row stands in the table before any answer has been shown (on by default); off,
@@ -83,6 +86,17 @@ public:
     static Cell* reuseOrCreate(engine::TableViewCell* recycled, const engine::Size& size, Args&&... args) {
         if (auto* cell = dynamic_cast<Cell*>(recycled)) return cell;
         return Cell::create(size, std::forward<Args>(args)...);
+    }
+
+    // The callback of a page's request: the answer goes to the owner's `first` for a first page and
+    // to its `further` for a further one. The request's target keeps the owner alive until then.
+    template <typename Owner, typename Answer>
+    static std::function<void(Answer*)> answerTo(const Page& page, Owner* owner,
+                                                 void (Owner::*first)(const Page&, Answer*),
+                                                 void (Owner::*further)(const Page&, Answer*)) {
+        return [page, owner, first, further](Answer* answer) {
+            (owner->*(page.further ? further : first))(page, answer);
+        };
     }
 
     // --- Requests and answers ---

@@ -8,7 +8,6 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Creation.h"
 
 #include <nlohmann/json.hpp>
@@ -72,14 +71,18 @@ void ZQBaCayJackpotListView::addHeading(const char* text, float x, float width, 
 
 // The socket client keeps the list alive until the answer, also after the panel closed.
 void ZQBaCayJackpotListView::sendPage(const ZQRefreshableList::Page& page) {
-    engine::RefPtr<ZQBaCayJackpotListView> self(this);
-    ZQSocketClient::getInstance()->bacayJackpotRecord(game_, page.limit, page.offset, this,
-                                                      [self, page](ZQJsonResponse* answer) {
-                                                          self->takeAnswer(page, answer);
-                                                      });
+    ZQSocketClient::getInstance()->bacayJackpotRecord(
+        game_, page.limit, page.offset, this,
+        ZQRefreshableList::answerTo(page, this, &ZQBaCayJackpotListView::getCallback,
+                                    &ZQBaCayJackpotListView::getLoadMoreCallback));
 }
 
-void ZQBaCayJackpotListView::takeAnswer(const ZQRefreshableList::Page& page, ZQJsonResponse* answer) {
+void ZQBaCayJackpotListView::getCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* answer) {
     if (!answer) return;
     list_->takeAnswer(page, answer->getResponse(), answer->getError());
+}
+
+// The list appends a further page to the records shown.
+void ZQBaCayJackpotListView::getLoadMoreCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* answer) {
+    getCallback(page, answer);
 }

@@ -22,13 +22,16 @@ public:
     // Nothing: the rows follow the answers.
     void updateView() {}
 
+    // The answers to a first page and to a further page.
+    void getCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* answer);
+    void getLoadMoreCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* answer);
+
     ZQBaCayGame* getGame() const { return game_; }
     ZQRefreshableList* getList() const { return list_; }
 
 private:
     void addHeading(const char* text, float x, float width, bool fromRight);
     void sendPage(const ZQRefreshableList::Page& page);
-    void takeAnswer(const ZQRefreshableList::Page& page, ZQJsonResponse* answer);
 
     ZQBaCayGame* game_ = nullptr;
     ZQRefreshableList* list_ = nullptr;

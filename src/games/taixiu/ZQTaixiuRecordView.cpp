@@ -91,11 +91,20 @@ bool ZQTaixiuRecordView::init(ZQGame* game) {
         return cell;
     });
     list_->setPageSender([this](const ZQRefreshableList::Page& page) { sendPage(page); });
+    list_->reportRefreshTo(this);
     addChild(list_);
     ZQUtils::setHCenter(this, list_);
     ZQUtils::setY(list_, y(kTableBottom));
     return true;
 }
+
+ZQTaixiuRecordView::~ZQTaixiuRecordView() {
+    if (list_) list_->reportRefreshTo(nullptr);
+}
+
+void ZQTaixiuRecordView::didStartRefreshing(YWRefreshControl* control) { list_->didStartRefreshing(control); }
+
+void ZQTaixiuRecordView::didEndRefreshing(YWRefreshControl* control) { list_->didEndRefreshing(control); }
 
 void ZQTaixiuRecordView::addHeadings() {
     using Place = ZQTaixiuViewParts::Place;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/YWNode.h"
+#include "widgets/YWRefreshControlDelegate.h"
 #include "widgets/ZQRefreshableList.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -11,13 +12,20 @@ class ZQJsonResponse;
 // The player's latest Tài Xỉu rounds in which his money changed: column headings over a refreshable
 // list of the first five records of "get_personal_record", each turned into a row on the client.
 // Pulling the list down asks again; it never asks for more.
-class ZQTaixiuRecordView : public YWNode {
+class ZQTaixiuRecordView : public YWNode, public YWRefreshControlDelegate {
 public:
     static constexpr int32_t kRecordCount = 5;
     static constexpr const char* kEmptyText = "Chưa chơi trận nào.";
 
     static ZQTaixiuRecordView* create(ZQGame* game);
     bool init(ZQGame* game);
+    ~ZQTaixiuRecordView() override;
+
+    // The list's refresh control reports here: a refresh asks for the records, its end shows them.
+    void didStartRefreshing(YWRefreshControl* control) override;
+    void didEndRefreshing(YWRefreshControl* control) override;
+    // The list has no further pages.
+    void didReachBottom(YWRefreshControl* /*control*/) override {}
 
     // Nothing: the rows follow the answers.
     void updateView() {}

@@ -8,7 +8,6 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Creation.h"
 
 #include <nlohmann/json.hpp>
@@ -45,11 +44,22 @@ bool ZQTaixiuWinStreakView::init(bool isWin) {
         return cell;
     });
     list_->setPageSender([this](const ZQRefreshableList::Page& page) { sendPage(page); });
+    list_->reportRefreshTo(this);
     addChild(list_);
     ZQUtils::setHCenter(this, list_);
     ZQUtils::setY(list_, 0);
     return true;
 }
+
+ZQTaixiuWinStreakView::~ZQTaixiuWinStreakView() {
+    if (list_) list_->reportRefreshTo(nullptr);
+}
+
+void ZQTaixiuWinStreakView::didStartRefreshing(YWRefreshControl* control) { list_->didStartRefreshing(control); }
+
+void ZQTaixiuWinStreakView::didEndRefreshing(YWRefreshControl* control) { list_->didEndRefreshing(control); }
+
+void ZQTaixiuWinStreakView::didReachBottom(YWRefreshControl* control) { list_->didReachBottom(control); }
 
 void ZQTaixiuWinStreakView::addHeadings() {
     using Place = ZQTaixiuViewParts::Place;
@@ -61,10 +71,19 @@ void ZQTaixiuWinStreakView::addHeadings() {
                                    "fonts/MyriadPro-Cond.otf", engine::Color4B(77, 222, 247, 255), y(20));
 }
 
+// The socket client keeps the view alive until the answer.
 void ZQTaixiuWinStreakView::sendPage(const ZQRefreshableList::Page& page) {
-    engine::RefPtr<ZQTaixiuWinStreakView> self(this);
     ZQSocketClient::getInstance()->taixiuEventLeaderboard(
-        isWin_, page.limit, page.offset, this, [self, page](ZQJsonResponse* response) {
-            self->list_->takeAnswer(page, response->getResponse(), response->getError());
-        });
+        isWin_, page.limit, page.offset, this,
+        ZQRefreshableList::answerTo(page, this, &ZQTaixiuWinStreakView::getCallback,
+                                    &ZQTaixiuWinStreakView::getLoadMoreCallback));
+}
+
+void ZQTaixiuWinStreakView::getCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    if (response) list_->takeAnswer(page, response->getResponse(), response->getError());
+}
+
+// The list appends a further page to the rows shown.
+void ZQTaixiuWinStreakView::getLoadMoreCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    getCallback(page, response);
 }

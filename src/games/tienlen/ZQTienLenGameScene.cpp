@@ -155,11 +155,10 @@ void ZQTienLenGameScene::buildTable() {
     tableNode_->addChild(cardsOnTableView_);
 }
 
-// The buttons scale with the smaller ratio and stand a little lower than the table's other rows, so
-// that they keep clear of the right seat's name on every screen (with the width ratio a wide screen
-// would grow them into it).
+// The buttons stand a little lower than the table's other rows, away from the right seat's name; on a
+// wide screen the skip button still covers the name's lower edge, which takes no tap.
 ZQBtn* ZQTienLenGameScene::addMoveBtn(const std::string& text, const std::string& picture, const char* name) {
-    ZQBtn* button = ZQBtn::createWithSprite(engine::Size(m(152), m(56)), text, picture);
+    ZQBtn* button = ZQBtn::createWithSprite(engine::Size(x(152), x(56)), text, picture);
     if (!button) return nullptr;
     button->setName(name);
     button->setFont(kButtonFont, f(32));

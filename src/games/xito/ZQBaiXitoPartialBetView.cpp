@@ -15,7 +15,8 @@
 
 namespace {
 
-// The panel keeps to the screen's height on wide screens: every length on the smaller ratio.
+// Every length on the smaller ratio: on the width ratio a wide screen would put the last row under
+// the table's move buttons, which lie above the panel and would take its taps.
 float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }

@@ -51,12 +51,7 @@ bool ZQMoneyHistoryListView::init(ZQMoneyHistoryViewState state) {
         cell->updateView(row, isRefunding(ZQJson::getInt(row, "id")));
         return cell;
     });
-    ZQRefreshableList* list = list_;
-    list_->setPageSender([this, list](const ZQRefreshableList::Page& page) {
-        sendPage(page.limit, page.offset, [list, page](ZQJsonResponse* answer) {
-            if (answer) list->takeAnswer(page, answer->getResponse(), answer->getError());
-        });
-    });
+    list_->setPageSender([this](const ZQRefreshableList::Page& page) { sendPage(page); });
     ZQUtils::setHCenter(this, list_);
     addChild(list_);
     return true;
@@ -77,14 +72,27 @@ bool ZQMoneyHistoryListView::buildHeadings() {
     return true;
 }
 
-void ZQMoneyHistoryListView::sendPage(int32_t limit, int32_t offset,
-                                      const std::function<void(ZQJsonResponse*)>& reply) {
+// The socket client keeps the list alive until the answer, also after the modal closed.
+void ZQMoneyHistoryListView::sendPage(const ZQRefreshableList::Page& page) {
+    const ZQRequestCallback reply =
+        ZQRefreshableList::answerTo(page, this, &ZQMoneyHistoryListView::getRequestCallback,
+                                    &ZQMoneyHistoryListView::getLoadingMoreRequestCallback);
     ZQSocketClient* client = ZQSocketClient::getInstance();
     if (state_ == ZQMoneyHistoryViewStatePurchase) {
-        client->getPurchaseHistory("money", limit, offset, list_, reply);
+        client->getPurchaseHistory("money", page.limit, page.offset, this, reply);
     } else {
-        client->getPaymentHistory(limit, offset, list_, reply);
+        client->getPaymentHistory(page.limit, page.offset, this, reply);
     }
+}
+
+void ZQMoneyHistoryListView::getRequestCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    if (response) list_->takeAnswer(page, response->getResponse(), response->getError());
+}
+
+// The list appends a further page to the rows shown.
+void ZQMoneyHistoryListView::getLoadingMoreRequestCallback(const ZQRefreshableList::Page& page,
+                                                           ZQJsonResponse* response) {
+    getRequestCallback(page, response);
 }
 
 void ZQMoneyHistoryListView::cashBackMoney(int32_t paymentId) {
@@ -96,18 +104,23 @@ void ZQMoneyHistoryListView::cashBackMoney(int32_t paymentId) {
     });
 }
 
+// The answer goes to the row of that payment, wherever it is now; the next refresh shows what the
+// server says.
 void ZQMoneyHistoryListView::cashBackMoneyCallback(int32_t paymentId, ZQJsonResponse* response) {
     refunding_.erase(paymentId);
-    if (response && response->isSuccess()) {
-        ZQMessageManager::getInstance()->showMessage(engine::Value("ĐÃ HOÀN GEM THÀNH CÔNG."));
-        // The row of that payment, wherever it is now; the next refresh shows what the server says.
-        list_->updateRows([paymentId](json& row) {
-            if (!row.is_object() || ZQJson::getInt(row, "id") != paymentId) return false;
-            row["status"] = "claimed";
-            return true;
-        });
-    } else if (response) {
-        ZQUtils::displayError(response->getError());
+    for (engine::TableViewCell* cell : list_->getTableView()->getCellsInUse()) {
+        auto* payment = dynamic_cast<ZQPaymentHistoryCell*>(cell);
+        if (payment && payment->getPaymentId() == paymentId) payment->cashBackMoneyCallback(response);
     }
-    list_->getTableView()->reloadData();
+    if (!response) return;
+    if (!response->isSuccess()) {
+        ZQUtils::displayError(response->getError());
+        return;
+    }
+    ZQMessageManager::getInstance()->showMessage(engine::Value("ĐÃ HOÀN GEM THÀNH CÔNG."));
+    list_->updateRows([paymentId](json& row) {
+        if (!row.is_object() || ZQJson::getInt(row, "id") != paymentId) return false;
+        row["status"] = "claimed";
+        return true;
+    });
 }

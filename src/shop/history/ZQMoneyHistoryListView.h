@@ -1,13 +1,12 @@
 #pragma once
 
 #include "kit/YWNode.h"
+#include "widgets/ZQRefreshableList.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 
 class ZQJsonResponse;
-class ZQRefreshableList;
 
 enum ZQMoneyHistoryViewState {
     ZQMoneyHistoryViewStatePurchase = 0,  // top-ups, "get_purchase_history"
@@ -29,12 +28,16 @@ public:
     void cashBackMoney(int32_t paymentId);
     bool isRefunding(int32_t paymentId) const { return refunding_.count(paymentId) != 0; }
 
+    // The answers to a first page and to a further page.
+    void getRequestCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
+    void getLoadingMoreRequestCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
+
     ZQMoneyHistoryViewState getState() const { return state_; }
     ZQRefreshableList* getList() const { return list_; }
 
 private:
     bool buildHeadings();
-    void sendPage(int32_t limit, int32_t offset, const std::function<void(ZQJsonResponse*)>& reply);
+    void sendPage(const ZQRefreshableList::Page& page);
     void cashBackMoneyCallback(int32_t paymentId, ZQJsonResponse* response);
 
     ZQMoneyHistoryViewState state_ = ZQMoneyHistoryViewStatePurchase;

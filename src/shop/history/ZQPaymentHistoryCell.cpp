@@ -2,6 +2,7 @@
 
 #include "shop/ZQShopViews.h"
 
+#include "net/ZQJsonResponse.h"
 #include "util/ZQJson.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
@@ -28,7 +29,7 @@ bool ZQPaymentHistoryCell::init(const engine::Size& size) {
     timeLabel_ = ZQShopViews::addHistoryLabel(this);
     detailLabel_ = ZQShopViews::addHistoryLabel(this);
     statusLabel_ = ZQShopViews::addHistoryLabel(this);
-    refundBtn_ = ZQShopViews::createButton(engine::Size(ZQViewUtils::sizeForXSize(180), ZQViewUtils::sizeForMinScale(55)),
+    refundBtn_ = ZQShopViews::createButton(engine::Size(ZQViewUtils::sizeForXSize(180), ZQViewUtils::sizeForXSize(55)),
                                            "HOÀN LẠI GEM", "icon/green_btn.png", 26, ZQBtnTypeShrink, nullptr);
     if (!timeLabel_ || !detailLabel_ || !statusLabel_ || !refundBtn_) return false;
     ZQUtils::setPosition(refundBtn_, ZQViewUtils::sizeForXSize(kRefundDesignX), ZQViewUtils::sizeForYSize(4));
@@ -55,9 +56,7 @@ void ZQPaymentHistoryCell::updateView(const nlohmann::json& row, bool refunding)
     ZQShopViews::setHistoryLabel(detailLabel_,
                                  card ? ZQShopViews::cardDetailText(ZQJson::getString(row, "card_code")) : "", 370,
                                  650);
-    const std::string status = ZQJson::getString(row, "status");
-    ZQShopViews::setHistoryLabel(statusLabel_, statusText(status), 650, kRefundDesignX);
-    refundBtn_->setVisible(isWaiting(status));
+    showStatus(ZQJson::getString(row, "status"));
     if (refunding && !refundBtn_->getIsLoading()) refundBtn_->runLoadingAnimation();
     if (!refunding && refundBtn_->getIsLoading()) refundBtn_->endLoadingAnimation();
 }
@@ -65,4 +64,14 @@ void ZQPaymentHistoryCell::updateView(const nlohmann::json& row, bool refunding)
 bool ZQPaymentHistoryCell::cashBackPressed(engine::Touch*, engine::Event*) {
     if (paymentId_ > 0 && refundHandler_) refundHandler_(paymentId_);
     return true;
+}
+
+void ZQPaymentHistoryCell::cashBackMoneyCallback(ZQJsonResponse* response) {
+    if (refundBtn_->getIsLoading()) refundBtn_->endLoadingAnimation();
+    if (response && response->isSuccess()) showStatus("claimed");
+}
+
+void ZQPaymentHistoryCell::showStatus(const std::string& status) {
+    ZQShopViews::setHistoryLabel(statusLabel_, statusText(status), 650, kRefundDesignX);
+    refundBtn_->setVisible(isWaiting(status));
 }

@@ -15,6 +15,7 @@ class Touch;
 
 class YWLabel;
 class ZQBtn;
+class ZQJsonResponse;
 
 // One redemption of the money history: its time, the card asked for and its status; a redemption
 // that still waits carries the refund button "HOÀN LẠI GEM".
@@ -30,6 +31,9 @@ public:
     void updateView(const nlohmann::json& row, bool refunding);
     void setRefundHandler(RefundHandler handler) { refundHandler_ = std::move(handler); }
     bool cashBackPressed(engine::Touch* touch, engine::Event* event);
+    // The answer to a refund of the redemption this row shows: the button leaves its loading state
+    // and, when the refund went through, the row shows the redemption claimed.
+    void cashBackMoneyCallback(ZQJsonResponse* response);
 
     static std::string statusText(const std::string& status);
     // Only a redemption that is neither claimed nor declined may be refunded.
@@ -42,6 +46,8 @@ public:
     ZQBtn* getRefundBtn() const { return refundBtn_; }
 
 private:
+    void showStatus(const std::string& status);
+
     YWLabel* timeLabel_ = nullptr;
     YWLabel* detailLabel_ = nullptr;
     YWLabel* statusLabel_ = nullptr;

@@ -54,14 +54,12 @@ bool ZQExchangeRateView::init() {
         if (cell) cell->updateView(ZQJson::getString(row, "purchase_code"), ZQJson::getInt64(row, "money"));
         return cell;
     });
-    ZQRefreshableList* list = list_;
-    list_->setPageSender([list](const ZQRefreshableList::Page& page) {
-        ZQSocketClient::getInstance()->getPurchaseTypes("card", list, [list, page](ZQJsonResponse* answer) {
-            if (!answer) return;
-            if (answer->isSuccess()) ZQUtils::printJson(answer->getResponse());
-            list->takeAnswer(page, answer->getResponse(), answer->getError());
-        });
+    // The socket client keeps the modal alive until the answer, also after it closed.
+    list_->setPageSender([this](const ZQRefreshableList::Page& page) {
+        ZQSocketClient::getInstance()->getPurchaseTypes(
+            "card", this, [this, page](ZQJsonResponse* answer) { getPurchaseTypesCallback(page, answer); });
     });
+    list_->reportRefreshTo(this);
     ZQUtils::setHCenter(this, list_);
     ZQUtils::setNodeUnderNode(valueHeading, list_, 0);
     addChild(list_, 1);
@@ -77,4 +75,18 @@ bool ZQExchangeRateView::init() {
                                return closePressed();
                            });
     return true;
+}
+
+ZQExchangeRateView::~ZQExchangeRateView() {
+    if (list_) list_->reportRefreshTo(nullptr);
+}
+
+void ZQExchangeRateView::didStartRefreshing(YWRefreshControl* control) { list_->didStartRefreshing(control); }
+
+void ZQExchangeRateView::didEndRefreshing(YWRefreshControl* control) { list_->didEndRefreshing(control); }
+
+void ZQExchangeRateView::getPurchaseTypesCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    if (!response) return;
+    if (response->isSuccess()) ZQUtils::printJson(response->getResponse());
+    list_->takeAnswer(page, response->getResponse(), response->getError());
 }

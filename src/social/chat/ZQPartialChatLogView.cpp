@@ -26,7 +26,6 @@ namespace {
 
 float h(float value) { return ZQViewUtils::sizeForXSize(value); }
 float v(float value) { return ZQViewUtils::sizeForYSize(value); }
-float m(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 constexpr const char* kTabFont = "fonts/MyriadPro-BoldCondIt.otf";
 constexpr const char* kFieldFont = "fonts/MyriadPro-Regular.otf";
@@ -69,7 +68,7 @@ bool ZQPartialChatLogView::buildWindow() {
     container_ = YWNode::create();
     const engine::Size window(h(524), v(617));
     background_ = ZQWidgetPictures::spriteOf("icon/chat_bg.png", window);
-    closeBtn_ = ZQBtn::createWithSprite(engine::Size(m(66), m(66)), "", "icon/modal_close_btn.png");
+    closeBtn_ = ZQBtn::createWithSprite(engine::Size(h(66), h(66)), "", "icon/modal_close_btn.png");
     if (!container_ || !background_ || !closeBtn_) return false;
     container_->setContentSize(window);
     ZQUtils::setX(container_, h(12));
@@ -77,7 +76,7 @@ bool ZQPartialChatLogView::buildWindow() {
     addChild(container_);
     background_->setPosition(engine::Vec2::ZERO);
     container_->addChild(background_);
-    ZQUtils::setPosition(closeBtn_, ZQUtils::getMaxX(background_) - m(60), ZQUtils::getMaxY(background_) - m(60));
+    ZQUtils::setPosition(closeBtn_, ZQUtils::getMaxX(background_) - h(60), ZQUtils::getMaxY(background_) - h(60));
     closeBtn_->setName("chat close");
     container_->addChild(closeBtn_);
     ZQUtils::addTapForNode(closeBtn_, dispatcher(),

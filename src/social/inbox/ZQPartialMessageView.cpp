@@ -86,13 +86,10 @@ bool ZQPartialMessageView::buildList() {
         return cell;
     });
     list_->setPageSender([this](const ZQRefreshableList::Page& page) {
-        ZQSocketClient::getInstance()->getInboxMessages(page.limit, page.offset, this,
-                                                        [this, page](ZQJsonResponse* response) {
-                                                            if (response) {
-                                                                list_->takeAnswer(page, response->getResponse(),
-                                                                                  response->getError());
-                                                            }
-                                                        });
+        ZQSocketClient::getInstance()->getInboxMessages(
+            page.limit, page.offset, this,
+            ZQRefreshableList::answerTo(page, this, &ZQPartialMessageView::getInboxMessagesCallback,
+                                        &ZQPartialMessageView::getInboxMessagesLoadMoreCallback));
     });
     ZQUtils::setPaddingRight(this, list_, h(24));
     ZQUtils::setPaddingTop(this, list_, top);
@@ -105,6 +102,16 @@ bool ZQPartialMessageView::buildList() {
 void ZQPartialMessageView::onEnter() {
     ZQPartialView::onEnter();
     ZQPlayerManager::getInstance()->markReadAllMessages();
+}
+
+void ZQPartialMessageView::getInboxMessagesCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response) {
+    if (response) list_->takeAnswer(page, response->getResponse(), response->getError());
+}
+
+// The list appends a further page to the rows shown.
+void ZQPartialMessageView::getInboxMessagesLoadMoreCallback(const ZQRefreshableList::Page& page,
+                                                            ZQJsonResponse* response) {
+    getInboxMessagesCallback(page, response);
 }
 
 bool ZQPartialMessageView::closePressed(engine::Touch* touch, engine::Event*) {

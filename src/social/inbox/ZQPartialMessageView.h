@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/ZQPartialView.h"
+#include "widgets/ZQRefreshableList.h"
 
 namespace engine {
 class Event;
@@ -9,7 +10,7 @@ class Touch;
 
 class YWLabel;
 class YWSprite;
-class ZQRefreshableList;
+class ZQJsonResponse;
 
 // The signed-in player's inbox, a side panel over the lobby: the messages the server keeps for him,
 // 100 at a time, newest first as the server sends them, with pull-to-refresh and further pages.
@@ -28,6 +29,9 @@ public:
 
     // True when it closed the panel.
     bool closePressed(engine::Touch* touch, engine::Event* event);
+    // The answers to a first page and to a further page.
+    void getInboxMessagesCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
+    void getInboxMessagesLoadMoreCallback(const ZQRefreshableList::Page& page, ZQJsonResponse* response);
 
     ZQRefreshableList* getList() const { return list_; }
     YWLabel* getHintLabel() const { return hintLabel_; }

@@ -21,6 +21,7 @@
 #include "support/TouchInjection.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -437,12 +438,33 @@ TEST_F(TienLenGameSceneTest, OnBothScreensTheSeatsHandAndButtonsStayApartOnTheSc
         EXPECT_TRUE(inside(box)) << name;
     }
     auto seatOf = [](const std::string& name) { return name.substr(0, name.find(" seat")); };
+    // A move button may run over a seat's name and balance, which take no tap; the button takes the
+    // tap where it covers them.
+    const std::map<std::string, std::pair<ZQBtn*, std::string>> moveButtons = {
+        {"play", {table->getPlayBtn(), "tienlen_play_cards"}}, {"skip", {table->getSkipBtn(), "tienlen_skip_turn"}}};
+    auto isNameBox = [](const std::string& name) { return name.find("name and balance") != std::string::npos; };
+    std::vector<std::pair<std::string, engine::Rect>> buttonOverName;
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             // A seat's name box hangs over its own avatar's lower edge.
             if (seatOf(boxes[i].first) == seatOf(boxes[j].first)) continue;
-            EXPECT_FALSE(boxes[i].second.intersectsRect(boxes[j].second)) << boxes[i].first << " / " << boxes[j].first;
+            const bool intersects = boxes[i].second.intersectsRect(boxes[j].second);
+            if (isNameBox(boxes[i].first) && moveButtons.count(boxes[j].first) != 0) {
+                if (intersects) buttonOverName.emplace_back(boxes[j].first, boxes[i].second);
+                continue;
+            }
+            EXPECT_FALSE(intersects) << boxes[i].first << " / " << boxes[j].first;
         }
+    }
+    for (const auto& [buttonName, nameBox] : buttonOverName) {
+        const auto& [button, request] = moveButtons.at(buttonName);
+        const engine::Rect box = worldBox(button);
+        const engine::Vec2 overlapCentre(
+            (std::max(nameBox.getMinX(), box.getMinX()) + std::min(nameBox.getMaxX(), box.getMaxX())) / 2,
+            (std::max(nameBox.getMinY(), box.getMinY()) + std::min(nameBox.getMaxY(), box.getMaxY())) / 2);
+        const int sentBefore = sentCount(request);
+        testsupport::tapAtScreenPoint(overlapCentre);
+        EXPECT_EQ(sentCount(request), sentBefore + 1) << buttonName;
     }
     ZQHandCardsView* hand = table->getCurrentPlayerCardsView()->hand;
     for (ZQCardSprite* card : hand->getCardSprites()) {

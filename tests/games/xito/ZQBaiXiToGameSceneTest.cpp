@@ -164,6 +164,30 @@ TEST_F(BaiXiToGameSceneTest, TheFiveRaiseAmounts) {
     }
 }
 
+// The panel stands over the table's move buttons, which lie above it: on both screens each amount
+// takes its own tap.
+TEST_F(BaiXiToGameSceneTest, OnBothScreensEveryRaiseAmountTakesItsTap) {
+    game->updateData({{"bet_data", {{{"min_bet", 100}, {"max_bet", 100000}}}}});
+    for (const engine::Size& frame : {engine::Size(1136, 640), engine::Size(2340, 1080)}) {
+        SCOPED_TRACE(std::to_string(frame.width));
+        useScreen(frame.width, frame.height);
+        ASSERT_NE(openTable(), nullptr);
+        pushSession("betting", myTurn(true, 1, 8000000000LL, 0), "change", {item(kMe, 0), item(8), item(9)});
+        testsupport::tapNode(table->getRaiseBtn());
+        ZQBaiXitoPartialBetView* panel = table->getRaisePanel();
+        for (int index = 0; index < ZQBaiXitoPartialBetView::kOptionCount; ++index) {
+            const auto option = static_cast<ZQBaiXitoPartialBetView::Option>(index);
+            ASSERT_TRUE(panel->getButton(option)->isVisible()) << index;
+            const int raisesBefore = sentCount("baixito_bet_turn");
+            testsupport::tapNode(panel->getButton(option));
+            ASSERT_EQ(sentCount("baixito_bet_turn"), raisesBefore + 1) << ZQBaiXitoPartialBetView::betTypeOf(option);
+            EXPECT_EQ(lastParams("baixito_bet_turn"), json({{"bet_type", ZQBaiXitoPartialBetView::betTypeOf(option)}}));
+        }
+        engine::Director::getInstance()->popScene();
+        step();
+    }
+}
+
 TEST_F(BaiXiToGameSceneTest, TheOpenCardChoiceComesOncePerPhase) {
     ASSERT_NE(openTable(), nullptr);
     pushSession("select_card_up");
