@@ -36,6 +36,7 @@ void ZQAppGames::install() {
     ZQGameRegistry& registry = ZQGameRegistry::shared();
     registry.clear();
     registry.roomShownBy = ZQGameScene::roomShownBy;
+    registry.taixiuRoomShownBy = ZQGameScene::taixiuRoomShownBy;
 
     // The lobby's tiles by their place; Mậu Binh, Roulette and Xì Tố are reached through an invitation
     // or a room the player already sits in.

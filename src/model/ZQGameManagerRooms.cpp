@@ -318,8 +318,9 @@ bool ZQGameManager::isCurrentRoomOnScreen(engine::Scene* top) const {
 
 void ZQGameManager::addTaixiuOverlay(engine::Scene* top) {
     const ZQGameRegistry& registry = ZQGameRegistry::shared();
+    // The layer under the tag is asked for its own Tài Xỉu room: it holds no room of a table.
     engine::Node* shown = top->getChildByTag(kTaixiuOverlayTag);
-    ZQRoom* shownRoom = shown && registry.roomShownBy ? registry.roomShownBy(shown) : nullptr;
+    ZQRoom* shownRoom = shown && registry.taixiuRoomShownBy ? registry.taixiuRoomShownBy(shown) : nullptr;
     if (shownRoom && isOverlayCode(codeText(shownRoom->getGameCode()))) return;
     const ZQGameRegistry::TableGame* line = registry.findTableGame(codeText(taixiuRoom_->getGame()->getGameCode()));
     engine::Node* overlay =

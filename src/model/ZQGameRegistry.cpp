@@ -43,6 +43,7 @@ void ZQGameRegistry::clear() {
     tableGames_.clear();
     minigames_.clear();
     roomShownBy = nullptr;
+    taixiuRoomShownBy = nullptr;
 }
 
 const ZQGameRegistry::TableGame* ZQGameRegistry::findTableGame(const std::string& code) const {

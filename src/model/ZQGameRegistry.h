@@ -94,6 +94,9 @@ public:
     // The room that a table scene or overlay shows, null for any other node: the table frame installs
     // it (ZQGameScene::roomShownBy) so that the manager pushes a room's table once.
     std::function<ZQRoom*(engine::Node* node)> roomShownBy;
+    // The Tài Xỉu room that a table layer holds, null for any other node (ZQGameScene::taixiuRoomShownBy):
+    // the manager adds the floating Tài Xỉu layer to a scene once.
+    std::function<ZQRoom*(engine::Node* node)> taixiuRoomShownBy;
 
 private:
     std::vector<TableGame> tableGames_;

@@ -286,8 +286,9 @@ void ZQImageManager::sendRequest(const engine::Value& url) {
     engine::HttpClient::getInstance()->send(request);
 }
 
+// The status is not looked at: whatever the server answered, a body that decodes is the picture.
 engine::Texture2D* ZQImageManager::textureFromResponse(engine::HttpResponse* response, const engine::Value& url) {
-    if (!response || !response->isSucceed()) return nullptr;
+    if (!response) return nullptr;
     const std::vector<char>* body = response->getResponseData();
     if (!body || body->empty()) return nullptr;
     engine::Image* image = decodePicture(reinterpret_cast<const unsigned char*>(body->data()), body->size());

@@ -110,8 +110,6 @@ void ZQSocketClient::sendAuthentication() {
 
 void ZQSocketClient::handleAuthAnswer(const json& response, const json& error) {
     if (!isEmptyJson(response)) {
-        // The session has its token now; the password is not needed again.
-        password_ = engine::Value("");
         if (sessionDelegate_) sessionDelegate_->handleAuthSuccess(response);
     }
     if (isEmptyJson(error)) return;

@@ -84,6 +84,11 @@ ZQRoom* ZQGameScene::roomShownBy(engine::Node* node) {
     return table ? table->getRoom() : nullptr;
 }
 
+ZQRoom* ZQGameScene::taixiuRoomShownBy(engine::Node* node) {
+    auto* layer = dynamic_cast<ZQGameScene*>(node);
+    return layer ? layer->getTaixiuRoom() : nullptr;
+}
+
 ZQScene* ZQGameScene::sceneWithLayer(ZQGameScene* layer) {
     return ZQScene::createWithMainLayer(layer);
 }
@@ -113,10 +118,9 @@ bool ZQGameScene::init(ZQGame* game, ZQRoom* room) {
     if (!ZQLayer::init()) return false;
     if (game && ZQGameRegistry::shared().isOverlay(game->getGameCode().asString())) {
         setTaixiuRoom(room);
+    } else {
+        setRoom(room);
     }
-    // The game manager finds the room of any table layer, the floating Tài Xỉu one included,
-    // through getRoom().
-    setRoom(room);
     setGame(game);
     setupGameSceneView();
     return true;

@@ -34,6 +34,9 @@ public:
     // The room of a table, or of the table that is a scene's main layer; null for any other node.
     // The game registry's roomShownBy.
     static ZQRoom* roomShownBy(engine::Node* node);
+    // The Tài Xỉu room of a table layer (the floating Tài Xỉu layer's own); null for any other node.
+    // The game registry's taixiuRoomShownBy.
+    static ZQRoom* taixiuRoomShownBy(engine::Node* node);
     ~ZQGameScene() override;
 
     // Retained until replaced or the table goes.

@@ -116,7 +116,7 @@ TEST_F(AuthenticationTest, NothingToSignInWithLogsOutAndSendsOnlyTheCommonKeys) 
     EXPECT_TRUE(isSignInScreen());
 }
 
-TEST_F(AuthenticationTest, APasswordLoginReachesTheLobbyAndForgetsThePassword) {
+TEST_F(AuthenticationTest, APasswordLoginReachesTheLobby) {
     signInWithPassword();
     EXPECT_TRUE(client->getIsAuth());
     EXPECT_TRUE(client->getAlreadyTryToAuth());
@@ -124,7 +124,6 @@ TEST_F(AuthenticationTest, APasswordLoginReachesTheLobbyAndForgetsThePassword) {
     ASSERT_NE(players->getPlayer(), nullptr);
     EXPECT_EQ(players->getPlayer()->getIdObject(), 7);
     EXPECT_EQ(players->getPlayer()->getToken().asString(), "tok-secret-77");
-    EXPECT_EQ(client->getPassword().asString(), "");
     EXPECT_EQ(sent("loginCallback").size(), 1u);
     EXPECT_EQ(sent("logToCrashLog").back().value("message", ""), "socket auth with 7");
     EXPECT_EQ(sent("trackEvent").back().value("event_name", ""), "login");
@@ -137,6 +136,31 @@ TEST_F(AuthenticationTest, APasswordLoginReachesTheLobbyAndForgetsThePassword) {
     for (const std::string& line : log) {
         EXPECT_EQ(line.find("pa55-secret"), std::string::npos) << line;
         EXPECT_EQ(line.find("tok-secret-77"), std::string::npos) << line;
+    }
+}
+
+// The socket client holds the password until the client itself closes the connection or logs out;
+// the platform reporting the socket closed is not such an end.
+TEST_F(AuthenticationTest, ThePasswordStaysUntilTheClientClosesOrLogsOut) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {{"close", [this] { client->closeConnection(); }},
+                          {"logout", [this] { client->logoutAndCloseConnection(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        signInWithPassword();
+        ASSERT_TRUE(client->getIsAuth());
+        EXPECT_EQ(client->getPassword().asString(), "pa55-secret");
+        client->socketManagerDidClose(client->getSocketManager(), json());
+        settle();
+        EXPECT_EQ(client->getPassword().asString(), "pa55-secret");
+        c.end();
+        EXPECT_EQ(client->getPassword().asString(), "");
+        for (const std::string& line : log) EXPECT_EQ(line.find("pa55-secret"), std::string::npos) << line;
     }
 }
 

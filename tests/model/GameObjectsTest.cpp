@@ -135,7 +135,10 @@ TEST_F(GameManagerTest, GetGameSceneBuildsEachCodesTableForTheRoom) {
         ZQGameScene* table = tableOf(manager->getGameScene(game, room.get()));
         ASSERT_NE(table, nullptr);
         EXPECT_TRUE(c.isTable(table));
-        EXPECT_EQ(table->getRoom(), room.get());
+        // The Tài Xỉu layer holds its room as the Tài Xỉu room alone.
+        const bool taixiu = std::string(c.code) == "taixiu";
+        EXPECT_EQ(taixiu ? table->getTaixiuRoom() : table->getRoom(), room.get());
+        EXPECT_EQ(taixiu ? table->getRoom() : table->getTaixiuRoom(), nullptr);
         EXPECT_EQ(table->getGame(), game);
         EXPECT_EQ(dynamic_cast<ZQDragBtnNotShowScene*>(table), nullptr);
         EXPECT_EQ(dynamic_cast<ZQGameSceneNotPersistBetweenDisconnect*>(table), nullptr);

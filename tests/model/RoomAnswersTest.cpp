@@ -162,7 +162,7 @@ TEST_F(RoomAnswersTest, ATaixiuJoinAddsTheOverlayToWhatThePlayerSees) {
         } else {
             EXPECT_EQ(director()->getSceneCount(), scenesBefore);
             ASSERT_NE(overlayOf(top), nullptr);
-            EXPECT_EQ(overlayOf(top)->getRoom(), manager->getTaixiuRoom());
+            EXPECT_EQ(overlayOf(top)->getTaixiuRoom(), manager->getTaixiuRoom());
         }
     }
 }

@@ -117,7 +117,7 @@ TEST_F(ImageManagerTest, OnlyPngAndJpgNamesAreKeptAsFiles) {
 }
 
 TEST_F(ImageManagerTest, FailedDownloadsAnswerNullCacheNothingAndAreFetchedAgain) {
-    const char* paths[] = {"/missing.png", "/corrupt.png", "/empty.png", "/wide.png", "/huge.png", "/padded.png"};
+    const char* paths[] = {"/gone.png", "/error.png", "/corrupt.png", "/empty.png", "/wide.png", "/huge.png", "/padded.png"};
     for (const char* path : paths) {
         std::string picture = url(path);
         for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -131,6 +131,17 @@ TEST_F(ImageManagerTest, FailedDownloadsAnswerNullCacheNothingAndAreFetchedAgain
         }
     }
     EXPECT_EQ(images()->getWaitingCount(), 0u);
+}
+
+// Only the body counts: a picture that comes with a refusing status is a picture like any other.
+TEST_F(ImageManagerTest, APictureAnsweredWithAnErrorStatusIsCached) {
+    std::string picture = url("/missing.png");
+    PictureAnswer answer;
+    images()->downloadImage(Value(picture), nullptr, recordInto(answer));
+    ASSERT_TRUE(runFramesUntil([&] { return answer.calls == 1; }));
+    ASSERT_NE(answer.texture, nullptr);
+    EXPECT_EQ(answer.texture->getPixelsWide(), 4);
+    EXPECT_TRUE(fileExists(cacheFileOf(picture)));
 }
 
 TEST_F(ImageManagerTest, UnreachableServerFails) {
@@ -201,7 +212,7 @@ TEST_F(ImageManagerTest, RemovingAPictureEmptiesBothCaches) {
 }
 
 TEST_F(ImageManagerTest, CancelMarksOnlyTheRequestOfThatSpriteAndItIsNeverAnswered) {
-    for (const char* path : {"/pic/cancel.png", "/missing.png"}) {
+    for (const char* path : {"/pic/cancel.png", "/gone.png"}) {
         std::string picture = url(path);
         engine::RefPtr<engine::Sprite> mine(engine::Sprite::create());
         engine::RefPtr<engine::Sprite> other(engine::Sprite::create());
@@ -221,18 +232,18 @@ TEST_F(ImageManagerTest, CancelMarksOnlyTheRequestOfThatSpriteAndItIsNeverAnswer
 
         ASSERT_TRUE(runFramesUntil([&] { return batch.calls == 1 && kept.calls == 1; })) << path;
         EXPECT_EQ(cancelled.calls, 0) << path;
-        EXPECT_EQ(batch.texture != nullptr, std::string(path) != "/missing.png") << path;
+        EXPECT_EQ(batch.texture != nullptr, std::string(path) != "/gone.png") << path;
     }
 }
 
 TEST_F(ImageManagerTest, ACallbackMayAskForTheSameUrlAgainAfterAFailure) {
-    std::string picture = url("/missing.png");
+    std::string picture = url("/gone.png");
     PictureAnswer again;
     images()->downloadImage(Value(picture), nullptr, [&](engine::Texture2D*, const Value& answered) {
         images()->downloadImage(answered, nullptr, recordInto(again));
     });
     ASSERT_TRUE(runFramesUntil([&] { return again.calls == 1; }));
-    EXPECT_EQ(server->hits("/missing.png"), 2);
+    EXPECT_EQ(server->hits("/gone.png"), 2);
 }
 
 TEST_F(ImageManagerTest, AThrowingCallbackDoesNotKeepOthersFromTheirAnswer) {

@@ -38,10 +38,11 @@ using nlohmann::json;
 // tests take every game (the app's lines), a game's own tests that game only, as they link no other.
 void registerGamesUnderTest();
 
-// Adds the lines with the table frame's room lookup.
+// Adds the lines with the table frame's room lookups.
 inline void registerTableGames(std::initializer_list<ZQGameRegistry::TableGame> lines) {
     ZQGameRegistry& registry = ZQGameRegistry::shared();
     registry.roomShownBy = ZQGameScene::roomShownBy;
+    registry.taixiuRoomShownBy = ZQGameScene::taixiuRoomShownBy;
     for (const ZQGameRegistry::TableGame& line : lines) registry.addTableGame(line);
 }
 

@@ -53,6 +53,13 @@ PictureServer::PictureServer()
     server_.Get("/missing.png", [this](const httplib::Request& req, httplib::Response& res) {
         serve(req.path, res, 404, png_);
     });
+    server_.Get("/gone.png", [this](const httplib::Request& req, httplib::Response& res) {
+        serve(req.path, res, 404, {});
+    });
+    server_.Get("/error.png", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string text = "Internal Server Error";
+        serve(req.path, res, 500, std::vector<char>(text.begin(), text.end()));
+    });
     server_.Get("/corrupt.png", [this](const httplib::Request& req, httplib::Response& res) {
         serve(req.path, res, 200, std::vector<char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
     });

@@ -12,6 +12,8 @@
 //   /pic/<anything>      a 4x3 PNG (a JPEG when the path ends ".jpg"), 200
 //   /avatar/<anything>   a 128x128 PNG, 200
 //   /missing.png         404 with a good picture as its body
+//   /gone.png            404, no body
+//   /error.png           500, a text that is no picture
 //   /corrupt.png         200, bytes that are no picture
 //   /empty.png           200, no body
 //   /wide.png            a 4097x1 PNG (one side over the limit)

@@ -9,6 +9,7 @@
 #include "widgets/ZQProgressHUDView.h"
 
 #include "net/ZQBatchDownload.h"
+#include "net/ZQImageManager.h"
 
 #include "kit/YWActivityIndicatorView.h"
 #include "kit/YWNode.h"
@@ -17,6 +18,8 @@
 #include "util/ZQViewUtils.h"
 
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/platform/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -167,7 +170,13 @@ struct FinishCounter : ZQProgressViewDelegate {
 };
 
 TEST_F(ZQModalViewTest, ProgressViewRunsItsDownloadOnScreenThenTellsAndLeaves) {
-    engine::RefPtr<ZQBatchDownload> batch(ZQBatchDownload::create({}, "http://host:2086"));
+    engine::RefPtr<ZQBatchDownload> batch(ZQBatchDownload::create({"icon/game/a.png"}, "http://host:2086"));
+    ASSERT_FALSE(batch->isDownloaded());
+    // The picture comes in before the view starts the run, which then finds it in the cache.
+    std::vector<unsigned char> rgba(4 * 4 * 4, 200);
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithRawData(rgba.data(), rgba.size(), 4, 4));
+    ZQImageManager::getInstance()->cacheImageToMemory(&picture, engine::Value("http://host:2086/icon/game/a.png"));
     engine::RefPtr<ZQProgressView> view(ZQProgressView::create(Size(1136, 640), batch.get()));
     ASSERT_TRUE(view);
     FinishCounter delegate;

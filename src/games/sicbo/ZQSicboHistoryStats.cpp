@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 using nlohmann::json;
 
@@ -39,7 +41,16 @@ std::string ZQSicboHistoryStats::percentText(int64_t count, int64_t whole) {
 
 std::string ZQSicboHistoryStats::facePercentText(int face) const {
     if (face < 1 || face > 6) return "0%";
-    return percentText(faceCounts_[face - 1], ZQJson::multiplySaturated(total_, int64_t{3}));
+    return std::to_string(faceShareOf(faceCounts_[face - 1], total_)) + "%";
+}
+
+// count × 100 / (total × 3) cut towards zero, a negative count included; held at the 64-bit limits.
+int64_t ZQSicboHistoryStats::faceShareOf(int64_t count, int64_t total) {
+    if (total == 0) return 0;
+    const __int128 share = static_cast<__int128>(count) * 100 / (static_cast<__int128>(total) * 3);
+    if (share > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
+    if (share < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(share);
 }
 
 engine::Color4B ZQSicboHistoryStats::faceColour(int face, const engine::Color4B& otherwise) const {
@@ -54,14 +65,12 @@ std::string ZQSicboHistoryStats::classPercentText(RoundClass roundClass) const {
     return percentText(classCounts_[roundClass], total_);
 }
 
-int ZQSicboHistoryStats::sumOf(const std::vector<int>& faces) {
-    int sum = 0;
-    for (int face : faces) sum += face;
-    return sum;
+int64_t ZQSicboHistoryStats::sumOf(const std::vector<int>& faces) {
+    return std::accumulate(faces.begin(), faces.end(), int64_t{0});
 }
 
 ZQSicboHistoryStats::RoundClass ZQSicboHistoryStats::classOf(const std::vector<int>& faces) {
     if (faces.size() == 3 && faces[0] == faces[1] && faces[1] == faces[2]) return TRIPLE;
-    const int sum = sumOf(faces);
+    const int64_t sum = sumOf(faces);
     return sum >= 4 && sum <= 10 ? SMALL : BIG;
 }

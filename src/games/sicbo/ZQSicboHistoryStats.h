@@ -29,10 +29,11 @@ public:
 
     // A triple when the three faces are equal; otherwise small for a sum of 4 to 10, big for any other.
     static RoundClass classOf(const std::vector<int>& faces);
-    static int sumOf(const std::vector<int>& faces);
+    static int64_t sumOf(const std::vector<int>& faces);
 
 private:
     static std::string percentText(int64_t count, int64_t whole);
+    static int64_t faceShareOf(int64_t count, int64_t total);
 
     std::array<int64_t, 6> faceCounts_{};
     std::array<int64_t, 3> classCounts_{};

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
-#include <set>
+#include <unordered_set>
 
 using nlohmann::json;
 
@@ -36,20 +36,6 @@ int32_t clampToInt32(int64_t value) {
 // The number that the text begins with, 0 when it begins with none; strtoll holds out-of-range
 // values at the 64-bit limits.
 int64_t leadingInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
-
-ZQTaixiuPlayer* findById(const engine::Vector<ZQTaixiuPlayer*>& list, int32_t playerId) {
-    for (ZQTaixiuPlayer* player : list) {
-        if (player->getPlayerId() == playerId) return player;
-    }
-    return nullptr;
-}
-
-ZQTaixiuPlayer* appendRecord(engine::Vector<ZQTaixiuPlayer*>& list, int32_t playerId) {
-    ZQTaixiuPlayer* player = ZQTaixiuPlayer::create();
-    player->setPlayerId(playerId);
-    list.pushBack(player);
-    return player;
-}
 
 bool isPresentObject(const json& value) { return value.is_object() && !value.empty(); }
 
@@ -84,7 +70,7 @@ void ZQTaixiuGame::updateSession(const json& session) {
     if (phase_ == kStartPhase) {
         ownBetTai_ = 0;
         ownBetXiu_ = 0;
-        for (ZQTaixiuPlayer* player : players_) player->resetGameData();
+        for (ZQTaixiuPlayer* player : players_.records()) player->resetGameData();
     }
     const json& playerData = ZQJson::getObject(betData, "player_data");
     if (!playerData.empty()) {
@@ -111,23 +97,21 @@ void ZQTaixiuGame::applyTotals(const json& betData) {
 // Kept records keep their place, new ones come last in the array's order, records the array does
 // not name go. Items that are not integers name nobody.
 void ZQTaixiuGame::alignPlayers(const json& playerIds) {
-    std::set<int32_t> named;
+    std::unordered_set<int32_t> named;
     for (const json& item : playerIds) {
         if (!item.is_number_integer()) continue;
         const int32_t playerId = ZQJson::asInt(item);
         named.insert(playerId);
-        if (!findById(players_, playerId)) appendRecord(players_, playerId);
+        players_.findOrAppend(playerId);
     }
-    for (size_t i = players_.size(); i-- > 0;) {
-        if (named.count(players_.at(i)->getPlayerId()) == 0) players_.erase(i);
-    }
+    players_.keepOnly(named);
 }
 
 void ZQTaixiuGame::clearBetCounts() {
     betCountTai_ = 0;
     betCountXiu_ = 0;
     for (auto* list : {&betTaiPlayers_, &betXiuPlayers_, &betTaiBots_, &betXiuBots_}) {
-        for (ZQTaixiuPlayer* player : *list) player->setTotalGain(0);
+        for (ZQTaixiuPlayer* player : list->records()) player->setTotalGain(0);
     }
 }
 
@@ -180,10 +164,10 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         }
         int32_t& counter = tai ? betCountTai_ : betCountXiu_;
         counter = clampToInt32(ZQJson::addSaturated(counter, ZQJson::addSaturated(count, 1)));
-        engine::Vector<ZQTaixiuPlayer*>& list =
+        ZQTaixiuPlayerList& list =
             type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
-        ZQTaixiuPlayer* bettor = findById(list, bettorId);
-        if (!bettor) bettor = appendRecord(list, bettorId);
+        ZQTaixiuPlayer* bettor = list.findOrAppend(bettorId);
+        if (!bettor) continue;
         bettor->setPlayerType(type);
         bettor->setPlayerName(fields[4]);
         bettor->setChange(leadingInt64(fields[5]));
@@ -193,7 +177,7 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
 
 void ZQTaixiuGame::resetGameData() {
     for (auto* list : {&players_, &betTaiPlayers_, &betXiuPlayers_, &betTaiBots_, &betXiuBots_}) {
-        for (ZQTaixiuPlayer* player : *list) player->resetGameData();
+        for (ZQTaixiuPlayer* player : list->records()) player->resetGameData();
     }
     roll_.clear();
     lastRolls_.clear();
@@ -201,11 +185,11 @@ void ZQTaixiuGame::resetGameData() {
 
 void ZQTaixiuGame::cleanupWhenLeaveRoom() { resetGameData(); }
 
-ZQTaixiuPlayer* ZQTaixiuGame::getPlayer(int32_t playerId) const { return findById(players_, playerId); }
-ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiPlayer(int32_t playerId) const { return findById(betTaiPlayers_, playerId); }
-ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuPlayer(int32_t playerId) const { return findById(betXiuPlayers_, playerId); }
-ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiBot(int32_t playerId) const { return findById(betTaiBots_, playerId); }
-ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuBot(int32_t playerId) const { return findById(betXiuBots_, playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getPlayer(int32_t playerId) const { return players_.find(playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiPlayer(int32_t playerId) const { return betTaiPlayers_.find(playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuPlayer(int32_t playerId) const { return betXiuPlayers_.find(playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetTaiBot(int32_t playerId) const { return betTaiBots_.find(playerId); }
+ZQTaixiuPlayer* ZQTaixiuGame::getBetXiuBot(int32_t playerId) const { return betXiuBots_.find(playerId); }
 
 engine::Value ZQTaixiuGame::addBet(ZQRoom* room, const std::string& betCode, int64_t amount, engine::Ref* target,
                                    const ZQRequestCallback& callback) {

@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
 #include "games/taixiu/ZQTaixiuPlayer.h"
+#include "games/taixiu/ZQTaixiuPlayerList.h"
 #include "model/ZQGame.h"
 #include "net/ZQSocketClientObserver.h"
 #include "net/ZQJsonResponse.h"
@@ -51,11 +52,11 @@ public:
     virtual const std::string& getPhase() const { return phase_; }
     virtual int64_t getOwnBetTai() const { return ownBetTai_; }
     virtual int64_t getOwnBetXiu() const { return ownBetXiu_; }
-    const engine::Vector<ZQTaixiuPlayer*>& getPlayers() const { return players_; }
-    const engine::Vector<ZQTaixiuPlayer*>& getBetTaiPlayers() const { return betTaiPlayers_; }
-    const engine::Vector<ZQTaixiuPlayer*>& getBetXiuPlayers() const { return betXiuPlayers_; }
-    const engine::Vector<ZQTaixiuPlayer*>& getBetTaiBots() const { return betTaiBots_; }
-    const engine::Vector<ZQTaixiuPlayer*>& getBetXiuBots() const { return betXiuBots_; }
+    const engine::Vector<ZQTaixiuPlayer*>& getPlayers() const { return players_.records(); }
+    const engine::Vector<ZQTaixiuPlayer*>& getBetTaiPlayers() const { return betTaiPlayers_.records(); }
+    const engine::Vector<ZQTaixiuPlayer*>& getBetXiuPlayers() const { return betXiuPlayers_.records(); }
+    const engine::Vector<ZQTaixiuPlayer*>& getBetTaiBots() const { return betTaiBots_.records(); }
+    const engine::Vector<ZQTaixiuPlayer*>& getBetXiuBots() const { return betXiuBots_.records(); }
 
     // betCode is "tai" or "xiu"; returns the request id, or a null value (nothing sent) without a room
     // or with an amount of 0 or less.
@@ -97,9 +98,9 @@ private:
     std::string phase_;
     int64_t ownBetTai_ = 0;
     int64_t ownBetXiu_ = 0;
-    engine::Vector<ZQTaixiuPlayer*> players_;
-    engine::Vector<ZQTaixiuPlayer*> betTaiPlayers_;
-    engine::Vector<ZQTaixiuPlayer*> betXiuPlayers_;
-    engine::Vector<ZQTaixiuPlayer*> betTaiBots_;
-    engine::Vector<ZQTaixiuPlayer*> betXiuBots_;
+    ZQTaixiuPlayerList players_;
+    ZQTaixiuPlayerList betTaiPlayers_;
+    ZQTaixiuPlayerList betXiuPlayers_;
+    ZQTaixiuPlayerList betTaiBots_;
+    ZQTaixiuPlayerList betXiuBots_;
 };

@@ -18,7 +18,7 @@
 #include "engine/scene/Director.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <numeric>
 
 using nlohmann::json;
 
@@ -64,7 +64,7 @@ struct LineLook {
     float dy;
 };
 
-const LineLook& lineLook(int step) {
+const LineLook& lineLook(int64_t step) {
     static const LineLook rising[16] = {{90, 10, 4}, {77, 9, 4},  {64, 7, 4},  {49, 7, 3}, {40, 7, 3}, {36, 5, 2},
                                         {30, 6, 2},  {27, 5, 1},  {24, 5, 1},  {22, 5, 1}, {20, 5, 1}, {18, 5, 1},
                                         {16, 5, 1},  {16, 5, 1},  {14, 5, 1},  {13, 5, 1}};
@@ -82,13 +82,17 @@ std::vector<int> ZQTaixiuHistoryView::facesOf(const std::string& roll) {
     const std::vector<std::string> items = ZQUtils::splitString(roll, '_');
     if (items.size() != 3) return {};
     std::vector<int> faces;
-    for (const std::string& item : items) faces.push_back(std::atoi(item.c_str()));
+    for (const std::string& item : items) faces.push_back(ZQJson::leadingInt(item));
     return faces;
 }
 
-float ZQTaixiuHistoryView::updateLineRotateGroupView2(int step) { return lineLook(step).angle; }
-float ZQTaixiuHistoryView::updateLineXGroupView2(int step) { return lineLook(step).dx; }
-float ZQTaixiuHistoryView::updateLineYGroupView2(int step) { return lineLook(step).dy; }
+int64_t ZQTaixiuHistoryView::sumOf(const std::vector<int>& faces) {
+    return std::accumulate(faces.begin(), faces.end(), int64_t{0});
+}
+
+float ZQTaixiuHistoryView::updateLineRotateGroupView2(int64_t step) { return lineLook(step).angle; }
+float ZQTaixiuHistoryView::updateLineXGroupView2(int64_t step) { return lineLook(step).dx; }
+float ZQTaixiuHistoryView::updateLineYGroupView2(int64_t step) { return lineLook(step).dy; }
 
 ZQTaixiuHistoryView* ZQTaixiuHistoryView::create(ZQTaixiuGame* game, json historyData) {
     return engine::createInitialised<ZQTaixiuHistoryView>(game, std::move(historyData));
@@ -218,7 +222,7 @@ void ZQTaixiuHistoryView::createGroupView1() {
     for (const std::string& roll : rolls()) {
         const std::vector<int> faces = facesOf(roll);
         if (faces.empty()) continue;
-        const int sum = faces[0] + faces[1] + faces[2];
+        const int64_t sum = sumOf(faces);
         const bool tai = isTai(sum);
         (tai ? taiCount : xiuCount) += 1;
         if (YWSprite* bead = ZQWidgetPictures::namedSpriteOf(tai ? "taixiu/tai_roll.png" : "taixiu/xiu_roll.png",
@@ -310,14 +314,14 @@ void ZQTaixiuHistoryView::drawSeries(YWSprite* strip, const Series& series) {
     const std::vector<std::string> texts = rolls();
     int remaining = std::min<int>(static_cast<int>(texts.size()), kChartRolls);
     int plotted = 0;
-    int previousValue = 0;
+    int64_t previousValue = 0;
     engine::Vec2 previous;
     for (const std::string& roll : texts) {
         if (remaining <= 0) break;
         const std::vector<int> faces = facesOf(roll);
         if (faces.empty()) continue;
-        const int sum = faces[0] + faces[1] + faces[2];
-        const int value = series.face < 0 ? sum : faces[static_cast<size_t>(series.face)];
+        const int64_t sum = sumOf(faces);
+        const int64_t value = series.face < 0 ? sum : faces[static_cast<size_t>(series.face)];
         const engine::Vec2 at(kChartRightX - static_cast<float>(kChartRolls - remaining) * kColumnStep,
                               static_cast<float>(value) * series.yPerUnit);
         const char* point = series.face < 0 ? (isTai(sum) ? "taixiu/chart_tai_point.png" : "taixiu/chart_xiu_point.png")
@@ -329,7 +333,7 @@ void ZQTaixiuHistoryView::drawSeries(YWSprite* strip, const Series& series) {
             strip->addChild(dot, remaining + series.pointZ);
         }
         if (plotted >= 1) {
-            const int step = series.face < 0 ? previousValue - value : 3 * (previousValue - value);
+            const int64_t step = series.face < 0 ? previousValue - value : 3 * (previousValue - value);
             const float length = std::hypot(previous.x - at.x, previous.y - at.y);
             if (YWSprite* line = ZQWidgetPictures::namedSpriteOf(series.linePicture, engine::Size(10, length))) {
                 ZQTaixiuViewParts::placeAt(line, engine::Vec2::ZERO,

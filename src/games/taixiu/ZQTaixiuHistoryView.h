@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ public:
     static constexpr int kChartRolls = 20;
     static constexpr int kBeadRows = 6;
 
-    // A roll's three faces read as numbers (leading digits), or none when it does not hold three.
+    // A roll's three faces read as numbers (leading digits, held at the 32-bit limits), or none when
+    // it does not hold three. Their sum, and a chart's steps, are 64-bit: three held faces still add up.
     static std::vector<int> facesOf(const std::string& roll);
-    static bool isTai(int sum) { return sum >= 11; }
+    static int64_t sumOf(const std::vector<int>& faces);
+    static bool isTai(int64_t sum) { return sum >= 11; }
 
     static ZQTaixiuHistoryView* create(ZQTaixiuGame* game, nlohmann::json historyData);
     bool init(ZQTaixiuGame* game, nlohmann::json historyData);
@@ -41,9 +44,9 @@ public:
     void createGroupView2();
 
     // The look of a chart line for a height step: clockwise angle, and the offsets of its start.
-    static float updateLineRotateGroupView2(int step);
-    static float updateLineXGroupView2(int step);
-    static float updateLineYGroupView2(int step);
+    static float updateLineRotateGroupView2(int64_t step);
+    static float updateLineXGroupView2(int64_t step);
+    static float updateLineYGroupView2(int64_t step);
 
     // Page 3: the bets of past rounds.
     void getBetHistoryCallback(ZQJsonResponse* response);

@@ -29,6 +29,7 @@ namespace {
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
 constexpr int64_t kTenToThe17 = 100000000000000000;
+constexpr int64_t kTenToThe18 = 10 * kTenToThe17;
 
 const engine::Color4B kWhite(255, 255, 255, 255);
 const engine::Color4B kGreen(133, 255, 0, 255);
@@ -69,12 +70,17 @@ TEST_F(HistoryTest, SharesOfFacesAndClassesAreWholePercentsOfTheServersCounts) {
          {"0%", "0%", "0%"}},
         {{{"counter", "many"}, {"total", "ten"}, {"group", nullptr}}, {"0%", "0%", "0%", "0%", "0%", "0%"},
          {"0%", "0%", "0%"}},
-        // Counts near the 64-bit limit share without overflowing; a negative count is 0 %.
+        // Counts near the 64-bit limit share without overflowing: a face's share is count × 100 /
+        // (total × 3) whatever the sign; a class's share of a negative count is 0 %.
         {{{"counter", {{"1", kMax}, {"2", kMin}, {"3", 3 * kTenToThe17}}}, {"total", kTenToThe17},
           {"group", {{"xiu", kMax}, {"triplet", kMin}, {"tai", kTenToThe17}}}},
-         {"3074%", "0%", "100%", "0%", "0%", "0%"}, {"9223%", "0%", "100%"}},
+         {"3074%", "-3074%", "100%", "0%", "0%", "0%"}, {"9223%", "0%", "100%"}},
         {{{"counter", {{"1", kMax}, {"6", kMax / 2}}}, {"total", kMax}, {"group", {{"xiu", kMax}}}},
-         {"100%", "0%", "0%", "0%", "0%", "49%"}, {"100%", "0%", "0%"}},
+         {"33%", "0%", "0%", "0%", "0%", "16%"}, {"100%", "0%", "0%"}},
+        {{{"counter", {{"1", 4 * kTenToThe18}}}, {"total", 4 * kTenToThe18}}, {"33%", "0%", "0%", "0%", "0%", "0%"},
+         {"0%", "0%", "0%"}},
+        {{{"counter", {{"1", 30}, {"2", -30}}}, {"total", -10}}, {"-100%", "100%", "0%", "0%", "0%", "0%"},
+         {"0%", "0%", "0%"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.dump());
@@ -98,9 +104,12 @@ TEST_F(HistoryTest, TheMostFrequentFacesAreGreenAndTheRarestRed) {
 
 TEST_F(HistoryTest, RoundsAreToldApartAsSmallTripleOrBig) {
     struct Case { std::vector<int> faces; ZQSicboHistoryStats::RoundClass kind; const char* row; const char* sum; };
+    constexpr int kIntMax = std::numeric_limits<int>::max();
     for (const Case& c : {Case{{2, 2, 2}, ZQSicboHistoryStats::TRIPLE, "BỘ BA", "6"},
                           Case{{1, 4, 5}, ZQSicboHistoryStats::SMALL, "XỈU", "10"},
-                          Case{{1, 4, 6}, ZQSicboHistoryStats::BIG, "TÀI", "11"}}) {
+                          Case{{1, 4, 6}, ZQSicboHistoryStats::BIG, "TÀI", "11"},
+                          // Faces the server should never send still add up without wrapping.
+                          Case{{kIntMax, kIntMax, 8}, ZQSicboHistoryStats::BIG, "TÀI", "4294967302"}}) {
         EXPECT_EQ(ZQSicboHistoryStats::classOf(c.faces), c.kind);
         ZQSicboResultView* row = ZQSicboResultView::create(c.faces);
         ASSERT_NE(row, nullptr);

@@ -87,6 +87,20 @@ std::vector<std::string> rollsFrom(int count) {
 
 }  // namespace
 
+// The layer holds the Tài Xỉu room alone, and the manager knows it is there by that room.
+TEST_F(TaixiuLayerTest, TheOverlayHoldsNoTableRoomAndIsAddedOnce) {
+    ZQTaixiuGameScene* layer = openOverLobby();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getRoom(), nullptr);
+    ZQGameManager::getInstance()->showGameSceneForCurrentRoom();
+    ZQGameManager::getInstance()->showGameSceneForCurrentRoom();
+    testsupport::nextFrame();
+    int overlays = 0;
+    for (engine::Node* child : lobby->getChildren()) overlays += child->getTag() == ZQGameManager::kTaixiuOverlayTag;
+    EXPECT_EQ(overlays, 1);
+    EXPECT_EQ(overlayOf(lobby), layer);
+}
+
 TEST_F(TaixiuLayerTest, TheOverlayOverTheLobbyFollowsTheRounds) {
     ZQTaixiuGameScene* layer = openOverLobby(2500000);
     ASSERT_NE(layer, nullptr);

@@ -155,6 +155,26 @@ TEST_F(TaixiuHistoryTest, TheChartsPlotTheLastTwentyRollsFromRightToLeft) {
     EXPECT_TRUE(picturesOn(none->getSumChart(), "taixiu/chart_").empty());
 }
 
+// Faces are read from their leading digits and held at the 32-bit limits; sums and chart steps are
+// worked in 64 bits, so no roll wraps round into a small number.
+TEST_F(TaixiuHistoryTest, FacesBeyondThirtyTwoBitsAddUpWithoutWrapping) {
+    ZQTaixiuHistoryView* view =
+        open({"2000000000_2000000000_2000000000", "99999999999_1_1", "-99999999999_1_1", "1431655766x_1_1", "0_1_1"});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(labelsOn(view->getNumberStrip()),
+              (std::vector<std::string>{"6000000000", "2147483649", "-2147483646", "1431655768", "2"}));
+    EXPECT_EQ(view->getTaiCountLbl()->getString(), "3");
+    EXPECT_EQ(view->getXiuCountLbl()->getString(), "2");
+
+    view->nextViewPressed();
+    // The first die falls from 1431655766 to 0 last: three times that step is far off the table.
+    std::vector<float> angles;
+    for (engine::Node* child : view->getDiceChart()->getChildren()) {
+        if (child->getName() == "taixiu/yellowline.png") angles.push_back(child->getRotation());
+    }
+    EXPECT_EQ(angles, (std::vector<float>{90, 90, 90, 90}));
+}
+
 TEST_F(TaixiuHistoryTest, ChartLinesFollowTheStepTable) {
     struct Case {
         int step;
