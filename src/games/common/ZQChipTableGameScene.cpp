@@ -281,7 +281,6 @@ void ZQChipTableGameScene::updateView() {
         return;
     }
     const std::string phase = chipGame_->phase;
-    if (phase != "result_phase") paidPlayers_.clear();
     std::string tip;
     updatePhaseTitle(phase, tip);
     phaseLbl_->setCenterAlignment();
@@ -367,7 +366,5 @@ void ZQChipTableGameScene::updateOtherSeats(ZQPlayer* me, ZQChipTableBetView::Se
 void ZQChipTableGameScene::showWin(ZQPlayerView* seat, ZQXocdiaPlayer* record) {
     if (!record || record->getResult().asString() != "win") return;
     seat->displayResult(record->getResult(), record->getChange(), 0);
-    if (paidPlayers_.insert(record->getPlayerId()).second) {
-        seat->runChangeMoneyAnimation(record->getTotalGain(), "", this);
-    }
+    seat->runChangeMoneyAnimation(record->getTotalGain(), "", this);
 }

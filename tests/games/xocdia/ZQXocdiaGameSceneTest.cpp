@@ -165,7 +165,7 @@ TEST_F(XocdiaGameSceneTest, TheBankerSellsFromHisOwnPartAndWaitsWhenSteppingDown
     EXPECT_EQ(journal.back().rfind("displayError", 0), 0u);
 }
 
-TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyOnceARound) {
+TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyStartsAgainAtEveryRedrawOfTheResult) {
     openTable();
     pushRound("bet_phase", {{"player_data", {{"7", {{"e", "500:2"}}}}}});
     EXPECT_TRUE(table->getTotalBetView()->isVisible());
@@ -183,7 +183,9 @@ TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyOnceARound) {
     settle(1.0);
     ASSERT_EQ(money->getOpacity(), 255);
     pushRound("result_phase", json::object(), results);
-    EXPECT_EQ(money->getOpacity(), 255) << "a second redraw of the result does not start the call-out again";
+    EXPECT_EQ(money->getOpacity(), 0) << "a second redraw of the result starts the call-out again";
+    EXPECT_EQ(money->getString(), "+600");
+    settle(1.0);
 
     pushRound("start_phase");
     EXPECT_FALSE(seatOf(8)->getIsResultDisplayed());
