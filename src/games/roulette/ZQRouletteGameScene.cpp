@@ -297,10 +297,9 @@ bool ZQRouletteGameScene::addChipBar() {
     const std::vector<int64_t> values = game_->getChipValuesForMinBet(getRoom()->getRequirement());
     const float count = static_cast<float>(values.size());
     float left = (getContentSize().width - (s(70) * count + s(7) * (count - 1))) / 2;
-    for (int64_t value : values) {
-        ZQRouletteBigChipView* chip = ZQRouletteBigChipView::create(Size(s(70), s(70)), value, game_, getRoom());
+    for (ZQRouletteBigChipView* chip : ZQRouletteBigChipView::createEach(Size(s(70), s(70)), values, game_, getRoom())) {
         if (!chip) return false;
-        chip->setName("chip " + std::to_string(value));
+        chip->setName("chip " + std::to_string(chip->getAmount()));
         chip->setPosition(left, s(12));
         left += s(77);
         addChild(chip);

@@ -12,6 +12,7 @@
 #include "table/ZQTableLinks.h"
 #include "table/ZQTotalBetView.h"
 #include "table/ZQXDTimeView.h"
+#include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQModalView.h"
@@ -208,6 +209,22 @@ TEST_F(XocdiaGameSceneTest, TheChosenChipIsWhatACellTapBets) {
     EXPECT_EQ(lastParams("xocdia_add_bet"), (json{{"bet_code", "4t"}, {"bet", 1000}}));
     pushRound("bet_phase");
     EXPECT_EQ(cell("4t")->betAmount, 1000) << "a redraw hands the cells the chosen amount again";
+}
+
+TEST_F(XocdiaGameSceneTest, EveryChipValueOfTheLevelIsOnTheBarInTheColourOfItsLastPlace) {
+    ZQSoundUtils::getInstance()->setGeoTarget("VN");
+    const std::vector<int64_t> values = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 100};
+    game->updateData({{"bet_data", {{{"min_bet", 100}, {"chip_values", values}}}}});
+    openTable();
+    const engine::Vector<ZQRouletteBigChipView*>& chips = table->getChipBtns();
+    ASSERT_EQ(chips.size(), values.size());
+    const char* const pictures[] = {"black", "blue", "yellow", "green", "purple", "black"};
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chips.at(i)->getAmount(), values[i]);
+        EXPECT_EQ(chips.at(i)->getPicturePath(),
+                  std::string("icon/game/player_chip_") + pictures[std::min<size_t>(i, 5)] + ".png");
+    }
 }
 
 TEST_F(XocdiaGameSceneTest, AnEmptyChipBarBetsNothing) {
