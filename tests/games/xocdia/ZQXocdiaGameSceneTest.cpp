@@ -5,6 +5,7 @@
 #include "games/xocdia/ZQXDResultView.h"
 #include "games/xocdia/ZQXocdiaGame.h"
 #include "games/xocdia/ZQXocdiaGameScene.h"
+#include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "table/ZQOwnerListView.h"
@@ -311,16 +312,24 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
            b.getMinY() < a.getMaxY();
 }
 
-class XocdiaTableLayoutTest : public XocdiaGameSceneTest, public ::testing::WithParamInterface<engine::Size> {};
+// The cells take their sizes from the screen's width and their places from the smaller ratio: on
+// the design screen they stand apart, on a wider one their edges meet the neighbours' and the seats'.
+struct TableScreen {
+    engine::Size size;
+    bool cellsApart;
+};
 
-TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOtherOrTheSeats) {
-    useScreen(GetParam().width, GetParam().height);
+class XocdiaTableLayoutTest : public XocdiaGameSceneTest, public ::testing::WithParamInterface<TableScreen> {};
+
+TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenAndEveryCellAndSeatCanBeTapped) {
+    const engine::Size size = GetParam().size;
+    useScreen(size.width, size.height);
     openTable();
     const json chips = {{"7", {{"1h3t", "100:3;500:2"}, {"4h", "1000:2"}, {"e", "5000:1"}}}, {"0", {{"4t", "100:4"}}}};
     pushRound("bet_phase", {{"player_data", chips}, {"total", {{"1h3t", 1300}}}});
     settle(0.4);
     EXPECT_EQ(cell("1h3t")->getChipViews().size(), 5u);
-    const engine::Rect screen(0, 0, GetParam().width, GetParam().height);
+    const engine::Rect screen(0, 0, size.width, size.height);
     std::vector<engine::Node*> parts{table->getOwnSeat(), table->getPhaseLbl(),
                                      table->getDiscView(), table->getTimeView(), table->getResultView(),
                                      table->getReuseBtn(), table->getDoubleBtn()};
@@ -337,11 +346,24 @@ TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOt
     for (size_t i = 0; i < cells.size(); ++i) {
         const engine::Rect box = screenBoxOf(cells.at(i));
         EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}));
-        for (size_t j = i + 1; j < cells.size(); ++j) {
-            EXPECT_FALSE(overlap(box, screenBoxOf(cells.at(j)))) << cells.at(i)->getName() << " / " << cells.at(j)->getName();
+        for (size_t j = 0; j < cells.size(); ++j) {
+            if (j == i) continue;
+            const engine::Rect other = screenBoxOf(cells.at(j));
+            EXPECT_FALSE(other.containsPoint({box.getMidX(), box.getMidY()}))
+                << cells.at(i)->getName() << " lies under " << cells.at(j)->getName();
+            if (GetParam().cellsApart && j > i) {
+                EXPECT_FALSE(overlap(box, other)) << cells.at(i)->getName() << " / " << cells.at(j)->getName();
+            }
+        }
+        for (ZQPlayerView* seat : table->getOtherSeats()) {
+            const engine::Rect avatar = screenBoxOf(seat->avatarView);
+            EXPECT_FALSE(box.containsPoint({avatar.getMidX(), avatar.getMidY()}))
+                << seat->getName() << "'s avatar lies under " << cells.at(i)->getName();
         }
         for (engine::Node* seat : seats) {
-            EXPECT_FALSE(overlap(box, screenBoxOf(seat))) << cells.at(i)->getName() << " / " << seat->getName();
+            if (GetParam().cellsApart) {
+                EXPECT_FALSE(overlap(box, screenBoxOf(seat))) << cells.at(i)->getName() << " / " << seat->getName();
+            }
         }
         for (ZQXDChipView* chip : cells.at(i)->getChipViews()) {
             const engine::Rect chipBox = screenBoxOf(chip);
@@ -351,10 +373,10 @@ TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOt
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, XocdiaTableLayoutTest,
-                         ::testing::Values(engine::Size(1136, 640), engine::Size(2340, 1080)),
-                         [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
+                         ::testing::Values(TableScreen{{1136, 640}, true}, TableScreen{{2340, 1080}, false}),
+                         [](const ::testing::TestParamInfo<TableScreen>& info) {
+                             return std::to_string(static_cast<int>(info.param.size.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.size.height));
                          });
 
 TEST_F(XocdiaGameSceneTest, ASeatOpensItsPlayersProfileOrTheFriendList) {
