@@ -1,6 +1,5 @@
 #include "model/ZQBetEntry.h"
 
-#include "engine/base/Log.h"
 #include "util/ZQJson.h"
 
 #include <nlohmann/json.hpp>
@@ -13,20 +12,11 @@ ZQBetEntry* ZQBetEntry::create() {
     return entry;
 }
 
-void ZQBetEntry::capChipValues(std::vector<int64_t>& values, const char* who) {
-    if (values.size() <= kMaxChipValues) return;
-    engine::log("%s: %zu chip values, a chip bar shows %zu; the rest are ignored", who, values.size(), kMaxChipValues);
-    values.resize(kMaxChipValues);
-}
-
 void ZQBetEntry::updateData(const nlohmann::json& level) {
     if (auto v = ZQJson::optInt64(level, "min_bet")) setMinBet(*v);
     if (auto v = ZQJson::optInt64(level, "max_bet")) setMaxBet(*v);
     if (auto v = ZQJson::optInt64(level, "step")) setStep(*v);
-    if (auto v = ZQJson::optInt64List(level, "chip_values")) {
-        capChipValues(*v, "bet level");
-        chipValues = std::move(*v);
-    }
+    if (auto v = ZQJson::optInt64List(level, "chip_values")) chipValues = std::move(*v);
     if (auto v = ZQJson::optString(level, "image_name")) setImageName(engine::Value(*v));
     if (auto v = ZQJson::optString(level, "image_url")) setImageUrl(engine::Value(*v));
     if (auto v = ZQJson::optInt64(level, "create_room_requirement_z")) setOwnerRequirement(*v);

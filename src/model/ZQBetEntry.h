@@ -12,11 +12,6 @@
 // the level: rooms and the bet-level queries refer to a level by it.
 class ZQBetEntry : public engine::Ref {
 public:
-    // A chip bar shows a handful of chips: values past this many are ignored.
-    static constexpr size_t kMaxChipValues = 10;
-    // Holds a server's chip values to what a chip bar shows, with one log line under `who` for the rest.
-    static void capChipValues(std::vector<int64_t>& values, const char* who);
-
     static ZQBetEntry* create();
     ~ZQBetEntry() override = default;
 

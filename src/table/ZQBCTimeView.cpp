@@ -5,3 +5,5 @@
 ZQBCTimeView* ZQBCTimeView::create() {
     return engine::createInitialised<ZQBCTimeView>();
 }
+
+void ZQBCTimeView::updateTimer(float seconds) { ZQXDTimeView::updateTimer(seconds); }

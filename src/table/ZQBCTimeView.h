@@ -6,4 +6,7 @@
 class ZQBCTimeView : public ZQXDTimeView {
 public:
     static ZQBCTimeView* create();
+
+    // Restarts the count as the Xóc Đĩa badge does.
+    void updateTimer(float seconds);
 };

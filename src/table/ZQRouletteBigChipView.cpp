@@ -11,22 +11,29 @@
 
 #include "engine/ui/CreateWith.h"
 
+#include <unordered_map>
+
 namespace {
 
 constexpr const char* kGoldChip = "icon/game/chip_gold.png";
 
 bool outsideVietnam() { return ZQSoundUtils::getInstance()->isGeoTarget(); }
 
-// The picture path the chip of that amount shows on the room's bet level.
-std::string chipPictureForAmount(int64_t amount, ZQGame* game, ZQRoom* room) {
-    std::string picture = "icon/game/chip_text.png";
-    if (!game || !room || game->betEntries.empty()) return picture;
+// Each chip value of the room's bet level with its last position there, which chooses its picture.
+std::unordered_map<int64_t, int> lastPositionsInLevel(ZQGame* game, ZQRoom* room) {
+    std::unordered_map<int64_t, int> positions;
+    if (!game || !room || game->betEntries.empty()) return positions;
     ZQBetEntry* level = game->getBetEntry(room->getRequirement());
-    if (!level) return picture;
-    for (size_t i = 0; i < level->chipValues.size(); ++i) {
-        if (level->chipValues[i] == amount) picture = ZQRouletteBigChipView::pictureForChipIndex(static_cast<int>(i));
-    }
-    return picture;
+    if (!level) return positions;
+    positions.reserve(level->chipValues.size());
+    for (size_t i = 0; i < level->chipValues.size(); ++i) positions[level->chipValues[i]] = static_cast<int>(i);
+    return positions;
+}
+
+std::string pictureOf(const std::unordered_map<int64_t, int>& positions, int64_t amount) {
+    const auto found = positions.find(amount);
+    return found == positions.end() ? "icon/game/chip_text.png"
+                                    : ZQRouletteBigChipView::pictureForChipIndex(found->second);
 }
 
 }  // namespace
@@ -40,10 +47,22 @@ std::string ZQRouletteBigChipView::pictureForChipIndex(int index) {
 }
 
 ZQRouletteBigChipView* ZQRouletteBigChipView::create(const engine::Size& size, int64_t amount, ZQGame* game, ZQRoom* room) {
-    std::string picture = chipPictureForAmount(amount, game, room);
-    return engine::createWith<ZQRouletteBigChipView>([&](ZQRouletteBigChipView* chip) {
-        return chip->initWithPicture(size, amount, picture, 20, false);
-    });
+    return createEach(size, {amount}, game, room).front();
+}
+
+std::vector<ZQRouletteBigChipView*> ZQRouletteBigChipView::createEach(const engine::Size& size,
+                                                                     const std::vector<int64_t>& amounts,
+                                                                     ZQGame* game, ZQRoom* room) {
+    const std::unordered_map<int64_t, int> positions = lastPositionsInLevel(game, room);
+    std::vector<ZQRouletteBigChipView*> chips;
+    chips.reserve(amounts.size());
+    for (int64_t amount : amounts) {
+        const std::string picture = pictureOf(positions, amount);
+        chips.push_back(engine::createWith<ZQRouletteBigChipView>([&](ZQRouletteBigChipView* chip) {
+            return chip->initWithPicture(size, amount, picture, 20, false);
+        }));
+    }
+    return chips;
 }
 
 ZQRouletteBigChipView* ZQRouletteBigChipView::create(const engine::Size& size, int64_t amount,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class YWLabel;
 class YWSprite;
@@ -18,6 +19,10 @@ public:
 
     // The chip's colour follows the amount's place among the chip values of the room's bet level.
     static ZQRouletteBigChipView* create(const engine::Size& size, int64_t amount, ZQGame* game, ZQRoom* room);
+    // The chips that the creator above makes for each amount, in their order (null where one fails),
+    // the level read once for all of them: a chip bar of n values costs time linear in n.
+    static std::vector<ZQRouletteBigChipView*> createEach(const engine::Size& size, const std::vector<int64_t>& amounts,
+                                                         ZQGame* game, ZQRoom* room);
     // A chip with the given picture (the Sic Bo views).
     static ZQRouletteBigChipView* create(const engine::Size& size, int64_t amount, const std::string& picturePath);
 

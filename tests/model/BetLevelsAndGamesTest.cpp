@@ -179,7 +179,7 @@ TEST_F(GameTest, AHugeLevelFromTheServerGivesABoundedList) {
     EXPECT_EQ(bets.back(), static_cast<int64_t>(ZQGame::kMaxPossibleBets));
 }
 
-TEST_F(GameTest, LongListsOfLevelsAndChipsAreCutToWhatTheScreensShowWithOneLogLineEach) {
+TEST_F(GameTest, ALongListOfLevelsIsCutWithOneLogLineAndALevelKeepsEveryChipValue) {
     std::vector<std::string> cut;
     const engine::LogCapture before = engine::setLogCapture([&cut](const std::string& line) {
         if (line.find("are ignored") != std::string::npos) cut.push_back(line);
@@ -193,10 +193,10 @@ TEST_F(GameTest, LongListsOfLevelsAndChipsAreCutToWhatTheScreensShowWithOneLogLi
     ASSERT_EQ(game->betEntries.size(), ZQGame::kMaxBetLevels);
     EXPECT_EQ(game->betEntries.back()->getMinBet(), static_cast<int64_t>(ZQGame::kMaxBetLevels));
     const std::vector<int64_t>& kept = game->betEntries.front()->chipValues;
-    ASSERT_EQ(kept.size(), ZQBetEntry::kMaxChipValues);
-    EXPECT_EQ(kept.back(), static_cast<int64_t>(ZQBetEntry::kMaxChipValues));
+    ASSERT_EQ(kept.size(), 10000u);
+    EXPECT_EQ(kept.back(), 10000);
     EXPECT_EQ(game->betEntries.at(1)->chipValues, std::vector<int64_t>{2});
-    EXPECT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut.size(), 1u);
 }
 
 TEST_F(GameTest, BetEntryLookupFallsBackToTheFirstLevel) {

@@ -10,10 +10,10 @@
 
 namespace {
 
-// The cells scale with the smaller screen ratio like every other length of the table, so that on a
-// wide screen they keep the gaps between them and the seats.
+// The cells scale with the smaller screen ratio like every other length of the table: taken from
+// the width they grow so tall on a wide screen that the lower row covers the chip bar, whose chips
+// then take no tap.
 float unit(float value) { return ZQViewUtils::sizeForMinScale(value); }
-
 
 }  // namespace
 

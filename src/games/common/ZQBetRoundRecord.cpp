@@ -4,6 +4,16 @@
 
 #include <nlohmann/json.hpp>
 
+std::vector<int32_t> ZQBetRoundRecord::readPlayerIds(const nlohmann::json& list) {
+    std::vector<int32_t> ids;
+    if (!list.is_array()) return ids;
+    ids.reserve(list.size());
+    for (const nlohmann::json& item : list) {
+        if (item.is_number_integer()) ids.push_back(ZQJson::asInt(item));
+    }
+    return ids;
+}
+
 void ZQBetRoundRecord::readRoundResult(const nlohmann::json& entry) {
     setChange(ZQJson::getInt64(entry, "change"));
     setResult(engine::Value(ZQJson::getString(entry, "result")));

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <vector>
 
 // The round fields of one player at a bet table (Xóc Đĩa, Bầu Cua, Roulette, Tài Xỉu), as the card
 // games' records have ZQCardRoundRecord: the turn time, the ready mark, the result word, the change
@@ -14,6 +15,9 @@
 // result, and the others are only ever reset.
 class ZQBetRoundRecord : public engine::Ref {
 public:
+    // The player ids of a session's "players_id" list, in its order: its integer items only.
+    static std::vector<int32_t> readPlayerIds(const nlohmann::json& list);
+
     virtual double getTurnTime() const { return turnTime_; }
     virtual void setTurnTime(double value) { turnTime_ = value; }
     virtual bool getIsReady() const { return isReady_; }

@@ -46,12 +46,7 @@ ZQChipTableGame::~ZQChipTableGame() {
     ZQSocketClient::forgetObserver(this);
 }
 
-ZQXocdiaPlayer* ZQChipTableGame::getPlayer(int32_t id) const {
-    for (ZQXocdiaPlayer* record : players) {
-        if (record->getPlayerId() == id) return record;
-    }
-    return nullptr;
-}
+ZQXocdiaPlayer* ZQChipTableGame::getPlayer(int32_t id) const { return players.find(id); }
 
 std::vector<int64_t> ZQChipTableGame::getChipValuesForMinBet(int64_t minBet) const {
     ZQBetEntry* level = getBetEntry(minBet);
@@ -91,7 +86,10 @@ void ZQChipTableGame::updateSession(const nlohmann::json& session) {
     secondsToDisplay = ZQJson::getNumber(session, "seconds_until_next_phase");
     const nlohmann::json& betData = ZQJson::getObject(session, "bet_data");
     applyBetData(betData);
-    if (ZQJson::has(session, "players_id")) applyPlayerIds(ZQJson::getArray(session, "players_id"));
+    if (ZQJson::has(session, "players_id")) {
+        players.assignIds(ZQBetRoundRecord::readPlayerIds(ZQJson::getArray(session, "players_id")),
+                          [this](int32_t id) { return newRoundRecord(id); });
+    }
     if (phase == "start_phase") {
         for (ZQXocdiaPlayer* record : players) record->resetGameData();
     }
@@ -99,21 +97,10 @@ void ZQChipTableGame::updateSession(const nlohmann::json& session) {
     if (ZQJson::has(session, "result_data")) applyResults(ZQJson::getObject(session, "result_data"));
 }
 
-void ZQChipTableGame::applyPlayerIds(const nlohmann::json& ids) {
-    engine::Vector<ZQXocdiaPlayer*> leftovers = players;
-    for (const nlohmann::json& item : ids) {
-        if (!item.is_number_integer()) continue;
-        const int32_t id = ZQJson::asInt(item);
-        ZQXocdiaPlayer* record = getPlayer(id);
-        if (!record) {
-            record = createRoundRecord();
-            if (!record) continue;
-            record->setPlayerId(id);
-            players.pushBack(record);
-        }
-        leftovers.eraseObject(record);
-    }
-    for (ZQXocdiaPlayer* record : leftovers) players.eraseObject(record);
+ZQXocdiaPlayer* ZQChipTableGame::newRoundRecord(int32_t id) const {
+    ZQXocdiaPlayer* record = createRoundRecord();
+    if (record) record->setPlayerId(id);
+    return record;
 }
 
 void ZQChipTableGame::applyPlayerChips(const nlohmann::json& playerData) {

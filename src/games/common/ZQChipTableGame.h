@@ -2,6 +2,7 @@
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
+#include "games/common/ZQRoundRecordList.h"
 #include "games/common/ZQXocdiaPlayer.h"
 #include "model/ZQGame.h"
 #include "net/ZQSocketClientObserver.h"
@@ -38,7 +39,7 @@ public:
 
     // Read by the table.
     ZQXocdiaPlayer* aggregatePlayer = nullptr;
-    engine::Vector<ZQXocdiaPlayer*> players;
+    ZQRoundRecordList<ZQXocdiaPlayer> players;
     std::string roll;
     std::string binaryRoll;
     std::string phase;
@@ -57,7 +58,7 @@ protected:
     void prepareForSession(SessionPush push, const nlohmann::json& data) override;
 
 private:
-    void applyPlayerIds(const nlohmann::json& ids);
+    ZQXocdiaPlayer* newRoundRecord(int32_t id) const;
     void applyPlayerChips(const nlohmann::json& playerData);
     void applyResults(const nlohmann::json& resultData);
     void handleJoinAsOwner(const nlohmann::json& data);

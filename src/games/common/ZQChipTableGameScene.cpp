@@ -157,11 +157,10 @@ void ZQChipTableGameScene::addChipBar(const std::vector<int64_t>& chipValues, fl
     if (count == 0) return;
     const float width = unit(74) * count + unit(7) * (count - 1);
     float x = (getContentSize().width - width) / 2;
-    for (int64_t value : chipValues) {
-        ZQRouletteBigChipView* chip =
-            ZQRouletteBigChipView::create(engine::Size(unit(74), unit(76)), value, getGame(), getRoom());
+    for (ZQRouletteBigChipView* chip :
+         ZQRouletteBigChipView::createEach(engine::Size(unit(74), unit(76)), chipValues, getGame(), getRoom())) {
         if (!chip) continue;
-        chip->setName("chip-" + std::to_string(value));
+        chip->setName("chip-" + std::to_string(chip->getAmount()));
         ZQUtils::setPosition(chip, x, chipY);
         bottomBar_->addChild(chip);
         chipBtns_.pushBack(chip);
@@ -281,7 +280,6 @@ void ZQChipTableGameScene::updateView() {
         return;
     }
     const std::string phase = chipGame_->phase;
-    if (phase != "result_phase") paidPlayers_.clear();
     std::string tip;
     updatePhaseTitle(phase, tip);
     phaseLbl_->setCenterAlignment();
@@ -367,7 +365,5 @@ void ZQChipTableGameScene::updateOtherSeats(ZQPlayer* me, ZQChipTableBetView::Se
 void ZQChipTableGameScene::showWin(ZQPlayerView* seat, ZQXocdiaPlayer* record) {
     if (!record || record->getResult().asString() != "win") return;
     seat->displayResult(record->getResult(), record->getChange(), 0);
-    if (paidPlayers_.insert(record->getPlayerId()).second) {
-        seat->runChangeMoneyAnimation(record->getTotalGain(), "", this);
-    }
+    seat->runChangeMoneyAnimation(record->getTotalGain(), "", this);
 }

@@ -12,7 +12,6 @@
 #include "engine/base/Vector.h"
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ class ZQXocdiaPlayer;
 // disc, the six bet cells, the tip and the bottom bar with the chip bar and "Đặt Lại", and the
 // redraw that derives the whole table from the round model, the room and the signed-in player at
 // every session start or change, room change and ready mark. The table keeps no round state of its
-// own but the chosen chip amount and which winners' money has been shown this round.
+// own but the chosen chip amount.
 class ZQChipTableGameScene : public ZQGameScene,
                              public ZQGameManagerObserver,
                              public ZQPlayerManagerObserver,
@@ -104,7 +103,7 @@ protected:
 
     void showPhaseTitle(const std::string& text);
     void showOwnSeat(ZQPlayer* me, ZQChipTableBetView::SeatPoints& points);
-    // A winner's result and, once a round, his money on the seat.
+    // A winner's result and his money on the seat; each redraw of the result starts the money again.
     void showWin(ZQPlayerView* seat, ZQXocdiaPlayer* record);
     ZQXocdiaPlayer* recordOf(ZQPlayer* player) const;
     bool isResultPhase() const;
@@ -132,6 +131,4 @@ private:
     engine::Vector<ZQPlayerView*> otherSeats_;
     engine::Vector<ZQChipTableBetView*> betCells_;
     engine::Vector<ZQRouletteBigChipView*> chipBtns_;
-    // The winners whose money call-out has run in this result phase.
-    std::set<int32_t> paidPlayers_;
 };

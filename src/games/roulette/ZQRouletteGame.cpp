@@ -45,12 +45,7 @@ ZQRouletteGame::~ZQRouletteGame() {
     ZQSocketClient::forgetObserver(this);
 }
 
-ZQRoulettePlayer* ZQRouletteGame::getPlayer(int32_t id) const {
-    for (ZQRoulettePlayer* player : players) {
-        if (player->getPlayerId() == id) return player;
-    }
-    return nullptr;
-}
+ZQRoulettePlayer* ZQRouletteGame::getPlayer(int32_t id) const { return players.find(id); }
 
 std::vector<int64_t> ZQRouletteGame::getChipValuesForMinBet(int64_t minBet) const {
     ZQBetEntry* level = getBetEntry(minBet);
@@ -82,21 +77,14 @@ void ZQRouletteGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQRouletteGame::applyPlayerIds(const nlohmann::json& ids) {
-    engine::Vector<ZQRoulettePlayer*> leftovers = players;
-    for (const nlohmann::json& item : ids) {
-        if (!item.is_number_integer()) continue;
-        const int32_t id = ZQJson::asInt(item);
-        ZQRoulettePlayer* player = getPlayer(id);
-        if (!player) {
-            player = ZQRoulettePlayer::create();
-            if (!player) continue;
-            player->setPlayerId(id);
-            players.pushBack(player);
-        }
-        player->setTurnTime(getSecondsUntilGameEnd());
-        leftovers.eraseObject(player);
-    }
-    for (ZQRoulettePlayer* player : leftovers) players.eraseObject(player);
+    const auto make = [](int32_t id) {
+        ZQRoulettePlayer* player = ZQRoulettePlayer::create();
+        if (player) player->setPlayerId(id);
+        return player;
+    };
+    const double seconds = getSecondsUntilGameEnd();
+    players.assignIds(ZQBetRoundRecord::readPlayerIds(ids), make,
+                      [seconds](ZQRoulettePlayer* player) { player->setTurnTime(seconds); });
 }
 
 void ZQRouletteGame::applyChips(const nlohmann::json& chipData) {

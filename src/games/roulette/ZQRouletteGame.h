@@ -2,6 +2,7 @@
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
+#include "games/common/ZQRoundRecordList.h"
 #include "games/roulette/ZQRoulettePlayer.h"
 #include "model/ZQGame.h"
 #include "net/ZQJsonResponse.h"
@@ -50,7 +51,7 @@ public:
     engine::Value doubleReuseOldBet(engine::Ref* target, const ZQRequestCallback& callback);
 
     // Read by the table.
-    engine::Vector<ZQRoulettePlayer*> players;
+    ZQRoundRecordList<ZQRoulettePlayer> players;
     // The winning number; empty while betting is open.
     std::string roll;
     std::vector<std::string> lastRolls;

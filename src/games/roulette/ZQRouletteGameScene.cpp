@@ -297,10 +297,9 @@ bool ZQRouletteGameScene::addChipBar() {
     const std::vector<int64_t> values = game_->getChipValuesForMinBet(getRoom()->getRequirement());
     const float count = static_cast<float>(values.size());
     float left = (getContentSize().width - (s(70) * count + s(7) * (count - 1))) / 2;
-    for (int64_t value : values) {
-        ZQRouletteBigChipView* chip = ZQRouletteBigChipView::create(Size(s(70), s(70)), value, game_, getRoom());
+    for (ZQRouletteBigChipView* chip : ZQRouletteBigChipView::createEach(Size(s(70), s(70)), values, game_, getRoom())) {
         if (!chip) return false;
-        chip->setName("chip " + std::to_string(value));
+        chip->setName("chip " + std::to_string(chip->getAmount()));
         chip->setPosition(left, s(12));
         left += s(77);
         addChild(chip);
@@ -378,13 +377,14 @@ ZQPlayerView* ZQRouletteGameScene::playerViewShowing(int32_t playerId) const {
     return nullptr;
 }
 
-// Returning players keep their seat and colour; newcomers take the last free seats, in seat order.
+// In seat order: a returning player keeps his seat and colour while they are still free, anyone
+// else takes the last free seat. A newcomer at a lower seat may so take a returning player's seat,
+// who then takes the next last free one.
 void ZQRouletteGameScene::seatPlayers() {
     isSeated_ = false;
     std::vector<ZQPlayerView*> freeViews(playerViews_.begin(), playerViews_.end());
     std::vector<ZQRouletteChipColor> freeColors(seatColors().begin(), seatColors().end());
     std::vector<SeatChoice> choices;
-    std::vector<ZQPlayer*> newcomers;
     ZQRoom* room = getRoom();
     ZQPlayerManager* players = ZQPlayerManager::getInstance();
     for (const auto& [index, player] : room->getSeats()) {
@@ -398,23 +398,15 @@ void ZQRouletteGameScene::seatPlayers() {
             choices.push_back({player, currentPlayerView_, ZQRouletteChipColor::Blue});
             continue;
         }
-        const auto returning = std::find_if(freeViews.begin(), freeViews.end(), [id](ZQPlayerView* view) {
+        if (freeViews.empty()) continue;
+        auto place = std::find_if(freeViews.begin(), freeViews.end(), [id](ZQPlayerView* view) {
             return view->getPlayer() && view->getPlayer()->getIdObject() == id;
         });
-        if (returning == freeViews.end()) {
-            newcomers.push_back(player);
-            continue;
-        }
-        const auto place = returning - freeViews.begin();
-        choices.push_back({player, *returning, freeColors[static_cast<size_t>(place)]});
-        freeViews.erase(returning);
-        freeColors.erase(freeColors.begin() + place);
-    }
-    for (ZQPlayer* player : newcomers) {
-        if (freeViews.empty()) break;
-        choices.push_back({player, freeViews.back(), freeColors.back()});
-        freeViews.pop_back();
-        freeColors.pop_back();
+        if (place == freeViews.end()) place = freeViews.end() - 1;
+        const auto at = place - freeViews.begin();
+        choices.push_back({player, *place, freeColors[static_cast<size_t>(at)]});
+        freeViews.erase(place);
+        freeColors.erase(freeColors.begin() + at);
     }
 
     for (ZQRoulettePlayer* record : game_->players) {

@@ -160,7 +160,7 @@ void ZQRouletteGameScene::handleChipMoveEnd(const Vec2& point) {
 void ZQRouletteGameScene::addBetCallback(ZQJsonResponse* response, ZQRouletteChipView* pendingChip) {
     const nlohmann::json& error = response ? response->getError() : nlohmann::json::object();
     if (!error.is_null() && !error.empty()) {
-        engine::log("roulette_add_bet refused: %s", ZQJson::dump(error).c_str());
+        engine::log("test here %s", ZQJson::dump(error).c_str());
         ZQUtils::displayError(error);
     }
     if (pendingChip && pendingChip->getParent()) pendingChip->removeFromParent();

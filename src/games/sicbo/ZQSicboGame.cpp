@@ -4,7 +4,6 @@
 #include "engine/scene/Creation.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"
 #include "games/sicbo/ZQSicboLogic.h"
-#include "model/ZQBetEntry.h"
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 
@@ -96,7 +95,6 @@ void ZQSicboGame::updateData(const json& game) {
     }
     if (ZQJson::isArrayMember(game, "chip_values")) {
         chipValues_ = integersOf(ZQJson::getArray(game, "chip_values"));
-        ZQBetEntry::capChipValues(chipValues_, "sicbo");
     }
     minBetJackpot_ = ZQJson::getInt64(game, "min_bet_jackpot", minBetJackpot_);
 }

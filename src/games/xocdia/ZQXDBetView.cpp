@@ -43,8 +43,9 @@ const CellLayout& layoutOf(const std::string& betCode) {
 
 bool isParityCode(const std::string& betCode) { return betCode == "e" || betCode == "o"; }
 
-// The cells scale with the smaller screen ratio like every other length of the table, so that on a
-// wide screen they keep the gaps between them and the seats.
+// The cell, its chip area and its picture scale with the screen's width, both ways; the buttons and
+// their offsets with the smaller ratio.
+float wide(float value) { return ZQViewUtils::sizeForXSize(value); }
 float unit(float value) { return ZQViewUtils::sizeForMinScale(value); }
 
 void addOnce(engine::Node* parent, engine::Node* child) {
@@ -73,18 +74,18 @@ ZQXDBetView::~ZQXDBetView() = default;
 bool ZQXDBetView::initWithBetCode(const std::string& betCode) {
     if (!YWNode::init()) return false;
     const CellLayout& layout = layoutOf(betCode);
-    const engine::Size cellSize(unit(layout.width), unit(layout.height));
+    const engine::Size cellSize(wide(layout.width), wide(layout.height));
     auto addPicture = [&]() {
         if (!layout.picture) return true;
         YWSprite* picture = YWSprite::createWithUrl(layout.picture);
         if (!picture) return false;
-        picture->setContentSize(engine::Size(unit(24), unit(86)));
+        picture->setContentSize(engine::Size(wide(24), wide(86)));
         ZQUtils::setVCenter(this, picture);
-        ZQUtils::setX(picture, unit(5));
+        ZQUtils::setX(picture, wide(5));
         addChild(picture);
         return true;
     };
-    if (!initCell(betCode, cellSize, engine::Size(unit(layout.chipAreaWidth), unit(layout.chipAreaHeight)), addPicture)) {
+    if (!initCell(betCode, cellSize, engine::Size(wide(layout.chipAreaWidth), wide(layout.chipAreaHeight)), addPicture)) {
         return false;
     }
     nameLbl_ = YWLabel::createWithTTF(layout.name, "fonts/MyriadPro-Bold.otf",

@@ -88,7 +88,7 @@ TEST_F(RouletteDragBettingTest, ATapOnTheZoomTableBetsThePickedValueAndMarksTheS
     answer(lastRequestId("roulette_add_bet"), nullptr, {{"message", "Hết giờ đặt cược"}});
     EXPECT_TRUE(pendingChips().empty());
     EXPECT_EQ(journal.back(), "displayError Hết giờ đặt cược");
-    EXPECT_TRUE(logged("roulette_add_bet refused"));
+    EXPECT_TRUE(logged(R"(test here {"message":"Hết giờ đặt cược"})"));
 }
 
 TEST_F(RouletteDragBettingTest, AChipDraggedFromTheBarBetsWhereItsCentreIsNotWhereTheFingerIs) {

@@ -90,7 +90,7 @@ TEST_F(RouletteSceneTest, TheTableSitsOnTheFeltAndTheFirstChipIsPicked) {
     EXPECT_GT(indexOf(table->getBigChipViews().at(0)), indexOf(table->getZoomTableView()));
 }
 
-TEST_F(RouletteSceneTest, NewcomersTakeTheLastFreeSeatsAndReturningPlayersKeepSeatAndColour) {
+TEST_F(RouletteSceneTest, PlayersTakeSeatsInSeatOrderAndAReturningPlayerKeepsHisSeatWhileItIsFree) {
     room->updateWithData(roomData({{0, 7}, {4, 21}, {5, 22}}));
     ASSERT_NE(open(), nullptr);
     const json chips = {{"7", {{"1000", {"17"}}}}, {"21", {{"500", {"red"}}}}, {"22", {{"500", {"0"}}}}};
@@ -109,13 +109,22 @@ TEST_F(RouletteSceneTest, NewcomersTakeTheLastFreeSeatsAndReturningPlayersKeepSe
     EXPECT_EQ(home + table->getTableView()->getPosition(),
               engine::Vec2(ZQUtils::getXCenter(seven), ZQUtils::getMaxY(seven) - ZQUtils::getWidth(seven)));
 
-    // 22 leaves and a newcomer sits at a lower seat than 21: 21 stays where he was.
+    // A newcomer at a higher seat than 21 leaves 21 where he was.
+    moveSeats({{0, 7}, {4, 21}, {5, 22}, {6, 23}});
+    session("change", betting({7, 21, 22, 23}, chips));
+    EXPECT_EQ(positionOf(seatOf(21)), 7);
+    EXPECT_EQ(positionOf(seatOf(22)), 6);
+    EXPECT_EQ(positionOf(seatOf(23)), 5);
+    EXPECT_EQ(game->getPlayer(23)->getChipData()->getColor(), Color::DarkBlue);
+
+    // 22 and 23 leave and a newcomer sits at a lower seat than 21: handled first, he takes the last
+    // free seat, 21's, and 21 the next last free one.
     moveSeats({{0, 7}, {1, 30}, {4, 21}});
     session("change", betting({7, 21, 30}, chips));
-    EXPECT_EQ(positionOf(seatOf(21)), 7);
-    EXPECT_EQ(game->getPlayer(21)->getChipData()->getColor(), Color::Orange);
-    EXPECT_EQ(positionOf(seatOf(30)), 6);
-    EXPECT_EQ(game->getPlayer(30)->getChipData()->getColor(), Color::Brown);
+    EXPECT_EQ(positionOf(seatOf(30)), 7);
+    EXPECT_EQ(game->getPlayer(30)->getChipData()->getColor(), Color::Orange);
+    EXPECT_EQ(positionOf(seatOf(21)), 6);
+    EXPECT_EQ(game->getPlayer(21)->getChipData()->getColor(), Color::Brown);
     EXPECT_EQ(seatOf(22), nullptr);
 }
 

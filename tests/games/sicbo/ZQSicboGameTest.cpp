@@ -2,7 +2,6 @@
 
 #include "games/sicbo/ZQSicboGame.h"
 #include "games/sicbo/ZQSicboGameDelegate.h"
-#include "model/ZQBetEntry.h"
 
 #include <map>
 #include <string>
@@ -50,13 +49,12 @@ TEST_F(SicboGameTest, IdentityAndGameRecord) {
     EXPECT_EQ(game->getChipValues(), (std::vector<int64_t>{1000, 5000}));
     EXPECT_EQ(game->getMinBetJackpot(), 20000);
 
-    // The chip bars show a handful: a long list keeps its first values.
+    // A long list is kept whole.
     json chips = json::array();
     for (int i = 1; i <= 10000; ++i) chips.push_back(i);
     game->updateData({{"chip_values", chips}});
-    ASSERT_EQ(game->getChipValues().size(), ZQBetEntry::kMaxChipValues);
-    EXPECT_EQ(game->getChipValues().back(), static_cast<int64_t>(ZQBetEntry::kMaxChipValues));
-    EXPECT_TRUE(logged("10000 chip values, a chip bar shows 10"));
+    ASSERT_EQ(game->getChipValues().size(), 10000u);
+    EXPECT_EQ(game->getChipValues().back(), 10000);
 }
 
 TEST_F(SicboGameTest, TheGameRecordReachesTheModelOfItsCurrency) {

@@ -119,6 +119,26 @@ TEST_F(XDBetViewTest, ARatioCellOffersOnlyTheWholePurchaseUnderItself) {
     EXPECT_FLOAT_EQ(cell->getContentSize().width, 137);
 }
 
+TEST_F(XDBetViewTest, OnAWideScreenACellTakesItsLengthsFromTheWidthAndItsButtonsFromTheSmallerRatio) {
+    ZQViewUtils::setScreenSize(engine::Size(2340, 1080));
+    const float wide = 2340.0f / 1136;
+    const float narrow = 1080.0f / 640;
+    struct Case {
+        const char* code;
+        engine::Size cell, chipArea;
+    };
+    for (const Case& c : {Case{"e", {170, 130}, {170, 75}}, Case{"4h", {137, 98}, {103, 49}}}) {
+        SCOPED_TRACE(c.code);
+        ZQXDBetView* cell = addCell(c.code);
+        EXPECT_NEAR(cell->getContentSize().width, c.cell.width * wide, 0.01);
+        EXPECT_NEAR(cell->getContentSize().height, c.cell.height * wide, 0.01);
+        EXPECT_NEAR(cell->getChipArea()->getContentSize().width, c.chipArea.width * wide, 0.01);
+        EXPECT_NEAR(cell->getChipArea()->getContentSize().height, c.chipArea.height * wide, 0.01);
+        EXPECT_NEAR(ZQUtils::getWidth(cell->getSellBtn()), 107 * narrow, 0.01);
+        EXPECT_NEAR(ZQUtils::getHeight(cell->getSellBtn()), 40 * narrow, 0.01);
+    }
+}
+
 TEST_F(XDBetViewTest, ATapBetsTheChosenAmountOnlyWhileBettingAndOnlyAnAmount) {
     ZQXDBetView* cell = addCell("o");
     show(cell, session("shake_phase", {kMe}, json::object()));

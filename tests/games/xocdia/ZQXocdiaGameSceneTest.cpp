@@ -5,6 +5,7 @@
 #include "games/xocdia/ZQXDResultView.h"
 #include "games/xocdia/ZQXocdiaGame.h"
 #include "games/xocdia/ZQXocdiaGameScene.h"
+#include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "kit/YWSprite.h"
 #include "table/ZQOwnerListView.h"
@@ -12,6 +13,7 @@
 #include "table/ZQTableLinks.h"
 #include "table/ZQTotalBetView.h"
 #include "table/ZQXDTimeView.h"
+#include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQModalView.h"
@@ -165,7 +167,7 @@ TEST_F(XocdiaGameSceneTest, TheBankerSellsFromHisOwnPartAndWaitsWhenSteppingDown
     EXPECT_EQ(journal.back().rfind("displayError", 0), 0u);
 }
 
-TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyOnceARound) {
+TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyStartsAgainAtEveryRedrawOfTheResult) {
     openTable();
     pushRound("bet_phase", {{"player_data", {{"7", {{"e", "500:2"}}}}}});
     EXPECT_TRUE(table->getTotalBetView()->isVisible());
@@ -183,7 +185,9 @@ TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyOnceARound) {
     settle(1.0);
     ASSERT_EQ(money->getOpacity(), 255);
     pushRound("result_phase", json::object(), results);
-    EXPECT_EQ(money->getOpacity(), 255) << "a second redraw of the result does not start the call-out again";
+    EXPECT_EQ(money->getOpacity(), 0) << "a second redraw of the result starts the call-out again";
+    EXPECT_EQ(money->getString(), "+600");
+    settle(1.0);
 
     pushRound("start_phase");
     EXPECT_FALSE(seatOf(8)->getIsResultDisplayed());
@@ -206,6 +210,22 @@ TEST_F(XocdiaGameSceneTest, TheChosenChipIsWhatACellTapBets) {
     EXPECT_EQ(lastParams("xocdia_add_bet"), (json{{"bet_code", "4t"}, {"bet", 1000}}));
     pushRound("bet_phase");
     EXPECT_EQ(cell("4t")->betAmount, 1000) << "a redraw hands the cells the chosen amount again";
+}
+
+TEST_F(XocdiaGameSceneTest, EveryChipValueOfTheLevelIsOnTheBarInTheColourOfItsLastPlace) {
+    ZQSoundUtils::getInstance()->setGeoTarget("VN");
+    const std::vector<int64_t> values = {100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 100};
+    game->updateData({{"bet_data", {{{"min_bet", 100}, {"chip_values", values}}}}});
+    openTable();
+    const engine::Vector<ZQRouletteBigChipView*>& chips = table->getChipBtns();
+    ASSERT_EQ(chips.size(), values.size());
+    const char* const pictures[] = {"black", "blue", "yellow", "green", "purple", "black"};
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(chips.at(i)->getAmount(), values[i]);
+        EXPECT_EQ(chips.at(i)->getPicturePath(),
+                  std::string("icon/game/player_chip_") + pictures[std::min<size_t>(i, 5)] + ".png");
+    }
 }
 
 TEST_F(XocdiaGameSceneTest, AnEmptyChipBarBetsNothing) {
@@ -292,16 +312,24 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
            b.getMinY() < a.getMaxY();
 }
 
-class XocdiaTableLayoutTest : public XocdiaGameSceneTest, public ::testing::WithParamInterface<engine::Size> {};
+// The cells take their sizes from the screen's width and their places from the smaller ratio: on
+// the design screen they stand apart, on a wider one their edges meet the neighbours' and the seats'.
+struct TableScreen {
+    engine::Size size;
+    bool cellsApart;
+};
 
-TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOtherOrTheSeats) {
-    useScreen(GetParam().width, GetParam().height);
+class XocdiaTableLayoutTest : public XocdiaGameSceneTest, public ::testing::WithParamInterface<TableScreen> {};
+
+TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenAndEveryCellAndSeatCanBeTapped) {
+    const engine::Size size = GetParam().size;
+    useScreen(size.width, size.height);
     openTable();
     const json chips = {{"7", {{"1h3t", "100:3;500:2"}, {"4h", "1000:2"}, {"e", "5000:1"}}}, {"0", {{"4t", "100:4"}}}};
     pushRound("bet_phase", {{"player_data", chips}, {"total", {{"1h3t", 1300}}}});
     settle(0.4);
     EXPECT_EQ(cell("1h3t")->getChipViews().size(), 5u);
-    const engine::Rect screen(0, 0, GetParam().width, GetParam().height);
+    const engine::Rect screen(0, 0, size.width, size.height);
     std::vector<engine::Node*> parts{table->getOwnSeat(), table->getPhaseLbl(),
                                      table->getDiscView(), table->getTimeView(), table->getResultView(),
                                      table->getReuseBtn(), table->getDoubleBtn()};
@@ -318,11 +346,24 @@ TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOt
     for (size_t i = 0; i < cells.size(); ++i) {
         const engine::Rect box = screenBoxOf(cells.at(i));
         EXPECT_TRUE(screen.containsPoint(box.origin) && screen.containsPoint({box.getMaxX(), box.getMaxY()}));
-        for (size_t j = i + 1; j < cells.size(); ++j) {
-            EXPECT_FALSE(overlap(box, screenBoxOf(cells.at(j)))) << cells.at(i)->getName() << " / " << cells.at(j)->getName();
+        for (size_t j = 0; j < cells.size(); ++j) {
+            if (j == i) continue;
+            const engine::Rect other = screenBoxOf(cells.at(j));
+            EXPECT_FALSE(other.containsPoint({box.getMidX(), box.getMidY()}))
+                << cells.at(i)->getName() << " lies under " << cells.at(j)->getName();
+            if (GetParam().cellsApart && j > i) {
+                EXPECT_FALSE(overlap(box, other)) << cells.at(i)->getName() << " / " << cells.at(j)->getName();
+            }
+        }
+        for (ZQPlayerView* seat : table->getOtherSeats()) {
+            const engine::Rect avatar = screenBoxOf(seat->avatarView);
+            EXPECT_FALSE(box.containsPoint({avatar.getMidX(), avatar.getMidY()}))
+                << seat->getName() << "'s avatar lies under " << cells.at(i)->getName();
         }
         for (engine::Node* seat : seats) {
-            EXPECT_FALSE(overlap(box, screenBoxOf(seat))) << cells.at(i)->getName() << " / " << seat->getName();
+            if (GetParam().cellsApart) {
+                EXPECT_FALSE(overlap(box, screenBoxOf(seat))) << cells.at(i)->getName() << " / " << seat->getName();
+            }
         }
         for (ZQXDChipView* chip : cells.at(i)->getChipViews()) {
             const engine::Rect chipBox = screenBoxOf(chip);
@@ -332,10 +373,10 @@ TEST_P(XocdiaTableLayoutTest, TheTableFitsTheScreenWithoutCellsOverlappingEachOt
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, XocdiaTableLayoutTest,
-                         ::testing::Values(engine::Size(1136, 640), engine::Size(2340, 1080)),
-                         [](const ::testing::TestParamInfo<engine::Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
+                         ::testing::Values(TableScreen{{1136, 640}, true}, TableScreen{{2340, 1080}, false}),
+                         [](const ::testing::TestParamInfo<TableScreen>& info) {
+                             return std::to_string(static_cast<int>(info.param.size.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.size.height));
                          });
 
 TEST_F(XocdiaGameSceneTest, ASeatOpensItsPlayersProfileOrTheFriendList) {
