@@ -67,7 +67,7 @@ bool ScenarioRunner::run(engine::Application& application) {
     engine::TextureCache::setStandInSource(
         [this](const std::string& path) { return peer_.asHostWork([&] { return StandInPicture::packagedPng(path); }); });
     peer_.loadScenario(scenario_.getPeerScript());
-    peer_.setTrace(true);
+    peer_.setTrace(trace_.takesLines());
     peer_.attach();
     if (!launch(application)) return false;
     while (failure_.empty() && !isFinished() && !reachedLimit()) {
@@ -160,8 +160,9 @@ void ScenarioRunner::checkUnanswered(const json& envelope) {
 std::string ScenarioRunner::unansweredValue(const std::string& requestName, const json& requestParams) const {
     const std::string parameter = scenario_.getAnswerParameter(requestName);
     if (parameter.empty() || !requestParams.is_object() || scenario_.answersRequest(requestName, requestParams)) return "";
+    // The value may be typed text (a card's serial): it is masked as the client masks its log.
     return "the request \"" + requestName + "\" with " + parameter + " " +
-           PeerAnswer::parameterText(requestParams, parameter);
+           PeerAnswer::parameterText(ZQLogMask::masked(requestParams), parameter);
 }
 
 void ScenarioRunner::noteSceneChange() {

@@ -32,6 +32,9 @@ public:
     // Always printed.
     void report(const std::string& text);
 
+    // Whether a line is printed or kept at all; when not, nothing need build one.
+    bool takesLines() const { return keptLines_ > 0 || (out_ && !quiet_); }
+
     // The latest lines, printed or not (tests).
     std::vector<std::string> getLines() const;
 

@@ -11,6 +11,9 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/HttpRequest.h"
+#include "engine/platform/ImageCodec.h"
 #include "engine/scene/Director.h"
 #include "model/ZQGameManager.h"
 #include "model/ZQPlayerManager.h"
@@ -24,13 +27,16 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace fuzzclient {
 
 using json = nlohmann::json;
 
-constexpr int32_t kMe = 7;
+// The scenarios' signed-in player, so that their pushes and answers made into seeds address him.
+constexpr int32_t kMe = 1001;
 constexpr float kFrame = 1.0f / 60;
 
 struct WaitingRequest {
@@ -44,6 +50,23 @@ inline std::deque<WaitingRequest>& waitingRequests() {
     return requests;
 }
 
+// The platform messages the client has sent (neither requests nor HTTP posts), oldest first.
+inline std::deque<std::string>& platformMessages() {
+    static std::deque<std::string> messages;
+    return messages;
+}
+
+// Whether the client sent that platform message; it is then taken.
+inline bool takePlatformMessage(const std::string& name) {
+    std::deque<std::string>& messages = platformMessages();
+    for (auto it = messages.begin(); it != messages.end(); ++it) {
+        if (*it != name) continue;
+        messages.erase(it);
+        return true;
+    }
+    return false;
+}
+
 inline void recordOutgoing(const std::string& envelope) {
     const json parsed = ZQJson::parse(envelope);
     const std::string name = ZQJson::getString(parsed, "calling_method_name");
@@ -53,39 +76,73 @@ inline void recordOutgoing(const std::string& envelope) {
     } else if (name == "requestHttp") {
         waitingRequests().push_back({"http", ZQJson::getString(params, "requestId")});
     } else {
+        platformMessages().push_back(name);
+        if (platformMessages().size() > 256) platformMessages().pop_front();
         return;
     }
     if (waitingRequests().size() > 256) waitingRequests().pop_front();
 }
 
+// The id of the oldest waiting request of that name; "" when none waits. The request no longer waits.
+inline std::string takeWaitingRequestNamed(const std::string& name) {
+    std::deque<WaitingRequest>& requests = waitingRequests();
+    for (auto it = requests.begin(); it != requests.end(); ++it) {
+        if (it->name != name) continue;
+        std::string id = it->id;
+        requests.erase(it);
+        return id;
+    }
+    return "";
+}
+
 // The id of the oldest waiting request of that name, or else of the oldest of any name; "" when
 // nothing waits. The request no longer waits.
 inline std::string takeWaitingRequest(const std::string& name) {
-    std::deque<WaitingRequest>& requests = waitingRequests();
-    if (requests.empty()) return "";
-    auto chosen = requests.begin();
-    for (auto it = requests.begin(); it != requests.end(); ++it) {
-        if (it->name == name) {
-            chosen = it;
-            break;
-        }
-    }
-    std::string id = chosen->id;
-    requests.erase(chosen);
+    std::string id = takeWaitingRequestNamed(name);
+    if (!id.empty() || waitingRequests().empty()) return id;
+    id = waitingRequests().front().id;
+    waitingRequests().pop_front();
     return id;
 }
 
-inline void deliver(const std::string& name, const json& params) {
-    const std::string envelope = ZQJson::dump(json{{"calling_method_name", name}, {"calling_method_params", params}});
+inline void deliverText(const std::string& envelope) {
     Java_com_gameclient_bridge_AndroidNDKHelper_CPPNativeCallHandler(nullptr, nullptr, envelope.c_str());
 }
 
+inline void deliver(const std::string& name, const json& params) {
+    deliverText(ZQJson::dump(json{{"calling_method_name", name}, {"calling_method_params", params}}));
+}
+
+// The server's push of that method, its data as the text stands.
+inline void deliverPush(const std::string& method, const std::string& dataText) {
+    deliver("responseReceiveResponseSocketDidReceiveMessage",
+            {{"message", "{\"method\":" + ZQJson::dump(json(method)) + ",\"data\":" + dataText + "}"}});
+}
+
 inline void step(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }
+
+inline engine::HttpClient::TransportAnswer onePixelPicture() {
+    engine::ImageCodec::Pixels pixel;
+    pixel.width = 1;
+    pixel.height = 1;
+    pixel.hasAlpha = true;
+    pixel.rgba = {200, 200, 200, 255};
+    std::vector<unsigned char> png;
+    engine::ImageCodec::encodePng(pixel, true, png);
+    engine::HttpClient::TransportAnswer answer;
+    answer.data.assign(png.begin(), png.end());
+    return answer;
+}
 
 inline bool prepare(const std::string& folderName) {
     engine::setLogCapture([](const std::string&) {});
     NDKHelper::setPlatformSink(recordOutgoing);
     engine::FileUtils::getInstance()->setWritablePath(makeFuzzFolder(folderName));
+    // Nothing goes to the network: every download the client starts is a picture of one pixel.
+    engine::HttpClient::setTransport([](const engine::HttpRequest&) {
+        static const engine::HttpClient::TransportAnswer picture = onePixelPicture();
+        return std::optional<engine::HttpClient::TransportAnswer>(picture);
+    });
     engine::Director* director = engine::Director::getInstance();
     director->setOpenGLView(engine::GLView::createWithRect("fuzz", engine::Rect(0, 0, 1136, 640)));
     ZQViewUtils::setScreenSize(director->getVisibleSize());

@@ -12,10 +12,17 @@
 //               as downloads ("picture\n200\nbytes");
 //   OUT/image   small pictures of each kind the decoders read (PNG with and without alpha, JPEG of
 //               a few qualities), each after an options byte of the image target;
-//   OUT/settings  a settings file as the client writes it.
+//   OUT/settings  a settings file as the client writes it;
+//   OUT/taps    every action of the tap target in its form "action\nresponse\ntext" (or "error"), with
+//               the scenarios' answers to its request, an empty answer, an error and the hostile texts,
+//               and a chat panel meeting a sender's name of 1 MB ("chat_panel\npush method\ndata");
+//   OUT/vault   a token sealed under a device key in the token vault target's form, and the same with
+//               the key missing, readable by others or cut short, and the sealed text cut short.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
 #include "FuzzPanelNames.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/ImageCodec.h"
+#include "model/ZQTokenVault.h"
 
 #include <nlohmann/json.hpp>
 
@@ -190,20 +197,77 @@ bool sharesAWord(const std::string& request, const std::string& panel) {
     return false;
 }
 
-void writePanelSeeds(const Traffic& traffic, SeedWriter& panels) {
+// Calls visit(how, request, text) for each answer ("response") and error ("error").
+template <class Visit>
+void forEachReply(const Traffic& traffic, Visit visit) {
     for (const auto* replies : {&traffic.answers, &traffic.errors}) {
-        const char* how = replies == &traffic.answers ? "response" : "error";
-        for (const auto& [request, text] : *replies) {
-            for (const std::string& panel : fuzzPanelNames()) {
-                if (sharesAWord(request, panel)) panels.write(panel + "\n" + how + "\n" + text);
-            }
-        }
+        const std::string how = replies == &traffic.answers ? "response" : "error";
+        for (const auto& [request, text] : *replies) visit(how, request, text);
     }
+}
+
+void writePanelSeeds(const Traffic& traffic, SeedWriter& panels) {
+    forEachReply(traffic, [&](const std::string& how, const std::string& request, const std::string& text) {
+        for (const std::string& panel : fuzzPanelNames()) {
+            if (sharesAWord(request, panel)) panels.write(panel + "\n" + how + "\n" + text);
+        }
+    });
 }
 
 void writeHttpSeeds(const Traffic& traffic, SeedWriter& http) {
     for (const auto& [path, text] : traffic.answers) http.write("reset\nresponse\n" + text);
     for (const auto& [path, text] : traffic.errors) http.write("otp\nerror\n" + text);
+}
+
+// The tap target's actions by name, with the request each answers with its text ("" for none).
+std::vector<std::pair<std::string, std::string>> tapActions() {
+    std::vector<std::pair<std::string, std::string>> actions;
+    const json file = json::parse(readFile(ZQ_FUZZ_TAPS), nullptr, false);
+    if (!file.is_object() || !file.contains("actions") || !file["actions"].is_object()) return actions;
+    for (auto it = file["actions"].begin(); it != file["actions"].end(); ++it) {
+        actions.emplace_back(it.key(), it.value().value("request", ""));
+    }
+    return actions;
+}
+
+void writeTapSeeds(const Traffic& traffic, const std::vector<std::string>& hostile, SeedWriter& taps) {
+    size_t turn = 0;
+    const auto actions = tapActions();
+    for (const auto& entry : actions) {
+        const std::string& action = entry.first;
+        const std::string& request = entry.second;
+        taps.write(action + "\nresponse\n{}");
+        taps.write(action + "\nerror\n{\"message\":\"err:unknown\"}");
+        forEachReply(traffic, [&](const std::string& how, const std::string& name, const std::string& text) {
+            if (name == request) taps.write(action + "\n" + how + "\n" + text);
+        });
+    }
+    for (const std::string& text : hostile) {
+        if (!actions.empty()) taps.write(actions[turn++ % actions.size()].first + "\nresponse\n" + text);
+    }
+    // A table's chat colours each sender's name: a long one must cost the panel no more than its length.
+    taps.write("chat_panel\npush room_receive_message\n" +
+               json{{"room", {{"id", 5}}}, {"from_player", {{"id", 2002}, {"username", std::string(1 << 20, 'n')}}},
+                    {"message", "xin chào"}}
+                   .dump());
+}
+
+// Input: how the key file is found (bit 0: present, bit 1: readable by others), its length, its
+// bytes, then the sealed text.
+void writeVaultSeeds(const fs::path& out, SeedWriter& vault) {
+    const fs::path keyFolder = out / "vault-key";
+    fs::create_directories(keyFolder);
+    engine::FileUtils::getInstance()->setWritablePath(keyFolder.string() + "/");
+    const std::string sealed = ZQTokenVault::seal("saved-session-token-1001");
+    const std::string key = readFile(ZQTokenVault::deviceKeyPath());
+    fs::remove_all(keyFolder);
+    const auto keyFile = [&](char how, const std::string& bytes) { return std::string{how, static_cast<char>(bytes.size())} + bytes; };
+    vault.write(keyFile(1, key) + sealed);
+    vault.write(keyFile(3, key) + sealed);
+    vault.write(keyFile(0, key) + sealed);
+    vault.write(keyFile(1, key.substr(1)) + sealed);
+    vault.write(keyFile(1, key) + sealed.substr(0, sealed.size() / 2));
+    vault.write(keyFile(1, key));
 }
 
 }  // namespace
@@ -216,6 +280,9 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
     SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
+    SeedWriter taps(out / "taps"), vault(out / "vault");
+    writeVaultSeeds(out, vault);
+    Traffic allTraffic;
     for (const std::string& file : pictures()) {
         for (unsigned char options : kImageOptions) images.write(std::string(1, static_cast<char>(options)) + file);
         http.write("picture\n200\n" + file);
@@ -245,6 +312,8 @@ int main(int argc, char** argv) {
         collectPushes(scenario, traffic);
         collectAnswers(scenario.value("requests", json::object()), traffic);
         writePanelSeeds(traffic, panels);
+        allTraffic.answers.insert(allTraffic.answers.end(), traffic.answers.begin(), traffic.answers.end());
+        allTraffic.errors.insert(allTraffic.errors.end(), traffic.errors.begin(), traffic.errors.end());
         Traffic httpTraffic;
         collectAnswers(scenario.value("http", json::object()), httpTraffic);
         writeHttpSeeds(httpTraffic, http);
@@ -265,7 +334,9 @@ int main(int argc, char** argv) {
             client.write(game + "\npush " + game + "_money_" + which + "_game_session\n{}");
         }
     }
-    for (const std::string& text : hostileJson()) {
+    const std::vector<std::string> hostileTexts = hostileJson();
+    writeTapSeeds(allTraffic, hostileTexts, taps);
+    for (const std::string& text : hostileTexts) {
         hostile.write(text);
         const std::string& game = games[turn++ % games.size()];
         client.write(game + "\npush player_update_bet\n" + text);

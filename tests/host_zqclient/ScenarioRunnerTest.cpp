@@ -2,6 +2,7 @@
 
 #include "bridge/NDKHelper.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "host/platform/ThreadClock.h"
 #include "model/ZQPlayerManager.h"
@@ -9,7 +10,9 @@
 #include "net/ZQSocketClient.h"
 #include "util/ZQJson.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,61 @@ TEST_F(ScenarioRunnerTest, RequestsTheScenarioDoesNotAnswerAreReportedOnceAndThe
     EXPECT_EQ(unanswered_,
               (std::vector<std::string>{"the request \"get_room_list\"", "the request \"join_room\" with room_id 6"}));
     EXPECT_TRUE(traced("the client sent the request \"get_room_list\", which this scenario does not answer"));
+}
+
+TEST_F(ScenarioRunnerTest, AnUnansweredRequestIsReportedWithItsSecretValuesMasked) {
+    struct Case {
+        std::string parameter;
+        std::string params;
+        std::string secret;
+        std::string reported;
+    };
+    const std::vector<Case> cases = {
+        {"serial_code", R"({"serial_code": "SN-40021977"})", "40021977", "with serial_code ***"},
+        {"card", R"({"card": {"kind": "viettel", "pin": "918273645"}})", "918273645",
+         R"(with card {"kind":"viettel","pin":"***"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.parameter);
+        app_.onLaunch = [&c](engine::Scene* scene) {
+            scene->scheduleOnce([&c](float) { sendSocketRequest("request_1", "use_card", c.params); }, 0.1f, "ask");
+        };
+        ASSERT_TRUE(run({{"requests", {{"use_card", {{"by", c.parameter}, {"answers", {{"1", {{"response", 1}}}}}}}}},
+                         {"steps", json::array({{{"expect_request", "use_card"}}})}}))
+            << failure_;
+        EXPECT_EQ(unanswered_, std::vector<std::string>{"the request \"use_card\" " + c.reported});
+        for (const std::string& line : trace_.getLines()) EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+        engine::Director::getInstance()->reset();
+    }
+}
+
+// A 1 MB answer masked for a trace that nobody reads costs most of a run.
+TEST_F(ScenarioRunnerTest, TheBridgeTrafficIsWrittenToTheLogOnlyWhenTheTracePrintsOrKeepsIt) {
+    struct Case {
+        bool quiet;
+        std::size_t keptLines;
+        bool logged;
+    };
+    const Case cases[] = {{true, 0, false}, {true, 10, true}, {false, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "quiet " << c.quiet << ", kept " << c.keptLines);
+        std::FILE* out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+        zqhost::ScenarioTrace trace(out, c.quiet, c.keptLines);
+        std::vector<std::string> logged;
+        engine::setLogCapture([&logged](const std::string& text) { logged.push_back(text); });
+        app_.onLaunch = [](engine::Scene*) { send("getDeviceIdentifier"); };
+        const zqhost::Scenario scenario = zqhost::Scenario::fromJson(json::object(), "quiet.json");
+        zqhost::ScenarioRunner runner(scenario, trace);
+        ASSERT_TRUE(runner.run(app_)) << runner.getFailure();
+        engine::setLogCapture(nullptr);
+        const bool traffic = std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.rfind("platform -> ", 0) == 0 || line.rfind("platform <- ", 0) == 0;
+        });
+        EXPECT_EQ(traffic, c.logged);
+        std::fclose(out);
+        engine::Director::getInstance()->reset();
+    }
 }
 
 TEST_F(ScenarioRunnerTest, ATapStepTapsTheNamedNodeOnceItIsShown) {
