@@ -35,6 +35,7 @@ std::string toBase64(const std::vector<unsigned char>& bytes) {
 }
 
 std::optional<std::vector<unsigned char>> fromBase64(const std::string& text) {
+    if (text.empty()) return std::nullopt;  // no bytes to decode into, and the decoder takes no null buffer
     std::vector<unsigned char> bytes(text.size());
     size_t length = 0;
     if (sodium_base642bin(bytes.data(), bytes.size(), text.data(), text.size(), nullptr, &length, nullptr,

@@ -103,6 +103,7 @@ TEST_F(PlayerManagerTest, ATokenThatCannotBeDecryptedCountsAsNoSavedLogin) {
              engine::UserDefault::getInstance()->setStringForKey(kPlayerToken, sealed);
          }},
         {"plain text", [] { engine::UserDefault::getInstance()->setStringForKey(kPlayerToken, "tok"); }},
+        {"prefix alone", [] { engine::UserDefault::getInstance()->setStringForKey(kPlayerToken, "v1:"); }},
         {"other device", [] { engine::FileUtils::getInstance()->removeFile(ZQTokenVault::deviceKeyPath()); }},
         {"short key", [] {
              engine::FileUtils::getInstance()->writeStringToFile("short", ZQTokenVault::deviceKeyPath());
