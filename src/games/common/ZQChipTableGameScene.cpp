@@ -242,6 +242,7 @@ void ZQChipTableGameScene::hidePlayGameBtns() {
 // --- Observers ---
 
 void ZQChipTableGameScene::gameManagerRoomStateChange(ZQGame*, ZQRoom* room) {
+    if (!room || isOverlayRoom(room)) return;  // the Tài Xỉu room's changes reach every table under it
     setRoom(room);
     if (!isResultPhase()) updateView();
 }

@@ -6,4 +6,5 @@
 
 void registerGamesUnderTest() {
     registerTableGames({{"xocdia", ZQXocdiaGame::create, ZQXocdiaGameScene::createScene, nullptr}});
+    registerOverlayStandIn("taixiu");
 }

@@ -196,6 +196,15 @@ TEST_F(XocdiaGameSceneTest, WinnersShowTheirResultAndTheirMoneyStartsAgainAtEver
     EXPECT_EQ(money->getOpacity(), 0) << "the next round's result shows it again";
 }
 
+TEST_F(XocdiaGameSceneTest, TheTaixiuRoomIsNotTheTablesRoom) {
+    ASSERT_NE(openTable(), nullptr);
+    auto* taixiu = manager->getGame("taixiu", "money");
+    engine::RefPtr<ZQRoom> other(ZQRoom::create(taixiu));
+    other->updateWithData({{"id", 99}, {"game_code", "taixiu"}, {"players", seated({kMe})}});
+    table->gameManagerRoomStateChange(taixiu, other.get());
+    EXPECT_EQ(table->getRoom(), room.get());
+}
+
 TEST_F(XocdiaGameSceneTest, TheChosenChipIsWhatACellTapBets) {
     openTable();
     pushRound("bet_phase");
