@@ -3,6 +3,7 @@
 #include "kit/YWNode.h"
 #include "widgets/YWRefreshControlDelegate.h"
 
+#include "engine/base/Ref.h"
 #include "engine/ui/TableView.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -89,13 +90,13 @@ public:
     }
 
     // The callback of a page's request: the answer goes to the owner's `first` for a first page and
-    // to its `further` for a further one. The request's target keeps the owner alive until then.
+    // to its `further` for a further one. The callback retains the owner until it is dropped.
     template <typename Owner, typename Answer>
     static std::function<void(Answer*)> answerTo(const Page& page, Owner* owner,
                                                  void (Owner::*first)(const Page&, Answer*),
                                                  void (Owner::*further)(const Page&, Answer*)) {
-        return [page, owner, first, further](Answer* answer) {
-            (owner->*(page.further ? further : first))(page, answer);
+        return [page, kept = engine::RefPtr<Owner>(owner), first, further](Answer* answer) {
+            (kept.get()->*(page.further ? further : first))(page, answer);
         };
     }
 
