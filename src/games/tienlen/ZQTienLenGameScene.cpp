@@ -155,15 +155,14 @@ void ZQTienLenGameScene::buildTable() {
     tableNode_->addChild(cardsOnTableView_);
 }
 
-// The buttons stand a little lower than the table's other rows, away from the right seat's name; on a
-// wide screen the skip button still covers the name's lower edge, which takes no tap.
+// The skip button covers the lower edge of the right seat's name, which takes no tap.
 ZQBtn* ZQTienLenGameScene::addMoveBtn(const std::string& text, const std::string& picture, const char* name) {
     ZQBtn* button = ZQBtn::createWithSprite(engine::Size(x(152), x(56)), text, picture);
     if (!button) return nullptr;
     button->setName(name);
     button->setFont(kButtonFont, f(32));
     if (button->getLabel()) ZQUtils::enableLblShadow(button->getLabel());
-    ZQUtils::setY(button, m(160));
+    ZQUtils::setY(button, m(170));
     addChild(button);
     return button;
 }
