@@ -302,12 +302,33 @@ TEST_F(MauBinhGameSceneTest, OnBothScreensTheRowsStayOnTheScreen) {
     for (const char* row : {"top", "middle", "bottom"}) EXPECT_TRUE(onScreen(table->getRowView()->getRow(row))) << row;
     EXPECT_TRUE(onScreen(table->getOrganizeAgainBtn()));
     finish(fourResults());
+    // The rows a seat shows, as one rectangle on the screen.
+    auto rowsArea = [](ZQMauBinhCardsDataView* rows) {
+        engine::Rect area;
+        for (const char* row : {"top", "middle", "bottom"}) {
+            engine::Node* node = rows->getRow(row);
+            const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+            const engine::Rect own(low, node->getContentSize());
+            area = area.size.width == 0 ? own : area.unionWithRect(own);
+        }
+        return area;
+    };
+    std::vector<engine::Rect> areas;
     for (int side = 0; side < 4; ++side) {
         ZQMauBinhCardsDataView* rows = table->getResultsView()->getCardsDataView(side);
         ASSERT_NE(rows, nullptr);
         EXPECT_FLOAT_EQ(rows->getContentSize().width, rowsSize.width) << side;
         EXPECT_FLOAT_EQ(rows->getContentSize().height, rowsSize.height) << side;
         for (const char* row : {"top", "middle", "bottom"}) EXPECT_TRUE(onScreen(rows->getRow(row))) << side << row;
+        areas.push_back(rowsArea(rows));
+    }
+    // On the wide screen the rows sized by the width reach from the left seat's into the top seat's.
+    const bool wide = frame.width > 1136;
+    for (size_t a = 0; a < areas.size(); ++a) {
+        for (size_t b = a + 1; b < areas.size(); ++b) {
+            if (wide && a == 0 && b == 1) continue;
+            EXPECT_FALSE(areas[a].intersectsRect(areas[b])) << "the rows of sides " << a << " and " << b << " meet";
+        }
     }
     engine::Director::getInstance()->popScene();
     step();
