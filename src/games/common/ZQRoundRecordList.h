@@ -7,10 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-// The round records of a bet table's players (Xóc Đĩa, Bầu Cua, Roulette), in the order in which
-// the server first listed them, with the look-up by player id that every round update and redraw
-// makes. Only assignIds and clear change it, so the look-up always agrees with the list. A round may
-// list many thousands of ids: both cost time linear in the records and ids.
+// The round records of a bet table's players (Xóc Đĩa, Bầu Cua, Roulette; Tài Xỉu's members and
+// bettors), in the order in which the server first listed them, with the look-up by player id that
+// every round update and redraw makes. Only assignIds, findOrAppend and clear change it, so the
+// look-up always agrees with the list. A round may list many thousands of ids: assignIds costs time
+// linear in the records and ids, find and findOrAppend constant time.
 template <typename Record>
 class ZQRoundRecordList {
 public:
@@ -21,11 +22,24 @@ public:
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
     Record* at(std::size_t index) const { return records_.at(index); }
+    const engine::Vector<Record*>& records() const { return records_; }
 
     // The record of that player id, or null.
     Record* find(int32_t id) const {
         const auto it = byId_.find(id);
         return it == byId_.end() ? nullptr : it->second;
+    }
+
+    // The record of that player id; when there is none, a new one from make(id) added at the end
+    // (null, and nothing added, when make gives none).
+    template <typename Make>
+    Record* findOrAppend(int32_t id, Make make) {
+        if (Record* known = find(id)) return known;
+        Record* record = make(id);
+        if (!record) return nullptr;
+        records_.pushBack(record);
+        byId_.emplace(id, record);
+        return record;
     }
 
     // The records of the listed ids stay, in their order; each id not held yet gets a record from

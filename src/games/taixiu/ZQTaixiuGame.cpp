@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
-#include <unordered_set>
 
 using nlohmann::json;
 
@@ -38,6 +37,12 @@ int32_t clampToInt32(int64_t value) {
 int64_t leadingInt64(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 bool isPresentObject(const json& value) { return value.is_object() && !value.empty(); }
+
+ZQTaixiuPlayer* newRecord(int32_t playerId) {
+    ZQTaixiuPlayer* player = ZQTaixiuPlayer::create();
+    if (player) player->setPlayerId(playerId);
+    return player;
+}
 
 }  // namespace
 
@@ -97,14 +102,7 @@ void ZQTaixiuGame::applyTotals(const json& betData) {
 // Kept records keep their place, new ones come last in the array's order, records the array does
 // not name go. Items that are not integers name nobody.
 void ZQTaixiuGame::alignPlayers(const json& playerIds) {
-    std::unordered_set<int32_t> named;
-    for (const json& item : playerIds) {
-        if (!item.is_number_integer()) continue;
-        const int32_t playerId = ZQJson::asInt(item);
-        named.insert(playerId);
-        players_.findOrAppend(playerId);
-    }
-    players_.keepOnly(named);
+    players_.assignIds(ZQBetRoundRecord::readPlayerIds(playerIds), newRecord);
 }
 
 void ZQTaixiuGame::clearBetCounts() {
@@ -164,9 +162,9 @@ void ZQTaixiuGame::applyBetEntries(Side side, const std::string& entries, bool i
         }
         int32_t& counter = tai ? betCountTai_ : betCountXiu_;
         counter = clampToInt32(ZQJson::addSaturated(counter, ZQJson::addSaturated(count, 1)));
-        ZQTaixiuPlayerList& list =
+        ZQRoundRecordList<ZQTaixiuPlayer>& list =
             type == kBotType ? (tai ? betTaiBots_ : betXiuBots_) : (tai ? betTaiPlayers_ : betXiuPlayers_);
-        ZQTaixiuPlayer* bettor = list.findOrAppend(bettorId);
+        ZQTaixiuPlayer* bettor = list.findOrAppend(bettorId, newRecord);
         if (!bettor) continue;
         bettor->setPlayerType(type);
         bettor->setPlayerName(fields[4]);

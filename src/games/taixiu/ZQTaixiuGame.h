@@ -2,8 +2,8 @@
 
 #include "engine/base/Value.h"
 #include "engine/base/Vector.h"
+#include "games/common/ZQRoundRecordList.h"
 #include "games/taixiu/ZQTaixiuPlayer.h"
-#include "games/taixiu/ZQTaixiuPlayerList.h"
 #include "model/ZQGame.h"
 #include "net/ZQSocketClientObserver.h"
 #include "net/ZQJsonResponse.h"
@@ -98,9 +98,9 @@ private:
     std::string phase_;
     int64_t ownBetTai_ = 0;
     int64_t ownBetXiu_ = 0;
-    ZQTaixiuPlayerList players_;
-    ZQTaixiuPlayerList betTaiPlayers_;
-    ZQTaixiuPlayerList betXiuPlayers_;
-    ZQTaixiuPlayerList betTaiBots_;
-    ZQTaixiuPlayerList betXiuBots_;
+    ZQRoundRecordList<ZQTaixiuPlayer> players_;
+    ZQRoundRecordList<ZQTaixiuPlayer> betTaiPlayers_;
+    ZQRoundRecordList<ZQTaixiuPlayer> betXiuPlayers_;
+    ZQRoundRecordList<ZQTaixiuPlayer> betTaiBots_;
+    ZQRoundRecordList<ZQTaixiuPlayer> betXiuBots_;
 };

@@ -36,16 +36,16 @@ protected:
     void assignAll(const std::vector<Ids>& lists) {
         for (const Ids& ids : lists) {
             visits.clear();
-            list.assignIds(
-                ids,
-                [](int32_t id) -> ZQXocdiaPlayer* {
-                    if (id < 0) return nullptr;
-                    ZQXocdiaPlayer* record = ZQXocdiaPlayer::create();
-                    record->setPlayerId(id);
-                    return record;
-                },
-                [this](ZQXocdiaPlayer* record) { visits.push_back(record->getPlayerId()); });
+            list.assignIds(ids, makeRecord,
+                           [this](ZQXocdiaPlayer* record) { visits.push_back(record->getPlayerId()); });
         }
+    }
+
+    static ZQXocdiaPlayer* makeRecord(int32_t id) {
+        if (id < 0) return nullptr;
+        ZQXocdiaPlayer* record = ZQXocdiaPlayer::create();
+        record->setPlayerId(id);
+        return record;
     }
 
     Ids order() const {
@@ -103,4 +103,46 @@ TEST_F(RoundRecordListTest, AKeptIdKeepsItsRecordAndADroppedOneIsNoLongerFound) 
     list.clear();
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(list.find(8), nullptr);
+}
+
+TEST_F(RoundRecordListTest, FindOrAppendGivesTheHeldRecordOrAddsANewOneLast) {
+    assignAll({{7, 8}});
+    struct Step {
+        int32_t id;
+        bool made;
+        Ids order;
+    };
+    const Step steps[] = {
+        {8, false, {7, 8}},
+        {9, true, {7, 8, 9}},
+        {9, false, {7, 8, 9}},
+        {-1, false, {7, 8, 9}},
+        {6, true, {7, 8, 9, 6}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        ZQXocdiaPlayer* held = list.find(step.id);
+        int made = 0;
+        ZQXocdiaPlayer* record = list.findOrAppend(step.id, [&made](int32_t id) {
+            ++made;
+            return makeRecord(id);
+        });
+        EXPECT_EQ(order(), step.order);
+        EXPECT_EQ(list.find(step.id), record);
+        EXPECT_EQ(made, held ? 0 : 1) << "a held record is found without making one";
+        if (held) {
+            EXPECT_EQ(record, held);
+        } else if (step.made) {
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(list.at(list.size() - 1), record);
+        } else {
+            EXPECT_EQ(record, nullptr);
+        }
+    }
+    ZQXocdiaPlayer* nine = list.find(9);
+    assignAll({{6, 9}});
+    EXPECT_EQ(order(), (Ids{9, 6})) << "appended records keep their place and leave like listed ones";
+    EXPECT_EQ(list.find(9), nine);
+    EXPECT_EQ(list.find(7), nullptr);
+    EXPECT_EQ(list.records().size(), 2u);
 }
