@@ -94,7 +94,7 @@ ZQRouletteGame* rouletteGame() {
     if (game && game->betEntries.empty()) {
         ZQBetEntry* level = ZQBetEntry::create();
         level->setMinBet(1000);
-        level->chipValues = {1000, 5000, 10000, 50000, 100000};
+        level->setChipValues({1000, 5000, 10000, 50000, 100000});
         game->betEntries.pushBack(level);
     }
     return game;

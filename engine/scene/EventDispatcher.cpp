@@ -41,15 +41,17 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->fixedPriority_ = fixedPriority;
     listener->paused_ = false;
     auto position = std::upper_bound(fixedListeners_.begin(), fixedListeners_.end(), fixedPriority,
-                                     [](int priority, const EventListener* other) { return priority < other->fixedPriority_; });
-    fixedListeners_.insert(position, listener);
+                                     [](int priority, const Slot& other) { return priority < other.fixedPriority; });
+    auto inserted = fixedListeners_.insert(position, Slot{listener, fixedPriority});
+    renumber(fixedListeners_, static_cast<std::size_t>(inserted - fixedListeners_.begin()), &EventListener::prioritySlot_);
     addListener(listener);
 }
 
 void EventDispatcher::addListener(EventListener* listener) {
     listener->retain();
     listener->registered_ = true;
-    listeners_.push_back(listener);
+    listener->registrationSlot_ = listeners_.size();
+    listeners_.push_back(Slot{listener, listener->fixedPriority_});
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -61,7 +63,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     auto found = listenersByNode_.find(node);
     if (found != listenersByNode_.end()) {
-        std::vector<EventListener*> listeners = found->second;
+        // Taken out whole, so that each removal need not look for its listener in the node's list.
+        std::vector<EventListener*> listeners = std::move(found->second);
+        listenersByNode_.erase(found);
         for (EventListener* listener : listeners) {
             unregister(listener);
         }
@@ -75,15 +79,16 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
 
 void EventDispatcher::removeAllEventListeners() {
     while (!listeners_.empty()) {
-        unregister(listeners_.back());
+        unregister(listeners_.back().listener);
     }
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
     listener->registered_ = false;
-    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
-    fixedListeners_.erase(std::remove(fixedListeners_.begin(), fixedListeners_.end(), listener), fixedListeners_.end());
-    if (listener->node_) {
+    vacate(listeners_, vacantListenerSlots_, &EventListener::registrationSlot_, listener);
+    if (!listener->node_) {
+        vacate(fixedListeners_, vacantFixedSlots_, &EventListener::prioritySlot_, listener);
+    } else {
         auto found = listenersByNode_.find(listener->node_);
         if (found != listenersByNode_.end()) {
             auto& list = found->second;
@@ -101,6 +106,32 @@ void EventDispatcher::unregister(EventListener* listener) {
         removed_.push_back(listener);
     } else {
         listener->release();
+    }
+}
+
+void EventDispatcher::vacate(std::vector<Slot>& slots, std::size_t& vacant, SlotOf slotOf, EventListener* listener) {
+    slots[listener->*slotOf].listener = nullptr;
+    ++vacant;
+    while (!slots.empty() && !slots.back().listener) {
+        slots.pop_back();
+        --vacant;
+    }
+    if (vacant * 2 > slots.size()) {
+        compact(slots, vacant, slotOf);
+    }
+}
+
+void EventDispatcher::compact(std::vector<Slot>& slots, std::size_t& vacant, SlotOf slotOf) {
+    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& slot) { return !slot.listener; }), slots.end());
+    vacant = 0;
+    renumber(slots, 0, slotOf);
+}
+
+void EventDispatcher::renumber(std::vector<Slot>& slots, std::size_t from, SlotOf slotOf) {
+    for (std::size_t i = from; i < slots.size(); ++i) {
+        if (slots[i].listener) {
+            slots[i].listener->*slotOf = i;
+        }
     }
 }
 
@@ -154,9 +185,9 @@ void EventDispatcher::endOrder() {
 
 void EventDispatcher::collectListenersInOrder(std::vector<EventListenerTouchOneByOne*>& ordered) const {
     auto appendFixed = [&](bool negative) {
-        for (EventListener* listener : fixedListeners_) {
-            if ((listener->fixedPriority_ < 0) == negative) {
-                if (auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+        for (const Slot& slot : fixedListeners_) {
+            if (slot.listener && (slot.fixedPriority < 0) == negative) {
+                if (auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(slot.listener)) {
                     ordered.push_back(touchListener);
                 }
             }
@@ -288,8 +319,8 @@ void EventDispatcher::dispatchLaterPhase(int id, const Vec2& screenPoint, EventT
         endOrder();
     }
     if (finishing) {
-        for (EventListener* listener : listeners_) {
-            if (auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(listener)) {
+        for (const Slot& slot : listeners_) {
+            if (auto* touchListener = dynamic_cast<EventListenerTouchOneByOne*>(slot.listener)) {
                 touchListener->dropClaim(touch);
             }
         }

@@ -31,7 +31,7 @@ public:
     void removeAllEventListeners();
     void pauseEventListenersForTarget(Node* node, bool recursive = false);
     void resumeEventListenersForTarget(Node* node, bool recursive = false);
-    std::size_t getListenerCount() const { return listeners_.size(); }
+    std::size_t getListenerCount() const { return listeners_.size() - vacantListenerSlots_; }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -55,13 +55,27 @@ private:
     void unregister(EventListener* listener);
     void releaseRemoved();
 
+    // A removed listener leaves its slot empty (no shifting of the others); the trailing empty
+    // slots go at once and the rest in one pass once they are more than half of the slots, so that
+    // removing a listener costs amortised constant time.
+    struct Slot {
+        EventListener* listener;  // null once removed
+        int fixedPriority;        // the sort key of the priority order
+    };
+    using SlotOf = std::size_t EventListener::*;
+    static void vacate(std::vector<Slot>& slots, std::size_t& vacant, SlotOf slotOf, EventListener* listener);
+    static void compact(std::vector<Slot>& slots, std::size_t& vacant, SlotOf slotOf);
+    static void renumber(std::vector<Slot>& slots, std::size_t from, SlotOf slotOf);
+
     std::vector<EventListenerTouchOneByOne*>& beginOrder(std::vector<EventListenerTouchOneByOne*>& nested);
     void endOrder();
 
-    // Registration order; each listener retained.
-    std::vector<EventListener*> listeners_;
-    // Sorted by priority, then registration.
-    std::vector<EventListener*> fixedListeners_;
+    // Registration order; each listener retained. Never ends with an empty slot.
+    std::vector<Slot> listeners_;
+    std::size_t vacantListenerSlots_ = 0;
+    // Sorted by priority, then registration; an empty slot keeps its priority, so the order holds.
+    std::vector<Slot> fixedListeners_;
+    std::size_t vacantFixedSlots_ = 0;
     std::unordered_map<const Node*, std::vector<EventListener*>> listenersByNode_;
     std::map<int, Touch*> activeTouches_;
     std::vector<EventListener*> removed_;

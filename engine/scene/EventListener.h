@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
+
 namespace engine {
 
 class Node;
@@ -28,6 +30,10 @@ private:
     bool registered_ = false;
     Node* node_ = nullptr;
     int fixedPriority_ = 0;
+    // Where the dispatcher holds this listener while registered: its place in the registration
+    // order and, for a fixed priority, in the priority order.
+    std::size_t registrationSlot_ = 0;
+    std::size_t prioritySlot_ = 0;
     void* userData_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // One bet level of a game, as the server lists it in the game's "bet_data". The minimum bet names
@@ -34,10 +35,11 @@ public:
 
     // Applies one level object; members that are absent or of another type leave their field as it was.
     void updateData(const nlohmann::json& level);
+    const std::vector<int64_t>& getChipValues() const { return chipValues_; }
+    void setChipValues(std::vector<int64_t> values);
     // Position of the first chip of that value, -1 when the level has none.
     int indexOfChipValue(int64_t value) const;
 
-    std::vector<int64_t> chipValues;
     std::vector<int32_t> maxNumberOfPlayersList;
 
 protected:
@@ -52,4 +54,7 @@ private:
     engine::Value imageUrl_{""};
     int64_t ownerRequirement_ = 0;
     int32_t defaultNumberOfPlayers_ = 0;
+    std::vector<int64_t> chipValues_;
+    // Each chip value with its first position in chipValues_, asked once per chip at each redraw.
+    std::unordered_map<int64_t, int> firstPositions_;
 };

@@ -25,8 +25,8 @@ std::unordered_map<int64_t, int> lastPositionsInLevel(ZQGame* game, ZQRoom* room
     if (!game || !room || game->betEntries.empty()) return positions;
     ZQBetEntry* level = game->getBetEntry(room->getRequirement());
     if (!level) return positions;
-    positions.reserve(level->chipValues.size());
-    for (size_t i = 0; i < level->chipValues.size(); ++i) positions[level->chipValues[i]] = static_cast<int>(i);
+    positions.reserve(level->getChipValues().size());
+    for (size_t i = 0; i < level->getChipValues().size(); ++i) positions[level->getChipValues()[i]] = static_cast<int>(i);
     return positions;
 }
 

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,6 +175,32 @@ TEST_F(TouchDispatchTest, ListenerRemovedDuringADispatchIsNotCalledAfterwards) {
     dispatcher()->addEventListenerWithSceneGraphPriority(remover, top);
     testsupport::tap(10, 10);
     EXPECT_EQ(log_, (std::vector<std::string>{"top.began"}));
+}
+
+TEST_F(TouchDispatchTest, FixedPrioritiesKeepTheirOrderThroughRemovalsAndAListenerAddedAgain) {
+    attach("node", nodeAt(scene_, 0));
+    std::map<std::string, EventListenerTouchOneByOne*> fixed;
+    const std::vector<std::pair<std::string, int>> added{{"a", 1}, {"b", -1}, {"c", 1}, {"d", 2},
+                                                          {"e", -1}, {"f", 1}, {"g", 2}, {"h", 1}};
+    for (const auto& [name, priority] : added) {
+        fixed[name] = recorder(name, false, false);
+        dispatcher()->addEventListenerWithFixedPriority(fixed[name], priority);
+    }
+    for (const char* name : {"c", "e", "g", "a", "d", "h"}) {
+        dispatcher()->removeEventListener(fixed[name]);
+    }
+    EXPECT_EQ(dispatcher()->getListenerCount(), 3u);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"b.began", "node.began", "f.began"}));
+
+    log_.clear();
+    dispatcher()->addEventListenerWithFixedPriority(fixed["c"], 1);
+    dispatcher()->addEventListenerWithFixedPriority(fixed["e"], -2);
+    dispatcher()->addEventListenerWithFixedPriority(recorder("i", false, false), 1);
+    dispatcher()->removeEventListener(fixed["f"]);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 5u);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"e.began", "b.began", "node.began", "c.began", "i.began"}));
 }
 
 TEST_F(TouchDispatchTest, TouchReportsScreenLocationsAndStartPoint) {

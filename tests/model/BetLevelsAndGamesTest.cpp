@@ -20,7 +20,7 @@ void expectLevelAsApplied(const ZQBetEntry* level) {
     EXPECT_EQ(level->getMinBet(), 100);
     EXPECT_EQ(level->getMaxBet(), 500);
     EXPECT_EQ(level->getStep(), 100);
-    EXPECT_EQ(level->chipValues, (std::vector<int64_t>{10, 50, 10}));
+    EXPECT_EQ(level->getChipValues(), (std::vector<int64_t>{10, 50, 10}));
     EXPECT_EQ(level->getImageName().asString(), "tile_1");
     EXPECT_EQ(level->getImageUrl().asString(), "http://x/tile.png");
     EXPECT_EQ(level->getOwnerRequirement(), 7);
@@ -36,6 +36,19 @@ TEST(BetEntry, AppliesALevelAndFindsTheFirstChipOfAValue) {
     EXPECT_EQ(level->indexOfChipValue(10), 0);
     EXPECT_EQ(level->indexOfChipValue(50), 1);
     EXPECT_EQ(level->indexOfChipValue(20), -1);
+    engine::AutoreleasePool::getInstance()->clear();
+}
+
+TEST(BetEntry, FindsChipsInTheListLastSet) {
+    ZQBetEntry* level = ZQBetEntry::create();
+    level->updateData(kLevel);
+    level->updateData(json::parse(R"({"chip_values": [50, 20, 50, 20]})"));
+    EXPECT_EQ(level->indexOfChipValue(50), 0);
+    EXPECT_EQ(level->indexOfChipValue(20), 1);
+    EXPECT_EQ(level->indexOfChipValue(10), -1);
+    level->setChipValues({20});
+    EXPECT_EQ(level->indexOfChipValue(20), 0);
+    EXPECT_EQ(level->indexOfChipValue(50), -1);
     engine::AutoreleasePool::getInstance()->clear();
 }
 
@@ -192,10 +205,10 @@ TEST_F(GameTest, ALongListOfLevelsIsCutWithOneLogLineAndALevelKeepsEveryChipValu
     engine::setLogCapture(before);
     ASSERT_EQ(game->betEntries.size(), ZQGame::kMaxBetLevels);
     EXPECT_EQ(game->betEntries.back()->getMinBet(), static_cast<int64_t>(ZQGame::kMaxBetLevels));
-    const std::vector<int64_t>& kept = game->betEntries.front()->chipValues;
+    const std::vector<int64_t>& kept = game->betEntries.front()->getChipValues();
     ASSERT_EQ(kept.size(), 10000u);
     EXPECT_EQ(kept.back(), 10000);
-    EXPECT_EQ(game->betEntries.at(1)->chipValues, std::vector<int64_t>{2});
+    EXPECT_EQ(game->betEntries.at(1)->getChipValues(), std::vector<int64_t>{2});
     EXPECT_EQ(cut.size(), 1u);
 }
 

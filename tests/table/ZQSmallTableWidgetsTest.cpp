@@ -76,7 +76,7 @@ TEST_F(SmallTableWidgetsTest, ChipColourFollowsTheAmountsPlaceInTheBetLevel) {
     ZQGame* xocdia = game("xocdia");
     engine::RefPtr<ZQBetEntry> level = ZQBetEntry::create();
     level->setMinBet(1000);
-    level->chipValues = {1000, 5000, 10000, 20000, 50000, 100000, 200000};
+    level->setChipValues({1000, 5000, 10000, 20000, 50000, 100000, 200000});
     xocdia->betEntries.pushBack(level.get());
     engine::RefPtr<ZQRoom> room = ZQRoom::create(xocdia);
     room->setRequirement(1000);

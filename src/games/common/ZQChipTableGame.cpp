@@ -50,7 +50,7 @@ ZQXocdiaPlayer* ZQChipTableGame::getPlayer(int32_t id) const { return players.fi
 
 std::vector<int64_t> ZQChipTableGame::getChipValuesForMinBet(int64_t minBet) const {
     ZQBetEntry* level = getBetEntry(minBet);
-    return level ? level->chipValues : std::vector<int64_t>();
+    return level ? level->getChipValues() : std::vector<int64_t>();
 }
 
 void ZQChipTableGame::updateDataSpecificForGame(const nlohmann::json& game) {

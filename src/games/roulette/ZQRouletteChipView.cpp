@@ -87,7 +87,7 @@ void ZQRouletteChipView::clearForReuse() {
 int ZQRouletteChipView::matchedValueIndex(int64_t bet, int64_t minBet) const {
     ZQBetEntry* level = game_ ? game_->getBetEntry(minBet) : nullptr;
     if (!level) return -1;
-    const std::vector<int64_t>& values = level->chipValues;
+    const std::vector<int64_t>& values = level->getChipValues();
     for (size_t i = 0; i < values.size(); ++i) {
         const bool last = i + 1 == values.size();
         if (values[i] <= bet && (last || values[i + 1] > bet)) return static_cast<int>(i);

@@ -49,7 +49,7 @@ ZQRoulettePlayer* ZQRouletteGame::getPlayer(int32_t id) const { return players.f
 
 std::vector<int64_t> ZQRouletteGame::getChipValuesForMinBet(int64_t minBet) const {
     ZQBetEntry* level = getBetEntry(minBet);
-    return level ? level->chipValues : std::vector<int64_t>();
+    return level ? level->getChipValues() : std::vector<int64_t>();
 }
 
 void ZQRouletteGame::updateDataSpecificForGame(const nlohmann::json&) {}

@@ -31,7 +31,7 @@ protected:
         ASSERT_NE(game, nullptr);
         engine::RefPtr<ZQBetEntry> level = ZQBetEntry::create();
         level->setMinBet(1000);
-        level->chipValues = {1000, 5000, 10000, 50000, 100000};
+        level->setChipValues({1000, 5000, 10000, 50000, 100000});
         game->betEntries.pushBack(level.get());
         installPictures({"icon/solid_black_rect.png", "icon/solid_red_rect.png", "icon/solid_green_rect.png"});
         stage = runLobby();
