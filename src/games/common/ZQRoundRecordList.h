@@ -24,6 +24,14 @@ public:
     Record* at(std::size_t index) const { return records_.at(index); }
     const engine::Vector<Record*>& records() const { return records_; }
 
+    // A new record of that player id from Record::create, or null when none can be made: what
+    // assignIds and findOrAppend take for `make` where the record needs nothing else.
+    static Record* newRecord(int32_t id) {
+        Record* record = Record::create();
+        if (record) record->setPlayerId(id);
+        return record;
+    }
+
     // The record of that player id, or null.
     Record* find(int32_t id) const {
         const auto it = byId_.find(id);

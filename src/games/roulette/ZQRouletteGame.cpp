@@ -77,13 +77,8 @@ void ZQRouletteGame::updateSession(const nlohmann::json& session) {
 }
 
 void ZQRouletteGame::applyPlayerIds(const nlohmann::json& ids) {
-    const auto make = [](int32_t id) {
-        ZQRoulettePlayer* player = ZQRoulettePlayer::create();
-        if (player) player->setPlayerId(id);
-        return player;
-    };
     const double seconds = getSecondsUntilGameEnd();
-    players.assignIds(ZQBetRoundRecord::readPlayerIds(ids), make,
+    players.assignIds(ZQBetRoundRecord::readPlayerIds(ids), ZQRoundRecordList<ZQRoulettePlayer>::newRecord,
                       [seconds](ZQRoulettePlayer* player) { player->setTurnTime(seconds); });
 }
 

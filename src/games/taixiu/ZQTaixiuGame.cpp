@@ -38,11 +38,7 @@ int64_t leadingInt64(const std::string& text) { return std::strtoll(text.c_str()
 
 bool isPresentObject(const json& value) { return value.is_object() && !value.empty(); }
 
-ZQTaixiuPlayer* newRecord(int32_t playerId) {
-    ZQTaixiuPlayer* player = ZQTaixiuPlayer::create();
-    if (player) player->setPlayerId(playerId);
-    return player;
-}
+constexpr auto newRecord = ZQRoundRecordList<ZQTaixiuPlayer>::newRecord;
 
 }  // namespace
 
