@@ -132,8 +132,15 @@ function(zq_check_area_links)
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zq_check_area_links)
 
-# The malformed-input corpus beside the repository; a checkout elsewhere (a worktree) names it.
-set(ZQ_CORPUS_DIR "${ZQ_ROOT}/../shared/corpus" CACHE PATH "Folder of the malformed-input corpus")
+# The malformed-input corpus the tests carry (tests/data/json-parsing). A build tree configured when
+# it was read from elsewhere is pointed back here: the tests read nothing outside the checkout.
+set(zq_corpus_in_tree "${ZQ_ROOT}/tests/data")
+set(ZQ_CORPUS_DIR "${zq_corpus_in_tree}" CACHE PATH "Folder holding json-parsing/, the malformed-input corpus")
+file(RELATIVE_PATH zq_corpus_relative "${ZQ_ROOT}" "${ZQ_CORPUS_DIR}")
+if(zq_corpus_relative MATCHES "^\\.\\.(/|$)" OR IS_ABSOLUTE "${zq_corpus_relative}")
+  message(STATUS "ZQ_CORPUS_DIR ${ZQ_CORPUS_DIR} lies outside the checkout: using ${zq_corpus_in_tree}")
+  set(ZQ_CORPUS_DIR "${zq_corpus_in_tree}" CACHE PATH "Folder holding json-parsing/, the malformed-input corpus" FORCE)
+endif()
 
 # What every test program is compiled with.
 function(zq_test_compile_settings NAME)
