@@ -281,13 +281,36 @@ ValueVector FileUtils::getValueVectorFromData(const char* data, std::size_t size
     return std::move(root.asValueVector());
 }
 
+bool FileUtils::readPlistText(const std::string& filename, std::string& text) const {
+    std::string path = fullPathForFilename(filename);
+    if (path.empty()) {
+        reportMissingOnce(filename);
+        return false;
+    }
+    text = getStringFromFile(path);
+    return true;
+}
+
+void FileUtils::reportMissingOnce(const std::string& filename) const {
+    if (filename.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!reportedMissing_.insert(filename).second) return;
+    }
+    engine::log("FileUtils: %s is missing", filename.c_str());
+}
+
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
-    Value root = parsePlistOfType(getStringFromFile(filename), Value::Type::MAP, filename);
+    std::string text;
+    if (!readPlistText(filename, text)) return ValueMap();
+    Value root = parsePlistOfType(text, Value::Type::MAP, filename);
     return std::move(root.asValueMap());
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
-    Value root = parsePlistOfType(getStringFromFile(filename), Value::Type::VECTOR, filename);
+    std::string text;
+    if (!readPlistText(filename, text)) return ValueVector();
+    Value root = parsePlistOfType(text, Value::Type::VECTOR, filename);
     return std::move(root.asValueVector());
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -56,8 +57,10 @@ public:
     bool createDirectory(const std::string& path) const;
     bool removeDirectory(const std::string& path) const;
 
-    // XML property lists (dict, array, string, integer, real, true, false, date, data). An unreadable
-    // file or a root of another kind gives an empty container.
+    // XML property lists (dict, array, string, integer, real, true, false, date, data). A missing or
+    // unreadable file, or a root of another kind, gives an empty container. A file that does not
+    // parse is logged each time it is asked for; a missing one once per name, as a package may
+    // simply not carry it.
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;
     ValueMap getValueMapFromData(const char* data, std::size_t size) const;
@@ -68,6 +71,9 @@ private:
 
     static std::string withTrailingSlash(const std::string& path);
     static std::string searchRoots(const std::vector<std::string>& roots, const std::string& filename);
+    // The text of a property list file; false when the file is not there.
+    bool readPlistText(const std::string& filename, std::string& text) const;
+    void reportMissingOnce(const std::string& filename) const;
     // With the lock held.
     void forgetFullPathsLocked() const;
     void forgetFullPaths() const;
@@ -79,6 +85,7 @@ private:
     mutable std::unordered_map<std::string, std::string> foundPaths_;
     // Counts the forgets, so that a search that ran across one does not remember what it found.
     mutable std::uint64_t foundPathsEpoch_ = 0;
+    mutable std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void EventDispatcher::addListener(EventListener* listener) {
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (listener && listener->registered_) {
+    if (listener) {
         unregister(listener);
     }
 }
@@ -66,14 +66,24 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         // Taken out whole, so that each removal need not look for its listener in the node's list.
         std::vector<EventListener*> listeners = std::move(found->second);
         listenersByNode_.erase(found);
-        for (EventListener* listener : listeners) {
-            unregister(listener);
-        }
+        unregisterTaken(listeners);
     }
     if (recursive) {
         for (Node* child : node->getChildren()) {
             removeEventListenersForTarget(child, true);
         }
+    }
+}
+
+// Releasing one listener may destroy an object that removes a sibling first: each is held until
+// its turn, so that the sibling is still there to be found unregistered.
+void EventDispatcher::unregisterTaken(const std::vector<EventListener*>& listeners) {
+    for (EventListener* listener : listeners) {
+        listener->retain();
+    }
+    for (EventListener* listener : listeners) {
+        unregister(listener);
+        listener->release();
     }
 }
 
@@ -84,6 +94,9 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::unregister(EventListener* listener) {
+    if (!listener->registered_) {
+        return;
+    }
     listener->registered_ = false;
     vacate(listeners_, vacantListenerSlots_, &EventListener::registrationSlot_, listener);
     if (!listener->node_) {

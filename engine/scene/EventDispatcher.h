@@ -52,7 +52,9 @@ private:
     void dispatchBegan(Touch* touch);
     void dispatchLaterPhase(int id, const Vec2& screenPoint, EventTouch::EventCode code);
     void setPausedForTarget(Node* node, bool recursive, bool paused);
+    // Nothing for a listener that is not registered.
     void unregister(EventListener* listener);
+    void unregisterTaken(const std::vector<EventListener*>& listeners);
     void releaseRemoved();
 
     // A removed listener leaves its slot empty (no shifting of the others); the trailing empty

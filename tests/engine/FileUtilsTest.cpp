@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/TemporaryFolder.h"
+#include "engine/base/Log.h"
 #include "engine/base/Nesting.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 using engine::FileUtils;
 using engine::Value;
@@ -222,6 +224,71 @@ TEST_F(FileUtilsTest, MalformedPlistsGiveEmptyContainers) {
 
     const char* bare = "<dict><key>k</key><integer>3</integer></dict>";
     EXPECT_EQ(files->getValueMapFromData(bare, std::strlen(bare)).at("k"), Value(int64_t(3)));
+}
+
+// A package may simply not carry a file: that is said once per name, however it is asked for, while
+// a file that is there and does not parse is said each time.
+TEST_F(FileUtilsTest, MissingPlistsAreReportedOncePerNameAndBrokenOnesEachTime) {
+    const std::string package = folder.path() + "package/";
+    files->createDirectory(package + "particle");
+    files->writeStringToFile("<plist><dict><key>a</key>", package + "particle/broken.plist");
+    files->writeStringToFile("<plist><dict><key>a</key><integer>1</integer></dict></plist>",
+                             package + "particle/fine.plist");
+
+    struct Read {
+        bool asList;
+        std::string name;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Read> reads;
+        std::vector<std::string> expectedLog;
+    };
+    const Case cases[] = {
+        {"one missing name asked again, as a dict and as an array",
+         {{false, "particle/glow.plist"}, {false, "particle/glow.plist"}, {true, "particle/glow.plist"}},
+         {"FileUtils: particle/glow.plist is missing"}},
+        {"two missing names",
+         {{false, "particle/glow.plist"}, {false, "particle/twinkle.plist"}, {false, "particle/glow.plist"}},
+         {"FileUtils: particle/glow.plist is missing", "FileUtils: particle/twinkle.plist is missing"}},
+        {"a broken file each time",
+         {{false, "particle/broken.plist"}, {true, "particle/broken.plist"}},
+         {"FileUtils: particle/broken.plist is not a readable property list",
+          "FileUtils: particle/broken.plist is not a readable property list"}},
+        {"a readable file", {{false, "particle/fine.plist"}, {false, "particle/fine.plist"}}, {}},
+        {"a missing absolute path",
+         {{false, package + "particle/gone.plist"}, {true, package + "particle/gone.plist"}},
+         {"FileUtils: " + package + "particle/gone.plist is missing"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileUtils::destroyInstance();
+        files = FileUtils::getInstance();
+        files->setSearchPaths({package});
+        std::vector<std::string> logged;
+        engine::LogCapture previous = engine::setLogCapture([&](const std::string& line) { logged.push_back(line); });
+        for (const Read& read : c.reads) {
+            if (read.asList) {
+                files->getValueVectorFromFile(read.name);
+            } else {
+                files->getValueMapFromFile(read.name);
+            }
+        }
+        engine::setLogCapture(previous);
+        EXPECT_EQ(logged, c.expectedLog);
+    }
+}
+
+// Saying a name is missing does not stop its file being read once it comes.
+TEST_F(FileUtilsTest, AMissingPlistReportedOnceIsReadWhenItComes) {
+    files->setSearchPaths({folder.path()});
+    std::vector<std::string> logged;
+    engine::LogCapture previous = engine::setLogCapture([&](const std::string& line) { logged.push_back(line); });
+    EXPECT_TRUE(files->getValueMapFromFile("later.plist").empty());
+    files->writeStringToFile("<plist><dict><key>a</key><integer>1</integer></dict></plist>", folder.path() + "later.plist");
+    EXPECT_EQ(files->getValueMapFromFile("later.plist").at("a"), Value(int64_t(1)));
+    engine::setLogCapture(previous);
+    EXPECT_EQ(logged, std::vector<std::string>{"FileUtils: later.plist is missing"});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -176,6 +177,79 @@ TEST_F(TouchDispatchTest, ListenerRemovedDuringADispatchIsNotCalledAfterwards) {
     testsupport::tap(10, 10);
     EXPECT_EQ(log_, (std::vector<std::string>{"top.began"}));
 }
+
+// What a listener's callbacks hold goes with the listener; here that removes a sibling listener of
+// the same node, while the node's listeners are being removed, outside any dispatch.
+class SiblingRemover {
+public:
+    SiblingRemover(engine::EventDispatcher* dispatcher, EventListenerTouchOneByOne* sibling, bool& ran)
+        : dispatcher_(dispatcher), sibling_(sibling), ran_(ran) {
+        sibling_->retain();
+    }
+    ~SiblingRemover() {
+        dispatcher_->removeEventListener(sibling_);
+        sibling_->release();
+        ran_ = true;
+    }
+    SiblingRemover(const SiblingRemover&) = delete;
+    SiblingRemover& operator=(const SiblingRemover&) = delete;
+
+private:
+    engine::EventDispatcher* dispatcher_;
+    EventListenerTouchOneByOne* sibling_;
+    bool& ran_;
+};
+
+struct SiblingCase {
+    const char* name;
+    bool siblingFirst;       // the sibling is registered on the node before the listener that removes it
+    bool siblingKeptByTest;  // the sibling outlives its removal
+    bool nodeDestroyed;      // the listeners go with their node rather than by a call
+};
+
+class RemovingANodesListeners : public TouchDispatchTest, public ::testing::WithParamInterface<SiblingCase> {};
+
+TEST_P(RemovingANodesListeners, AListenerReleasedThereMayRemoveASiblingFirst) {
+    const SiblingCase& c = GetParam();
+    for (const char* name : {"fixed1", "fixed2", "fixed3", "fixed4"}) {
+        dispatcher()->addEventListenerWithFixedPriority(recorder(name, false, false), 1);
+    }
+    engine::Node* target = nodeAt(scene_, 0);
+    auto* sibling = recorder("sibling", false, false);
+    if (c.siblingKeptByTest) sibling->retain();
+    bool removerRan = false;
+    auto* releaser = recorder("releaser", false, false);
+    releaser->onTouchCancelled = [remover = std::make_shared<SiblingRemover>(dispatcher(), sibling, removerRan)](
+                                     engine::Touch*, engine::Event*) {};
+    dispatcher()->addEventListenerWithSceneGraphPriority(c.siblingFirst ? sibling : releaser, target);
+    dispatcher()->addEventListenerWithSceneGraphPriority(c.siblingFirst ? releaser : sibling, target);
+    attach("other", nodeAt(scene_, 1));
+    testsupport::nextFrame();
+
+    if (c.nodeDestroyed) {
+        target->removeFromParent();
+        testsupport::nextFrame();
+    } else {
+        dispatcher()->removeEventListenersForTarget(target);
+    }
+    EXPECT_TRUE(removerRan);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 5u);
+    if (c.siblingKeptByTest) {
+        EXPECT_FALSE(sibling->isRegistered());
+        sibling->release();
+    }
+    attach("later", nodeAt(scene_, 2));
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"later.began", "other.began", "fixed1.began", "fixed2.began",
+                                              "fixed3.began", "fixed4.began"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemovingANodesListeners,
+                         ::testing::Values(SiblingCase{"siblingAfter", false, false, false},
+                                           SiblingCase{"siblingAfterKeptAlive", false, true, false},
+                                           SiblingCase{"siblingBefore", true, false, false},
+                                           SiblingCase{"siblingAfterNodeDestroyed", false, false, true}),
+                         [](const ::testing::TestParamInfo<SiblingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TouchDispatchTest, FixedPrioritiesKeepTheirOrderThroughRemovalsAndAListenerAddedAgain) {
     attach("node", nodeAt(scene_, 0));
