@@ -130,14 +130,14 @@ ZQMauBinhCardsDataView* ZQMauBinhResultsView::addCardsDataView(ZQMauBinhPlayer* 
 }
 
 // The avatar is placed by its lower-left corner (x, y): the places hang from that corner, its
-// centre and its edges. The top and right seats hold their rows left of the avatar, clear of it and
-// of the name below it; the others right of it.
+// centre and its edges. The top and right seats hold their rows left of the avatar (a step wider
+// than the rows, so they stay clear of it and of the name below it); the others right of it.
 void ZQMauBinhResultsView::placeBesideAvatar(ZQMauBinhCardsDataView* view, ZQPlayerView* seat, int side) const {
     engine::Node* avatar = seat->avatarView;
     if (!avatar) return;
     const float avatarX = ZQUtils::getX(avatar) + ZQUtils::getX(seat);
     const float avatarY = ZQUtils::getY(avatar) + ZQUtils::getY(seat);
-    const float leftOfAvatar = avatarX - big(10) - ZQUtils::getWidth(view);
+    const float leftOfAvatar = avatarX - big(235);
     const float rightOfAvatar = avatarX + ZQUtils::getWidth(avatar) + big(10);
     switch (side) {
         case kTop:
@@ -156,21 +156,6 @@ void ZQMauBinhResultsView::placeBesideAvatar(ZQMauBinhCardsDataView* view, ZQPla
             ZQUtils::setYCenter(view, avatarY + ZQUtils::getHeight(avatar) / 2);
             ZQUtils::setX(view, rightOfAvatar);
             break;
-    }
-    keepOnScreen(view, seat->getParent());
-}
-
-// The top seat's rows, raised by a quarter avatar, would reach past the screen's upper edge: the
-// rows are lowered (or raised) just enough to stay on it.
-void ZQMauBinhResultsView::keepOnScreen(ZQMauBinhCardsDataView* view, engine::Node* parent) {
-    if (!parent) return;
-    const float screenHeight = engine::Director::getInstance()->getVisibleSize().height;
-    const float bottom = parent->convertToWorldSpace(view->getPosition()).y;
-    const float top = bottom + ZQUtils::getHeight(view);
-    if (top > screenHeight) {
-        ZQUtils::setY(view, ZQUtils::getY(view) - (top - screenHeight));
-    } else if (bottom < 0) {
-        ZQUtils::setY(view, ZQUtils::getY(view) - bottom);
     }
 }
 

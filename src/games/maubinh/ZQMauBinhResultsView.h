@@ -65,7 +65,6 @@ private:
     void placeCardsDataViews();
     ZQMauBinhCardsDataView* addCardsDataView(ZQMauBinhPlayer* player, const ZQCardRows& rows);
     void placeBesideAvatar(ZQMauBinhCardsDataView* view, ZQPlayerView* seat, int side) const;
-    static void keepOnScreen(ZQMauBinhCardsDataView* view, engine::Node* parent);
     void showPart(const char* row, const char* tip);
     void showCollapseTexts();
     static bool isWhiteWin(ZQMauBinhPlayer* player);

@@ -56,10 +56,10 @@ bool ZQPokerSlotJackpotView::initToDisplay(const std::string& tier) {
     return true;
 }
 
-// The bar form lives in the top bar and keeps its proportions; the tile form follows the tile's
-// vertical ratio.
+// The bar form takes the top bar's width ratio, as the bar itself does; the tile form follows the
+// tile's vertical ratio.
 float ZQPokerSlotJackpotView::length(float value) const {
-    return isTileForm_ ? ZQViewUtils::sizeForYSize(value) : ZQViewUtils::sizeForMinScale(value);
+    return isTileForm_ ? ZQViewUtils::sizeForYSize(value) : ZQViewUtils::sizeForXSize(value);
 }
 
 bool ZQPokerSlotJackpotView::initWithForm(bool tileForm) {

@@ -7,7 +7,8 @@
 
 namespace {
 
-float s(float value) { return ZQViewUtils::sizeForMinScale(value); }
+// The top bar's width ratio, as the bar itself takes.
+float s(float value) { return ZQViewUtils::sizeForXSize(value); }
 
 }  // namespace
 

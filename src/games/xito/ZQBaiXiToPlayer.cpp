@@ -102,11 +102,12 @@ void ZQBaiXiToPlayer::applyFaces(bool openMarkCounts) {
     }
 }
 
+// The item is logged as it came, before any of it is read; printJson masks secret members.
 void ZQBaiXiToPlayer::updateWithResult(const nlohmann::json& item) {
+    engine::log("====PLAYER RESULT====");
+    ZQUtils::printJson(item);
     readRoundResult(item);
     cardType_ = ZQJson::getString(item, "card_type", cardType_);
-    // The result's hand stays out of the log.
-    engine::log("====PLAYER RESULT==== %d %s", static_cast<int>(playerId_), result_.asString().c_str());
     ZQPlayer* seated = ZQGameManager::getInstance()->getPlayerInCurrentRoom(ZQJson::getInt(item, "id", playerId_));
     ZQCardGameSession::applyBalance(game_, seated, item);
 }

@@ -4,6 +4,7 @@
 #include "games/maubinh/ZQMauBinhPlayer.h"
 #include "games/maubinh/ZQMauBinhResultsView.h"
 #include "games/maubinh/ZQMauBinhRowFigures.h"
+#include "kit/YWCircleSprite.h"
 #include "kit/YWLabel.h"
 #include "table/ZQCardSprite.h"
 #include "table/ZQPlayerCardsView.h"
@@ -11,6 +12,7 @@
 #include "table/ZQReadyBetView.h"
 #include "table/ZQResultView.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -287,5 +289,51 @@ TEST_F(MauBinhResultsViewTest, MultipliersBeyondWhatAnIntShowsAreHeldAtItsReach)
         EXPECT_EQ(table->getBottomSeat()->seatView->getChangeMoneyMessageLbl()->getString(), c.caption);
         view->cleanupResultAnimation();
         view->removeFromParent();
+    }
+}
+
+// Every seat's rows stand beside its avatar on both screens, in lengths of the larger ratio: the top
+// and right seats' 235 left of the avatar's left edge, the left and own seats' 10 right of its right
+// edge; vertically the top seat's centre a quarter avatar up, the right seat's centre on the
+// avatar's lower edge, the left seat's lower edge on it and the own seat's centre on the avatar's.
+TEST_F(MauBinhResultsViewTest, OnBothScreensEachSeatsRowsStandBesideItsAvatar) {
+    enum Edge { kAvatarLeft, kAvatarRight };
+    struct Case {
+        float width;
+        float height;
+        int side;
+        Edge from;
+        float units;
+        float rowsFraction;    // the point of the rows' height set level with...
+        float avatarFraction;  // ...this point of the avatar's height
+    };
+    const int top = 1, right = 2, left = 0, own = 3;
+    const Case cases[] = {
+        {1136, 640, top, kAvatarLeft, -235, 0.5f, 0.25f},  {1136, 640, right, kAvatarLeft, -235, 0.5f, 0},
+        {1136, 640, left, kAvatarRight, 10, 0, 0},         {1136, 640, own, kAvatarRight, 10, 0.5f, 0.5f},
+        {2340, 1080, top, kAvatarLeft, -235, 0.5f, 0.25f}, {2340, 1080, right, kAvatarLeft, -235, 0.5f, 0},
+        {2340, 1080, left, kAvatarRight, 10, 0, 0},        {2340, 1080, own, kAvatarRight, 10, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.width)) + " side " + std::to_string(c.side));
+        useScreen(c.width, c.height);
+        ASSERT_NE(openTable(), nullptr);
+        ZQMauBinhResultsView* view = resultsOf(plainResults());
+        ZQPlayerCardsView* seats[] = {table->getLeftSeat(), table->getTopSeat(), table->getRightSeat(),
+                                      table->getBottomSeat()};
+        ZQPlayerView* seat = seats[c.side]->seatView;
+        ZQMauBinhCardsDataView* rows = view->getCardsDataView(c.side);
+        ASSERT_NE(rows, nullptr);
+        const engine::Node* avatar = seat->avatarView;
+        const engine::Vec2 avatarCorner = seat->convertToWorldSpace(avatar->getPosition());
+        const engine::Vec2 rowsCorner = rows->convertToWorldSpace(engine::Vec2::ZERO);
+        const float larger = std::max(c.width / 1136, c.height / 640);
+        const float edge = avatarCorner.x + (c.from == kAvatarRight ? avatar->getContentSize().width : 0);
+        EXPECT_NEAR(rowsCorner.x, edge + c.units * larger, 0.01f);
+        EXPECT_NEAR(rowsCorner.y + rows->getContentSize().height * c.rowsFraction,
+                    avatarCorner.y + avatar->getContentSize().height * c.avatarFraction, 0.01f);
+        view->cleanupResultAnimation();
+        engine::Director::getInstance()->popScene();
+        step();
     }
 }

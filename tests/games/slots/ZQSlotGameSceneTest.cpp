@@ -6,6 +6,7 @@
 #include "games/slots/ZQPokerSlotJackpotView.h"
 #include "games/slots/ZQQueenSlotBottomView.h"
 #include "games/slots/ZQQueenSlotHelpView.h"
+#include "games/slots/ZQQueenSlotJackpotView.h"
 #include "games/slots/ZQQueenSlotTopView.h"
 
 #include "games/slots/ZQPokerSlotAutoSpinSelectView.h"
@@ -358,6 +359,65 @@ TEST_F(SlotGameSceneTest, OnAWideScreenTheBarsAndTheirPlacesFollowTheWidthRatio)
     EXPECT_NEAR(ZQUtils::getY(wide->getHelpView()), 92 * width, 0.5f);
     EXPECT_NEAR(ZQUtils::getY(wide->getMultipleView()), 108 * width, 0.5f);
     EXPECT_NEAR(ZQUtils::getY(bar->getSpinBtn()), 5 * width, 0.5f) << "centred in the bar";
+}
+
+// The jackpot counters stand in the top bar and take its width ratio: the poker counter's picture,
+// icon and amount keep their places on it, and the fruit counter's "JACKPOT:" line hangs as far
+// below the bar's top as on the design screen.
+TEST_F(SlotGameSceneTest, OnAWideScreenTheJackpotCountersFollowTheWidthRatio) {
+    ZQViewUtils::setScreenSize(engine::Size(2340, 1080));
+    const float width = 2340.f / 1136.f;
+    // The skin's screen with its counter counted to pools of 1.500.000.
+    auto openWithPools = [&](ZQSlotGame* game) {
+        ZQSlotGameScene* screen = openSlot(game);
+        if (!screen) return screen;
+        game->jackpotData = {{"rapid", 1500000}, {"major", 1500000}, {"mega", 1500000}};
+        screen->getTopView()->jackpotView->updateData(game);
+        testsupport::advance(1.1);
+        return screen;
+    };
+    // The top of a node as drawn, in screen points; widget-kit nodes scale from their lower-left corner.
+    auto drawnTop = [](const engine::Node* node) {
+        const float top = node->getPositionY() + node->getContentSize().height * node->getScaleY();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(0, top)).y;
+    };
+    ZQSlotGameScene* pokerScreen = openWithPools(poker);
+    ASSERT_NE(pokerScreen, nullptr);
+    auto* bar = dynamic_cast<ZQPokerSlotJackpotView*>(pokerScreen->getTopView()->jackpotView);
+    ASSERT_NE(bar, nullptr);
+    const ZQMoneyLabel* amount = bar->getMoneyLbl();
+    struct Case {
+        const char* label;
+        float measured;
+        float expected;
+    };
+    const Case places[] = {
+        {"counter width", bar->getContentSize().width, 259 * width},
+        {"counter height", bar->getContentSize().height, 81 * width},
+        {"picture width", bar->getBackground()->getContentSize().width, 259 * width},
+        {"icon side", bar->getCurrencyIcon()->getContentSize().width, 40 * width},
+        {"icon x", ZQUtils::getX(bar->getCurrencyIcon()), 80 * width},
+        {"icon top", 1080 - drawnTop(bar->getCurrencyIcon()), 10 * width},
+        {"amount top", 1080 - drawnTop(amount), 12 * width},
+        {"amount x", amount->getPositionX(), (80 + 40 + 10) * width},
+    };
+    for (const Case& c : places) EXPECT_NEAR(c.measured, c.expected, 0.5f) << c.label;
+    EXPECT_LE(amount->getPositionX() + amount->getContentSize().width * amount->getScaleX(), 259 * width)
+        << "the amount stays on its picture";
+    pokerScreen->leaveScreen();
+    testsupport::nextFrame();
+
+    ZQSlotGameScene* fruitScreen = openWithPools(queen);
+    ASSERT_NE(fruitScreen, nullptr);
+    auto* counter = dynamic_cast<ZQQueenSlotJackpotView*>(fruitScreen->getTopView()->jackpotView);
+    ASSERT_NE(counter, nullptr);
+    ZQMoneyLabel* line = counter->getMoneyLbl();
+    ASSERT_EQ(line->getString(), "JACKPOT:1.500.000");
+    EXPECT_NEAR(counter->getContentSize().width, 259 * width, 0.5f);
+    EXPECT_NEAR(counter->getContentSize().height, 81 * width, 0.5f);
+    EXPECT_NEAR(ZQUtils::getX(line), -120 * width, 0.5f);
+    const float lineTop = line->getParent()->convertToWorldSpace(engine::Vec2(0, ZQUtils::getMaxY(line))).y;
+    EXPECT_NEAR(1080 - lineTop, 60 * width, 0.5f) << "below the screen's top edge";
 }
 
 TEST_F(SlotGameSceneTest, EachSkinOpensItsOwnScreen) {

@@ -5,6 +5,7 @@
 #include "games/xito/ZQBaiXiToGameDelegate.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -237,6 +238,55 @@ TEST_F(BaiXiToGameTest, EverySessionIsLoggedWithItsCompactText) {
         ASSERT_NE(heading, log.end());
         ASSERT_NE(heading + 1, log.end());
         EXPECT_EQ(*(heading + 1), each.dump());
+    }
+}
+
+// Each result item a record takes is logged whole on the line after its marker, before any of its
+// members is read (a wrong-typed one is complained of after it), with secret members masked.
+TEST_F(BaiXiToGameTest, EveryResultIsLoggedWholeUnderItsMarkerBeforeItIsRead) {
+    const json full = {{"id", kOther}, {"result", "win"},  {"change", 10},
+                       {"money", 20},  {"card_type", "pair"}, {"cards", {"d j", "c 3", "h q", "s 4", "c 9"}}};
+    json wrongTyped = full;
+    wrongTyped["change"] = "ten";
+    json withSecret = full;
+    withSecret["token"] = "t-123";
+    json masked = withSecret;
+    masked["token"] = "***";
+    json stranger = full;
+    stranger["id"] = 99;
+    struct Case {
+        const char* name;
+        json item;
+        std::optional<json> logged;
+        bool complained;
+    };
+    const Case cases[] = {
+        {"a full item", full, full, false},
+        {"a wrong-typed change", wrongTyped, wrongTyped, true},
+        {"a secret member", withSecret, masked, false},
+        {"an id without a record", stranger, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        pushSession("baixito", "change", session(json::array({item(kOther, {"d j", "c 3"})}), {{"results", {c.item}}}));
+        EXPECT_FALSE(logged("t-123"));
+        const auto marker = std::find(log.begin(), log.end(), "====PLAYER RESULT====");
+        if (!c.logged) {
+            EXPECT_EQ(marker, log.end());
+            continue;
+        }
+        ASSERT_NE(marker, log.end());
+        ASSERT_NE(marker + 1, log.end());
+        EXPECT_EQ(*(marker + 1), c.logged->dump());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "====PLAYER RESULT===="), 1);
+        const auto complaint = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("\"change\" has the wrong type") != std::string::npos;
+        });
+        ASSERT_EQ(complaint != log.end(), c.complained);
+        if (c.complained) {
+            EXPECT_GT(complaint, marker + 1) << "the item is logged before its members are read";
+        }
     }
 }
 
