@@ -207,6 +207,11 @@ void StartMenuScene::onEnter() {
     players->addObserver(this);
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
     bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
+    // Each time the lobby comes on screen (also back from a room list or a table) the counts and
+    // jackpots are asked again; the bars show what is known until the answers come.
+    players->fetchNumberOfOnlinePlayers();
+    players->fetchNumberOfNotifications();
+    ZQGameManager::getInstance()->getJackpotData();
     players->addNotificationRunView(this);
     const auto& watchPools = ZQLobbyEntries::get().watchSlotPools;
     if (watchPools) pokerPools_ = watchPools([this] { pokerPoolsDidChange(); });

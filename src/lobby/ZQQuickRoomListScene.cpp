@@ -56,6 +56,11 @@ bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
     return true;
 }
 
+void ZQQuickRoomListScene::onEnter() {
+    ZQRoomListLayer::onEnter();
+    ZQGameManager::getInstance()->getJackpotData();
+}
+
 // The rows share the room under the header; a tile is never taller than its design height.
 float ZQQuickRoomListScene::tileHeightFor(int count) {
     const int rows = (count + kTilesPerRow - 1) / kTilesPerRow;

@@ -16,6 +16,8 @@ public:
     static ZQScene* createScene(ZQGame* game);
     static ZQQuickRoomListScene* create(ZQGame* game);
     bool initWithGame(ZQGame* game);
+    // Asks for the jackpots each time the list comes on screen.
+    void onEnter() override;
 
     void betLevelPressed(int64_t requirement);
     void joinRoomCallback(ZQJsonResponse* answer);

@@ -5,6 +5,7 @@
 #include "games/slots/ZQPokerSlotJackpotView.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/TableView.h"
@@ -73,6 +74,24 @@ protected:
         if (!error.is_null()) params["error"] = error.dump();
         peer.deliverNow("responseReceiveResponseSocket", params);
         peer.flush();
+    }
+
+    std::size_t sentCount(const std::string& requestName) const { return peer.getSentRequests(requestName).size(); }
+
+    // A screen over the running one, then back: the screen below appears again.
+    void coverAndComeBack() {
+        engine::Director* director = engine::Director::getInstance();
+        director->pushScene(engine::Scene::create());
+        run(0.05);
+        director->popScene();
+        run(0.05);
+    }
+
+    ZQGame* quickGame(const std::string& code) {
+        ZQGame* game = ZQGameManager::getInstance()->getGame(code, "money");
+        game->setRoomType(engine::Value("quick"));
+        game->updateData({{"bet_data", {{{"min_bet", 500}, {"max_bet", 500}}, {{"min_bet", 2000}, {"max_bet", 2000}}}}});
+        return game;
     }
 
     json lastParams(const std::string& requestName) {
@@ -262,6 +281,57 @@ TEST_F(LobbyScreensTest, AQuickGameOpensBetLevelTilesThatJoinByLevel) {
     answerLast("join_room_by_requirement", json(), {{"message", "err:some_refusal"}});
     EXPECT_TRUE(sent("requestShowAds"));
     EXPECT_NE(runningLayer<ZQQuickRoomListScene>(), nullptr);
+}
+
+// The lobby asks for the players online, the notification counts and the jackpots, the bet-level
+// list for the jackpots, each time it comes on screen; a room list asks for none of them.
+TEST_F(LobbyScreensTest, EachScreenAsksForItsCountsAndJackpotsEveryTimeItAppears) {
+    struct Case {
+        const char* screen;
+        std::function<ZQScene*()> make;
+        std::size_t online, notifications, jackpots;  // per appearance
+    };
+    const std::vector<Case> cases = {
+        {"lobby", [] { return StartMenuScene::createScene(); }, 1, 1, 1},
+        {"room list", [] { return RoomListScene::createScene(ZQGameManager::getInstance()->getGame("tienlen", "money")); },
+         0, 0, 0},
+        {"bet-level list", [this] { return ZQQuickRoomListScene::createScene(quickGame("xocdia")); }, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Director::getInstance()->reset();
+        peer.clearOutgoing();
+        runScene(c.make());
+        run(0.05);
+        for (std::size_t appearances = 1; appearances <= 3; ++appearances) {
+            EXPECT_EQ(sentCount("get_num_online_players"), c.online * appearances) << appearances;
+            EXPECT_EQ(sentCount("get_total_number_of_notifications"), c.notifications * appearances) << appearances;
+            EXPECT_EQ(sentCount("get_jackpot_data"), c.jackpots * appearances) << appearances;
+            coverAndComeBack();
+        }
+    }
+}
+
+TEST_F(LobbyScreensTest, TheBottomBarShowsTheOnlineCountTheLobbyAskedForEachTimeItAppears) {
+    StartMenuScene* lobby = openLobby();
+    YWLabel* online = lobby->getBottomBar()->getOnlineLabel();
+    answerLast("get_num_online_players", {{"num_online_players", 4821}});
+    EXPECT_EQ(online->getString(), "4.821 người đang chơi");
+    answerLast("get_total_number_of_notifications", {{"total", 5}, {"unread_inbox_messages", 2}});
+    EXPECT_EQ(lobby->getBottomBar()->getInboxBadge()->getLabel()->getString(), "2");
+
+    // Back from a room list the lobby asks again and shows the new count.
+    tapNode(tileOf(lobby, "tienlen"));
+    run(0.05);
+    auto* list = runningLayer<RoomListScene>();
+    ASSERT_NE(list, nullptr);
+    tapNode(list->getBackBtn());
+    run(0.05);
+    ASSERT_EQ(runningLayer<StartMenuScene>(), lobby);
+    ASSERT_EQ(sentCount("get_num_online_players"), 2u);
+    EXPECT_EQ(online->getString(), "4.821 người đang chơi") << "until the answer comes";
+    answerLast("get_num_online_players", {{"num_online_players", 5230}});
+    EXPECT_EQ(online->getString(), "5.230 người đang chơi");
 }
 
 TEST_F(LobbyScreensTest, TheChangePasswordPanelSendsOnlyAMatchingNewPassword) {
