@@ -27,7 +27,6 @@
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
-#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQWidgetPictures.h"
 
 #include <algorithm>
@@ -166,9 +165,7 @@ void StartMenuScene::addMinigameTiles() {
 
 // The top of the tiles' room: below the top bar and the band of the big-win ticker.
 float StartMenuScene::tileAreaTop() const {
-    const float tickerBottom = ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop) +
-                               ZQViewUtils::sizeForYSize(ZQNotificationRunView::kDesignHeight);
-    return std::min(ZQUtils::getY(topBar_), getContentSize().height - tickerBottom) -
+    return std::min(ZQUtils::getY(topBar_), getContentSize().height - ZQLobbyForms::tickerBandBottom()) -
            ZQViewUtils::sizeForYSize(kAreaMargin);
 }
 

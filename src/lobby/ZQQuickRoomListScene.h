@@ -25,8 +25,9 @@ public:
     const std::vector<ZQBetLevelTile*>& getBetLevelTiles() const { return tiles_; }
 
 private:
-    // Design units.
-    static float tileHeightFor(int count);
+    // Screen units: the top of the first row, from the layer's bottom, and the tiles' height.
+    float tilesTop() const;
+    float tileHeightFor(int count) const;
 
     std::vector<ZQBetLevelTile*> tiles_;
 };

@@ -22,6 +22,7 @@
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
 #include "lobby/ZQRoomCell.h"
+#include "lobby/ZQRoomListLayer.h"
 #include "model/ZQGame.h"
 #include "model/ZQRoom.h"
 #include "net/ZQImageManager.h"
@@ -334,6 +335,32 @@ TEST_F(LobbyScreensTest, TheBottomBarShowsTheOnlineCountTheLobbyAskedForEachTime
     EXPECT_EQ(online->getString(), "5.230 người đang chơi");
 }
 
+// The one big-win ticker goes with the player from the lobby to a room list or the bet-level list
+// and back.
+TEST_F(LobbyScreensTest, TheRoomListsTakeTheBigWinTickerFromTheLobbyAndGiveItBack) {
+    for (const char* code : {"tienlen", "xocdia"}) {
+        SCOPED_TRACE(code);
+        engine::Director::getInstance()->reset();
+        if (std::string(code) == "xocdia") quickGame(code);
+        StartMenuScene* lobby = openLobby();
+        auto* ticker = testsupport::findFirst<ZQNotificationRunView>(lobby);
+        ASSERT_NE(ticker, nullptr);
+
+        tapNode(tileOf(lobby, code));
+        run(0.05);
+        auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(scene, nullptr);
+        auto* list = dynamic_cast<ZQRoomListLayer*>(scene->getMainLayer());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(ticker->getParent(), list);
+        EXPECT_EQ(testsupport::findFirst<ZQNotificationRunView>(lobby), nullptr);
+
+        tapNode(list->getBackBtn());
+        run(0.05);
+        EXPECT_EQ(ticker->getParent(), lobby);
+    }
+}
+
 TEST_F(LobbyScreensTest, TheChangePasswordPanelSendsOnlyAMatchingNewPassword) {
     openLobby();
     engine::RefPtr<ZQChangePasswordView> view = ZQChangePasswordView::create();
@@ -451,12 +478,35 @@ TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenA
         runScene(RoomListScene::createScene(longNamed));
         auto* list = runningLayer<RoomListScene>();
         ASSERT_NE(list, nullptr);
-        expectApartAndOnScreen({NodeBox::of(list->getBackBtn(), "back"), NodeBox::of(list->getTitle(), "title"),
+        ASSERT_NE(testsupport::findFirst<ZQNotificationRunView>(list), nullptr);
+        expectApartAndOnScreen({NodeBox::of(list->getTopBar(), "top bar"),
+                                NodeBox::of(testsupport::findFirst<ZQNotificationRunView>(list), "ticker"),
+                                NodeBox::of(list->getBackBtn(), "back"), NodeBox::of(list->getTitle(), "title"),
+                                NodeBox::of(list->getLeaderboardBtn(), "leaderboard"),
+                                NodeBox::of(list->getHelpBtn(), "help"),
                                 NodeBox::of(list->getRefreshBtn(), "refresh"),
                                 NodeBox::of(list->getQuickJoinBtn(), "quick join"),
-                                NodeBox::of(list->getCreateRoomBtn(), "create room")},
+                                NodeBox::of(list->getCreateRoomBtn(), "create room"),
+                                NodeBox::of(list->getTableView(), "rooms")},
                                screen);
         EXPECT_LT(list->getTitle()->getScale(), 1.0f) << "the long name is shrunk to the room it has";
+
+        ZQGame* quick = quickGame("xocdia");
+        quick->updateData({{"bet_data",
+                            {{{"min_bet", 100}}, {{"min_bet", 500}}, {{"min_bet", 1000}}, {{"min_bet", 2000}},
+                             {{"min_bet", 5000}}, {{"min_bet", 10000}}, {{"min_bet", 20000}}, {{"min_bet", 50000}},
+                             {{"min_bet", 100000}}}}});
+        runScene(ZQQuickRoomListScene::createScene(quick));
+        auto* levels = runningLayer<ZQQuickRoomListScene>();
+        ASSERT_NE(levels, nullptr);
+        ASSERT_EQ(levels->getBetLevelTiles().size(), 9u) << "three rows";
+        ASSERT_NE(testsupport::findFirst<ZQNotificationRunView>(levels), nullptr);
+        std::vector<NodeBox> levelBoxes = {NodeBox::of(levels->getTopBar(), "top bar"),
+                                           NodeBox::of(testsupport::findFirst<ZQNotificationRunView>(levels), "ticker"),
+                                           NodeBox::of(levels->getBackBtn(), "back"),
+                                           NodeBox::of(levels->getTitle(), "title")};
+        for (ZQBetLevelTile* tile : levels->getBetLevelTiles()) levelBoxes.push_back(NodeBox::of(tile, tile->getText()));
+        expectApartAndOnScreen(levelBoxes, screen);
     }
 }
 
