@@ -34,14 +34,14 @@ bool RoomListScene::initWithGame(ZQGame* game) {
 
     const engine::Size screen = getContentSize();
     const float margin = ZQViewUtils::sizeForXSize(40);
-    const engine::Size viewSize(screen.width - 2 * margin,
-                                screen.height - ZQViewUtils::sizeForYSize(kHeaderHeight + 20));
+    const float bottom = ZQViewUtils::sizeForYSize(20);
+    const engine::Size viewSize(screen.width - 2 * margin, contentTop() - bottom);
     tableView_ = engine::TableView::create(this, viewSize);
     if (!tableView_) return false;
     tableView_->setDirection(engine::ScrollView::Direction::VERTICAL);
     tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
     tableView_->setDelegate(this);
-    tableView_->setPosition(margin, ZQViewUtils::sizeForYSize(20));
+    tableView_->setPosition(margin, bottom);
     addChild(tableView_);
     tableView_->reloadData();
     return true;

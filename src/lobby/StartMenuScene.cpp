@@ -27,7 +27,6 @@
 #include "util/ZQSoundUtils.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
-#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQWidgetPictures.h"
 
 #include <algorithm>
@@ -166,9 +165,7 @@ void StartMenuScene::addMinigameTiles() {
 
 // The top of the tiles' room: below the top bar and the band of the big-win ticker.
 float StartMenuScene::tileAreaTop() const {
-    const float tickerBottom = ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop) +
-                               ZQViewUtils::sizeForYSize(ZQNotificationRunView::kDesignHeight);
-    return std::min(ZQUtils::getY(topBar_), getContentSize().height - tickerBottom) -
+    return std::min(ZQUtils::getY(topBar_), getContentSize().height - ZQLobbyForms::tickerBandBottom()) -
            ZQViewUtils::sizeForYSize(kAreaMargin);
 }
 
@@ -207,6 +204,11 @@ void StartMenuScene::onEnter() {
     players->addObserver(this);
     bottomBar_->updateOnlinePlayers(players->getNumberOfOnlinePlayers());
     bottomBar_->updateInboxBadge(players->getNumberOfInboxMessages());
+    // Each time the lobby comes on screen (also back from a room list or a table) the counts and
+    // jackpots are asked again; the bars show what is known until the answers come.
+    players->fetchNumberOfOnlinePlayers();
+    players->fetchNumberOfNotifications();
+    ZQGameManager::getInstance()->getJackpotData();
     players->addNotificationRunView(this);
     const auto& watchPools = ZQLobbyEntries::get().watchSlotPools;
     if (watchPools) pokerPools_ = watchPools([this] { pokerPoolsDidChange(); });

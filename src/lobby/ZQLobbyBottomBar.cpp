@@ -28,6 +28,7 @@ bool ZQLobbyBottomBar::initWithWidth(float width) {
     const float badgeSide = ZQViewUtils::sizeForMinScale(kBadgeDesignSide);
     inboxBadge_ = ZQBadgeNumberView::create(engine::Size(badgeSide, badgeSide));
     if (!onlineLabel_ || !changePasswordBtn_ || !cashOutBtn_ || !inboxBtn_ || !inboxBadge_) return false;
+    onlineLabel_->setName("online players");
     addChild(onlineLabel_);
     addChild(changePasswordBtn_);
     addChild(cashOutBtn_);

@@ -7,6 +7,7 @@
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
+#include "widgets/ZQNotificationRunView.h"
 #include "widgets/ZQWidgetPictures.h"
 
 engine::EditBox* ZQLobbyForms::createTextField(const std::string& placeholder, bool secret) {
@@ -68,6 +69,11 @@ void ZQLobbyForms::placeRow(engine::Node* parent, engine::Node* node, float desi
     if (node->getParent() != parent) parent->addChild(node);
     ZQUtils::setHCenter(parent, node);
     ZQUtils::setPaddingTop(parent, node, ZQViewUtils::sizeForYSize(designTop));
+}
+
+float ZQLobbyForms::tickerBandBottom() {
+    return ZQViewUtils::sizeForXSize(ZQNotificationRunView::kDesignTop) +
+           ZQViewUtils::sizeForYSize(ZQNotificationRunView::kDesignHeight);
 }
 
 std::string ZQLobbyForms::newPasswordHint(const std::string& password, const std::string& repeat) {

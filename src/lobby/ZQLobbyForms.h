@@ -41,6 +41,9 @@ public:
     // Adds `node` to `parent` (unless it is there already), centred horizontally, its top `designTop`
     // design units below the parent's top.
     static void placeRow(engine::Node* parent, engine::Node* node, float designTop);
+    // How far below a screen's top the band of the big-win ticker ends, in screen units: the lobby
+    // and the room lists keep that band clear.
+    static float tickerBandBottom();
 
 private:
     static void addPressHandler(ZQBtn* button, std::function<void()> onPress);

@@ -34,18 +34,17 @@ ZQQuickRoomListScene* ZQQuickRoomListScene::create(ZQGame* game) {
 bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
     if (!ZQRoomListLayer::initWithGame(game)) return false;
     const std::vector<int64_t> levels = game->getPossibleMinBets();
-    const float designHeight = tileHeightFor(static_cast<int>(levels.size()));
-    const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), ZQViewUtils::sizeForYSize(designHeight));
+    const engine::Size tileSize(ZQViewUtils::sizeForXSize(kTileWidth), tileHeightFor(static_cast<int>(levels.size())));
     const float rowWidth = kTilesPerRow * kTileWidth + (kTilesPerRow - 1) * kTileGap;
     const float left = (ZQViewUtils::kDesignWidth - rowWidth) / 2;
+    const float rowPitch = tileSize.height + ZQViewUtils::sizeForYSize(kTileGap);
     for (int64_t requirement : levels) {
         ZQBetLevelTile* tile = ZQBetLevelTile::create(tileSize, requirement);
         if (!tile) continue;
         const int index = static_cast<int>(tiles_.size());
         addChild(tile);
         ZQUtils::setX(tile, ZQViewUtils::sizeForXSize(left + (index % kTilesPerRow) * (kTileWidth + kTileGap)));
-        const float designTop = kHeaderHeight + kTilesTop + (index / kTilesPerRow) * (designHeight + kTileGap);
-        ZQUtils::setPaddingTop(this, tile, ZQViewUtils::sizeForYSize(designTop));
+        ZQUtils::setY(tile, tilesTop() - (index / kTilesPerRow) * rowPitch - tileSize.height);
         ZQUtils::addTapForNode(tile, engine::Director::getInstance()->getEventDispatcher(),
                                [this, requirement](engine::Touch*, engine::Event*) {
                                    betLevelPressed(requirement);
@@ -56,12 +55,24 @@ bool ZQQuickRoomListScene::initWithGame(ZQGame* game) {
     return true;
 }
 
-// The rows share the room under the header; a tile is never taller than its design height.
-float ZQQuickRoomListScene::tileHeightFor(int count) {
+void ZQQuickRoomListScene::onEnter() {
+    ZQRoomListLayer::onEnter();
+    ZQGameManager::getInstance()->getJackpotData();
+}
+
+float ZQQuickRoomListScene::tilesTop() const {
+    return contentTop() - ZQViewUtils::sizeForYSize(kTilesTop);
+}
+
+// The rows share the room under the header, a gap kept at the bottom; a tile is never taller than
+// its design height.
+float ZQQuickRoomListScene::tileHeightFor(int count) const {
+    const float full = ZQViewUtils::sizeForYSize(kTileHeight);
     const int rows = (count + kTilesPerRow - 1) / kTilesPerRow;
-    if (rows <= 1) return kTileHeight;
-    const float room = ZQViewUtils::kDesignHeight - kHeaderHeight - kTilesTop - kTileGap;
-    return std::min(kTileHeight, (room - (rows - 1) * kTileGap) / rows);
+    if (rows <= 1) return full;
+    const float gap = ZQViewUtils::sizeForYSize(kTileGap);
+    const float room = tilesTop() - gap;
+    return std::min(full, (room - (rows - 1) * gap) / rows);
 }
 
 void ZQQuickRoomListScene::betLevelPressed(int64_t requirement) {

@@ -16,6 +16,8 @@ public:
     static ZQScene* createScene(ZQGame* game);
     static ZQQuickRoomListScene* create(ZQGame* game);
     bool initWithGame(ZQGame* game);
+    // Asks for the jackpots each time the list comes on screen.
+    void onEnter() override;
 
     void betLevelPressed(int64_t requirement);
     void joinRoomCallback(ZQJsonResponse* answer);
@@ -23,8 +25,9 @@ public:
     const std::vector<ZQBetLevelTile*>& getBetLevelTiles() const { return tiles_; }
 
 private:
-    // Design units.
-    static float tileHeightFor(int count);
+    // Screen units: the top of the first row, from the layer's bottom, and the tiles' height.
+    float tilesTop() const;
+    float tileHeightFor(int count) const;
 
     std::vector<ZQBetLevelTile*> tiles_;
 };

@@ -6,6 +6,7 @@
 #include "lobby/ZQLobbyEntries.h"
 #include "lobby/ZQLobbyTopBar.h"
 #include "model/ZQGame.h"
+#include "model/ZQPlayerManager.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -28,10 +29,15 @@ bool ZQRoomListLayer::initWithGame(ZQGame* game) {
     addChild(title_);
     addChild(back_);
     ZQUtils::setX(back_, ZQViewUtils::sizeForXSize(20));
-    ZQUtils::setPaddingTop(this, back_, ZQViewUtils::sizeForYSize(kHeaderButtonTop));
+    ZQUtils::setPaddingTop(this, back_, headerLineTop());
     if (!addHeaderIcons()) return false;
     fitTitle();
     return true;
+}
+
+void ZQRoomListLayer::onEnter() {
+    ZQLayer::onEnter();
+    ZQPlayerManager::getInstance()->addNotificationRunView(this);
 }
 
 // Right of the back button, centred on its line.
@@ -54,10 +60,19 @@ ZQBtn* ZQRoomListLayer::addHeaderButton(const std::string& text, float designRig
     if (!button) return nullptr;
     addChild(button);
     ZQUtils::setPaddingRight(this, button, ZQViewUtils::sizeForXSize(designRight));
-    ZQUtils::setPaddingTop(this, button, ZQViewUtils::sizeForYSize(kHeaderButtonTop));
+    ZQUtils::setPaddingTop(this, button, headerLineTop());
     headerButtons_.push_back(button);
     fitTitle();
     return button;
+}
+
+// Screen units below the layer's top.
+float ZQRoomListLayer::headerLineTop() {
+    return tickerBandBottom() + ZQViewUtils::sizeForYSize(kHeaderTopGap);
+}
+
+float ZQRoomListLayer::contentTop() const {
+    return ZQUtils::getY(back_) - ZQViewUtils::sizeForYSize(kHeaderBottomGap);
 }
 
 // The game's name stands in the middle of the room the header buttons leave, on their line, and is

@@ -5,6 +5,7 @@
 #include "games/slots/ZQPokerSlotJackpotView.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/TableView.h"
@@ -21,6 +22,7 @@
 #include "lobby/ZQLobbyTopBar.h"
 #include "lobby/ZQQuickRoomListScene.h"
 #include "lobby/ZQRoomCell.h"
+#include "lobby/ZQRoomListLayer.h"
 #include "model/ZQGame.h"
 #include "model/ZQRoom.h"
 #include "net/ZQImageManager.h"
@@ -73,6 +75,24 @@ protected:
         if (!error.is_null()) params["error"] = error.dump();
         peer.deliverNow("responseReceiveResponseSocket", params);
         peer.flush();
+    }
+
+    std::size_t sentCount(const std::string& requestName) const { return peer.getSentRequests(requestName).size(); }
+
+    // A screen over the running one, then back: the screen below appears again.
+    void coverAndComeBack() {
+        engine::Director* director = engine::Director::getInstance();
+        director->pushScene(engine::Scene::create());
+        run(0.05);
+        director->popScene();
+        run(0.05);
+    }
+
+    ZQGame* quickGame(const std::string& code) {
+        ZQGame* game = ZQGameManager::getInstance()->getGame(code, "money");
+        game->setRoomType(engine::Value("quick"));
+        game->updateData({{"bet_data", {{{"min_bet", 500}, {"max_bet", 500}}, {{"min_bet", 2000}, {"max_bet", 2000}}}}});
+        return game;
     }
 
     json lastParams(const std::string& requestName) {
@@ -264,6 +284,83 @@ TEST_F(LobbyScreensTest, AQuickGameOpensBetLevelTilesThatJoinByLevel) {
     EXPECT_NE(runningLayer<ZQQuickRoomListScene>(), nullptr);
 }
 
+// The lobby asks for the players online, the notification counts and the jackpots, the bet-level
+// list for the jackpots, each time it comes on screen; a room list asks for none of them.
+TEST_F(LobbyScreensTest, EachScreenAsksForItsCountsAndJackpotsEveryTimeItAppears) {
+    struct Case {
+        const char* screen;
+        std::function<ZQScene*()> make;
+        std::size_t online, notifications, jackpots;  // per appearance
+    };
+    const std::vector<Case> cases = {
+        {"lobby", [] { return StartMenuScene::createScene(); }, 1, 1, 1},
+        {"room list", [] { return RoomListScene::createScene(ZQGameManager::getInstance()->getGame("tienlen", "money")); },
+         0, 0, 0},
+        {"bet-level list", [this] { return ZQQuickRoomListScene::createScene(quickGame("xocdia")); }, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        engine::Director::getInstance()->reset();
+        peer.clearOutgoing();
+        runScene(c.make());
+        run(0.05);
+        for (std::size_t appearances = 1; appearances <= 3; ++appearances) {
+            EXPECT_EQ(sentCount("get_num_online_players"), c.online * appearances) << appearances;
+            EXPECT_EQ(sentCount("get_total_number_of_notifications"), c.notifications * appearances) << appearances;
+            EXPECT_EQ(sentCount("get_jackpot_data"), c.jackpots * appearances) << appearances;
+            coverAndComeBack();
+        }
+    }
+}
+
+TEST_F(LobbyScreensTest, TheBottomBarShowsTheOnlineCountTheLobbyAskedForEachTimeItAppears) {
+    StartMenuScene* lobby = openLobby();
+    YWLabel* online = lobby->getBottomBar()->getOnlineLabel();
+    answerLast("get_num_online_players", {{"num_online_players", 4821}});
+    EXPECT_EQ(online->getString(), "4.821 người đang chơi");
+    answerLast("get_total_number_of_notifications", {{"total", 5}, {"unread_inbox_messages", 2}});
+    EXPECT_EQ(lobby->getBottomBar()->getInboxBadge()->getLabel()->getString(), "2");
+
+    // Back from a room list the lobby asks again and shows the new count.
+    tapNode(tileOf(lobby, "tienlen"));
+    run(0.05);
+    auto* list = runningLayer<RoomListScene>();
+    ASSERT_NE(list, nullptr);
+    tapNode(list->getBackBtn());
+    run(0.05);
+    ASSERT_EQ(runningLayer<StartMenuScene>(), lobby);
+    ASSERT_EQ(sentCount("get_num_online_players"), 2u);
+    EXPECT_EQ(online->getString(), "4.821 người đang chơi") << "until the answer comes";
+    answerLast("get_num_online_players", {{"num_online_players", 5230}});
+    EXPECT_EQ(online->getString(), "5.230 người đang chơi");
+}
+
+// The one big-win ticker goes with the player from the lobby to a room list or the bet-level list
+// and back.
+TEST_F(LobbyScreensTest, TheRoomListsTakeTheBigWinTickerFromTheLobbyAndGiveItBack) {
+    for (const char* code : {"tienlen", "xocdia"}) {
+        SCOPED_TRACE(code);
+        engine::Director::getInstance()->reset();
+        if (std::string(code) == "xocdia") quickGame(code);
+        StartMenuScene* lobby = openLobby();
+        auto* ticker = testsupport::findFirst<ZQNotificationRunView>(lobby);
+        ASSERT_NE(ticker, nullptr);
+
+        tapNode(tileOf(lobby, code));
+        run(0.05);
+        auto* scene = dynamic_cast<ZQScene*>(engine::Director::getInstance()->getRunningScene());
+        ASSERT_NE(scene, nullptr);
+        auto* list = dynamic_cast<ZQRoomListLayer*>(scene->getMainLayer());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(ticker->getParent(), list);
+        EXPECT_EQ(testsupport::findFirst<ZQNotificationRunView>(lobby), nullptr);
+
+        tapNode(list->getBackBtn());
+        run(0.05);
+        EXPECT_EQ(ticker->getParent(), lobby);
+    }
+}
+
 TEST_F(LobbyScreensTest, TheChangePasswordPanelSendsOnlyAMatchingNewPassword) {
     openLobby();
     engine::RefPtr<ZQChangePasswordView> view = ZQChangePasswordView::create();
@@ -381,12 +478,35 @@ TEST_F(LobbyScreensTest, TheLobbyAndTheRoomListLayTheirPartsOutApartAndOnScreenA
         runScene(RoomListScene::createScene(longNamed));
         auto* list = runningLayer<RoomListScene>();
         ASSERT_NE(list, nullptr);
-        expectApartAndOnScreen({NodeBox::of(list->getBackBtn(), "back"), NodeBox::of(list->getTitle(), "title"),
+        ASSERT_NE(testsupport::findFirst<ZQNotificationRunView>(list), nullptr);
+        expectApartAndOnScreen({NodeBox::of(list->getTopBar(), "top bar"),
+                                NodeBox::of(testsupport::findFirst<ZQNotificationRunView>(list), "ticker"),
+                                NodeBox::of(list->getBackBtn(), "back"), NodeBox::of(list->getTitle(), "title"),
+                                NodeBox::of(list->getLeaderboardBtn(), "leaderboard"),
+                                NodeBox::of(list->getHelpBtn(), "help"),
                                 NodeBox::of(list->getRefreshBtn(), "refresh"),
                                 NodeBox::of(list->getQuickJoinBtn(), "quick join"),
-                                NodeBox::of(list->getCreateRoomBtn(), "create room")},
+                                NodeBox::of(list->getCreateRoomBtn(), "create room"),
+                                NodeBox::of(list->getTableView(), "rooms")},
                                screen);
         EXPECT_LT(list->getTitle()->getScale(), 1.0f) << "the long name is shrunk to the room it has";
+
+        ZQGame* quick = quickGame("xocdia");
+        quick->updateData({{"bet_data",
+                            {{{"min_bet", 100}}, {{"min_bet", 500}}, {{"min_bet", 1000}}, {{"min_bet", 2000}},
+                             {{"min_bet", 5000}}, {{"min_bet", 10000}}, {{"min_bet", 20000}}, {{"min_bet", 50000}},
+                             {{"min_bet", 100000}}}}});
+        runScene(ZQQuickRoomListScene::createScene(quick));
+        auto* levels = runningLayer<ZQQuickRoomListScene>();
+        ASSERT_NE(levels, nullptr);
+        ASSERT_EQ(levels->getBetLevelTiles().size(), 9u) << "three rows";
+        ASSERT_NE(testsupport::findFirst<ZQNotificationRunView>(levels), nullptr);
+        std::vector<NodeBox> levelBoxes = {NodeBox::of(levels->getTopBar(), "top bar"),
+                                           NodeBox::of(testsupport::findFirst<ZQNotificationRunView>(levels), "ticker"),
+                                           NodeBox::of(levels->getBackBtn(), "back"),
+                                           NodeBox::of(levels->getTitle(), "title")};
+        for (ZQBetLevelTile* tile : levels->getBetLevelTiles()) levelBoxes.push_back(NodeBox::of(tile, tile->getText()));
+        expectApartAndOnScreen(levelBoxes, screen);
     }
 }
 
