@@ -254,7 +254,8 @@ TEST_F(RoomPushesTest, AJoinAsOwnerForTheRoomOnScreenUpdatesItInsteadOfOpeningIt
             ZQRoom* current = manager->getCurrentRoom();
             ASSERT_NE(current, nullptr);
             EXPECT_EQ(tableOf(director->getNextScene())->getRoom(), current);
-            const std::string join = std::string("A join ") + c.code + "/" + c.currency + " room " + std::to_string(c.id);
+            const std::string join =
+                std::string("A join ") + c.code + "/" + c.currency + " room " + std::to_string(c.id);
             if (c.moves) {
                 EXPECT_NE(current, shown);
                 EXPECT_EQ(director->getSceneCount(), scenes + 1);
