@@ -178,6 +178,7 @@ private:
 
     // Scenes.
     bool isCurrentRoomOnScreen(engine::Scene* top) const;
+    ZQRoom* roomOnScreenMatching(ZQGame* game, const nlohmann::json& data) const;
     void addTaixiuOverlay(engine::Scene* top);
 
     static bool isErrorPresent(const nlohmann::json& error);

@@ -280,8 +280,13 @@ void ZQGameManager::onJoinAsOwner(const json& data) {
         engine::log("join as owner for an unknown game dropped");
         return;
     }
-    game->resetGameData();
-    engine::RefPtr<ZQRoom> room = ZQRoom::create(game);
+    // The server may move the player to the table he already sees: that room takes the push as an
+    // update and keeps its round, and no second copy of its table goes over the first.
+    engine::RefPtr<ZQRoom> room = roomOnScreenMatching(game, data);
+    if (!room) {
+        game->resetGameData();
+        room = ZQRoom::create(game);
+    }
     setCurrentRoom(room.get());
     room->updateWithData(data);
     showGameSceneForCurrentRoom();

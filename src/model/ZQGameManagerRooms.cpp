@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 using nlohmann::json;
 
 namespace {
@@ -314,6 +316,16 @@ void ZQGameManager::showGameSceneForCurrentRoom() {
 bool ZQGameManager::isCurrentRoomOnScreen(engine::Scene* top) const {
     const auto& roomShownBy = ZQGameRegistry::shared().roomShownBy;
     return roomShownBy && roomShownBy(top) == currentRoom_;
+}
+
+// The room that the top scene's table shows when it is the room of `data` (its id, of the game of that
+// code and currency type); null otherwise.
+ZQRoom* ZQGameManager::roomOnScreenMatching(ZQGame* game, const json& data) const {
+    const auto& roomShownBy = ZQGameRegistry::shared().roomShownBy;
+    engine::Scene* top = engine::Director::getInstance()->getNextScene();
+    ZQRoom* shown = roomShownBy && top ? roomShownBy(top) : nullptr;
+    const std::optional<int32_t> id = ZQJson::optInt(data, "id");
+    return shown && id && shown->getId() == *id && shown->getGame() == game ? shown : nullptr;
 }
 
 void ZQGameManager::addTaixiuOverlay(engine::Scene* top) {

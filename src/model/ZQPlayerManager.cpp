@@ -145,6 +145,7 @@ void ZQPlayerManager::savePlayer() {
     store->setStringForKey(kPlayerToken, ZQTokenVault::seal(player_->getToken().asString()));
     store->setStringForKey(kPlayerUsername, player_->getUsername().asString());
     store->setStringForKey(kPlayerIdentifier, player_->getIdentifier().asString());
+    store->flush();
     notifyPlayerChange(player_);
 }
 
@@ -173,6 +174,7 @@ void ZQPlayerManager::clearSavedLogin() {
     store->setStringForKey(kPlayerToken, "");
     store->setStringForKey(kPlayerUsername, "");
     store->setStringForKey(kPlayerIdentifier, "");
+    store->flush();
 }
 
 bool ZQPlayerManager::isCurrentPlayer(const ZQPlayer* player) const {

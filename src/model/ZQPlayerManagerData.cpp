@@ -148,6 +148,7 @@ void ZQPlayerManager::sendFeedback(int32_t stars, const engine::Value& feedback,
 void ZQPlayerManager::setLastSetRequirement(int64_t requirement) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setDoubleForKey(kLastSetRequirement, requirement);
+    store->flush();
 }
 
 void ZQPlayerManager::setNumberOfEvents(int32_t value) {
@@ -334,6 +335,7 @@ void ZQPlayerManager::applyOtherPlayerData(const json& response) {
 void ZQPlayerManager::applyFriendList(const json& response) {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kFriendsNumberIncreaseCounter, 0);
+    store->flush();
     notifyNumberOfFriendsIncrease();
     friends_.clear();
     for (const json& entry : ZQJson::getArray(response, "friends")) {

@@ -271,6 +271,7 @@ void ZQPlayerManager::handleFriendsIncreasePush(const json& data) {
     setNumberOfFriends(ZQJson::getInt(data, "number_of_friends"));
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kFriendsNumberIncreaseCounter, store->getIntegerForKey(kFriendsNumberIncreaseCounter, 0) + 1);
+    store->flush();
     notifyNumberOfFriendsIncrease();
 }
 

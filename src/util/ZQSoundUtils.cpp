@@ -87,6 +87,7 @@ void ZQSoundUtils::setMainShowAds(bool show) {
 void ZQSoundUtils::setGeoTarget(const std::string& countryCode) {
     geoTarget_ = countryCode;
     saveSettings();
+    engine::UserDefault::getInstance()->flush();
 }
 
 bool ZQSoundUtils::isGeoTarget() const {

@@ -32,13 +32,6 @@ bool isSignInScreen() {
 
 class AuthenticationTest : public SessionTest {
 protected:
-    void saveLogin() {
-        ZQPlayer* player = players->getPlayer(7);
-        player->setToken(engine::Value("tok-saved"));
-        player->setIdentifier(engine::Value("ident-7"));
-        player->setUsername(engine::Value("binh"));
-        players->setPlayer(player);
-    }
     void setCredentials(const char* authType, const char* username, const char* password, const char* code) {
         client->setAuthType(engine::Value(authType));
         client->setUsername(engine::Value(username));

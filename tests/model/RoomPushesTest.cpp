@@ -213,6 +213,64 @@ TEST_F(RoomPushesTest, JoiningAsOwnerMakesANewCurrentRoomAndOpensItsTable) {
     EXPECT_TRUE(logged("join as owner for an unknown game dropped"));
 }
 
+// The server may send the move again for the table the player already sees: that room takes the
+// push as an update and keeps its round; a move to any other room opens a table of its own.
+TEST_F(RoomPushesTest, AJoinAsOwnerForTheRoomOnScreenUpdatesItInsteadOfOpeningItAgain) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* currency;
+        int32_t id;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"the room on screen", "tienlen_solo", "money", 61, false},
+        {"another room of its game", "tienlen_solo", "money", 62, true},
+        {"its id at the other currency", "tienlen_solo", "test_money", 61, true},
+        {"its id in another game", "tienlen", "money", 61, true},
+    };
+    observers.front()->hearsLogs = true;
+    auto ownerMove = [](const char* code, const char* currency, int32_t id, int64_t requirement) {
+        // Still playing: the room data alone resets no round.
+        return json{{"game_code", code},         {"currency_type", currency}, {"id", id},
+                    {"requirement", requirement}, {"is_playing", true},        {"max_number_of_players", 2},
+                    {"players", {{"0", {{"id", kMe}}}}}};
+    };
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director->reset();
+        manager->setCurrentRoom(nullptr);
+        runLobby();
+        push("join_room_as_owner", ownerMove("tienlen_solo", "money", 61, 500));
+        ZQRoom* shown = manager->getCurrentRoom();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(tableOf(director->getNextScene())->getRoom(), shown);
+        const size_t scenes = director->getSceneCount();
+
+        for (int repeat = 0; repeat < (c.moves ? 1 : 2); ++repeat) {
+            journal.clear();
+            push("join_room_as_owner", ownerMove(c.code, c.currency, c.id, 2000 + repeat));
+            ZQRoom* current = manager->getCurrentRoom();
+            ASSERT_NE(current, nullptr);
+            EXPECT_EQ(tableOf(director->getNextScene())->getRoom(), current);
+            const std::string join =
+                std::string("A join ") + c.code + "/" + c.currency + " room " + std::to_string(c.id);
+            if (c.moves) {
+                EXPECT_NE(current, shown);
+                EXPECT_EQ(director->getSceneCount(), scenes + 1);
+                EXPECT_EQ(journal.back(), join);
+            } else {
+                EXPECT_EQ(current, shown);
+                EXPECT_EQ(director->getSceneCount(), scenes);
+                EXPECT_EQ(shown->getRequirement(), 2000 + repeat);
+                // No round-end line: the round on screen goes on.
+                EXPECT_EQ(journal, std::vector<std::string>{join});
+            }
+        }
+    }
+}
+
 TEST_F(RoomPushesTest, TheOwnerOfferAsksAndConfirmsTheNewestOffer) {
     push("ask_join_as_owner", {{"room_id", 31}, {"number_of_players", 2}, {"requirement", 500}});
     push("ask_join_as_owner", {{"room_id", 32}, {"number_of_players", 3}, {"requirement", 1000}});

@@ -175,6 +175,15 @@ protected:
         settle();
     }
 
+    // Player 7 becomes the signed-in player, which saves his login.
+    void saveLogin() {
+        ZQPlayer* player = players->getPlayer(7);
+        player->setToken(engine::Value("tok-saved"));
+        player->setIdentifier(engine::Value("ident-7"));
+        player->setUsername(engine::Value("binh"));
+        players->setPlayer(player);
+    }
+
     static std::string bannerTitle() {
         if (!ZQMessageManager::hasInstance() || !ZQMessageManager::getInstance()->getBannerView()) return "";
         return ZQMessageManager::getInstance()->getBannerView()->getTitleLabel()->getString();

@@ -89,6 +89,7 @@ void ZQSlotGame::saveAssetsVersion(const std::string& version) {
     if (prefix.empty()) return;
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setStringForKey(prefix + "_" + getCurrencyType(), version);
+    settings->flush();
 }
 
 // --- Session ---
