@@ -69,7 +69,6 @@ TEST_F(PlayerManagerTest, OneSharedRecordPerIdAndTheSignedInPlayerForHisId) {
 TEST_F(PlayerManagerTest, TheSavedLoginSurvivesARestartWithTheTokenEncrypted) {
     const std::string token = "session-token-0123456789";
     signIn(42, token.c_str());
-    engine::Director::getInstance()->mainLoop(1.0f / 60);  // the frame's settings are written as it ends
     const std::string stored = storeText();
     EXPECT_EQ(stored.find(token), std::string::npos);
     EXPECT_NE(stored.find("binh"), std::string::npos);
