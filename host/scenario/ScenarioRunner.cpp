@@ -5,6 +5,7 @@
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "host/platform/ThreadClock.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
 #include "host/scenario/ScenarioPictures.h"
@@ -43,7 +44,9 @@ std::string nameOf(const json& envelope) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace) : scenario_(scenario), trace_(trace) {}
+ScenarioRunner::ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace) : scenario_(scenario), trace_(trace) {
+    clientClock_.setHostWork([this] { return peer_.getEngineThreadMs(); });
+}
 
 ScenarioRunner::~ScenarioRunner() {
     engine::TextureCache::setStandInSource(nullptr);
@@ -70,10 +73,7 @@ bool ScenarioRunner::run(engine::Application& application) {
     peer_.setTrace(trace_.takesLines());
     peer_.attach();
     if (!launch(application)) return false;
-    while (failure_.empty() && !isFinished() && !reachedLimit()) {
-        stepFrame();
-        if (!advanceSteps()) break;
-    }
+    while (failure_.empty() && !isFinished() && !reachedLimit()) playFrame();
     finish();
     return failure_.empty();
 }
@@ -92,6 +92,14 @@ bool ScenarioRunner::launch(engine::Application& application) {
     return advanceSteps();
 }
 
+// A touch the host plays after the director's loop counts in that frame, as a phone handles its
+// touches within the frame.
+void ScenarioRunner::playFrame() {
+    stepFrame();
+    advanceSteps();
+    noteFrame();
+}
+
 void ScenarioRunner::stepFrame() {
     ++frames_;
     elapsed_ = frames_ * static_cast<double>(kFrameSeconds);
@@ -102,28 +110,49 @@ void ScenarioRunner::stepFrame() {
     peer_.waitIdle();
     double hostMs = FrameTimes::msSince(peerStart);
     const double peerInsideBefore = peer_.getEngineThreadMs();
-    const double frameStart = ThreadClock::cpuMs();
-    engine::Director::getInstance()->mainLoop(kFrameSeconds);
-    const double frameMs = ThreadClock::cpuMs() - frameStart;
+    clientClock_.run([] { engine::Director::getInstance()->mainLoop(kFrameSeconds); });
     const double peerInside = peer_.getEngineThreadMs() - peerInsideBefore;
     const auto afterStart = std::chrono::steady_clock::now();
     peer_.waitIdle();
     hostMs += peerInside + FrameTimes::msSince(afterStart);
     noteOutgoing();
     noteSceneChange();
-    noteFrame(frameMs - peerInside, hostMs);
+    const double clientMs = clientClock_.takeMs();
+    frame_ = {clientMs, hostMs, stepIndex_, std::string::npos, 0};
 }
 
-void ScenarioRunner::noteFrame(double clientMs, double hostMs) {
-    if (!everyFrameReported_ && !frameTimes_.isAmongSlowest(clientMs)) {
-        frameTimes_.add({frames_, elapsed_, clientMs, hostMs, "", ""});
+// The client's share is its work in the step (the touch, the typing); the rest, finding the nodes the
+// step names and the host's work inside the client's, is the host's.
+bool ScenarioRunner::playOnScreen(const ScenarioStep& step) {
+    const double start = ThreadClock::cpuMs();
+    const bool done = screen_.play(step);
+    const double clientMs = clientClock_.takeMs();
+    frame_.hostMs += ThreadClock::cpuMs() - start - clientMs;
+    frame_.clientMs += clientMs;
+    if (clientMs > frame_.playedClientMs) {
+        frame_.playedStep = stepIndex_;
+        frame_.playedClientMs = clientMs;
+    }
+    return done;
+}
+
+void ScenarioRunner::noteFrame() {
+    if (!everyFrameReported_ && !frameTimes_.isAmongSlowest(frame_.clientMs)) {
+        frameTimes_.add({frames_, elapsed_, frame_.clientMs, frame_.hostMs, "", ""});
         return;
     }
-    std::string step;
-    if (stepIndex_ < stepCount()) step = stepName(stepIndex_) + " (" + stepAt(stepIndex_).describe() + ")";
-    const FrameTimes::Frame frame{frames_, elapsed_, clientMs, hostMs, step, lastSceneDescription_};
+    std::string step = stepLabel(frame_.loopStep);
+    if (frame_.playedStep != std::string::npos && frame_.playedStep != frame_.loopStep) {
+        step += ", then " + stepLabel(frame_.playedStep);
+    }
+    const FrameTimes::Frame frame{frames_, elapsed_, frame_.clientMs, frame_.hostMs, step, lastSceneDescription_};
     frameTimes_.add(frame);
     if (everyFrameReported_) trace_.report(FrameTimes::describe(frame));
+}
+
+std::string ScenarioRunner::stepLabel(std::size_t index) const {
+    if (index >= stepCount()) return "";
+    return stepName(index) + " (" + stepAt(index).describe() + ")";
 }
 
 // The client sends only from this thread, so nothing is lost between taking and clearing; clearing
@@ -240,7 +269,7 @@ bool ScenarioRunner::isStepSatisfied(const ScenarioStep& step) {
         case ScenarioStep::Kind::EXPECT_NODE:
         case ScenarioStep::Kind::EXPECT_MONEY:
         case ScenarioStep::Kind::OPEN:
-            return screen_.play(step);
+            return playOnScreen(step);
         case ScenarioStep::Kind::SNAPSHOT:
             if (!engine::Director::getInstance()->getRunningScene() || !hasSettled(step)) return false;
             takeSnapshot(step);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/platform/ScriptedPeer.h"
+#include "host/scenario/ClientClock.h"
 #include "host/scenario/FrameTimes.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScreenSettling.h"
@@ -81,8 +82,14 @@ public:
 
 private:
     bool launch(engine::Application& application);
+    // One frame: the director's loop, then the steps that can be played in it.
+    void playFrame();
     void stepFrame();
-    void noteFrame(double clientMs, double hostMs);
+    // Plays a step that acts on the screen or looks at it, counting its time in the frame.
+    bool playOnScreen(const ScenarioStep& step);
+    void noteFrame();
+    // "step 3 (tap \"x\")", or "" past the last step.
+    std::string stepLabel(std::size_t index) const;
     void noteOutgoing();
     void checkUnanswered(const nlohmann::json& envelope);
     std::string unansweredValue(const std::string& requestName, const nlohmann::json& requestParams) const;
@@ -122,7 +129,8 @@ private:
     SnapshotHandler snapshotHandler_;
     long passes_ = 1;
     PassHandler passHandler_;
-    ScreenStepPlayer screen_{trace_};
+    ClientClock clientClock_;
+    ScreenStepPlayer screen_{trace_, &clientClock_};
     ScreenSettling settling_;
 
     std::vector<nlohmann::json> outgoing_;
@@ -132,6 +140,16 @@ private:
     engine::Scene* lastScene_ = nullptr;
     std::string lastSceneDescription_;
     FrameTimes frameTimes_;
+    // The frame under way: its times so far, the step running in the director's loop and the step
+    // played after it that cost the client most (npos: none did).
+    struct FrameUnderWay {
+        double clientMs = 0;
+        double hostMs = 0;
+        std::size_t loopStep = 0;
+        std::size_t playedStep = std::string::npos;
+        double playedClientMs = 0;
+    };
+    FrameUnderWay frame_;
     bool everyFrameReported_ = false;
     std::set<std::vector<std::string>> seenScenes_;
 

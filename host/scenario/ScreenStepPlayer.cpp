@@ -4,6 +4,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
+#include "host/scenario/ClientClock.h"
 #include "host/scenario/ScenarioPanels.h"
 #include "host/scenario/ScenarioStep.h"
 #include "host/scenario/ScenarioTrace.h"
@@ -75,6 +76,15 @@ const NodeFinder::Kind& editBoxKind() {
 
 }  // namespace
 
+template <class Work>
+void ScreenStepPlayer::asClientWork(Work&& work) {
+    if (clientClock_) {
+        clientClock_->run(work);
+    } else {
+        work();
+    }
+}
+
 bool ScreenStepPlayer::play(const ScenarioStep& step) {
     problem_.clear();
     // Before the first frame nothing is on screen, not even the absence of a node.
@@ -96,7 +106,7 @@ bool ScreenStepPlayer::play(const ScenarioStep& step) {
         case Kind::EXPECT_MONEY:
             return expectMoney(step);
         case Kind::OPEN:
-            problem_ = ScenarioPanels::open(step);
+            asClientWork([&] { problem_ = ScenarioPanels::open(step); });
             return problem_.empty();
         default:
             return true;
@@ -140,8 +150,10 @@ bool ScreenStepPlayer::tap(const ScenarioStep& step) {
     trace_.line("tap " + quoted(step.target) + " at " + pointText(point));
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     const int touchId = nextTouchId_++;
-    dispatcher->dispatchTouchBegan(touchId, point);
-    dispatcher->dispatchTouchEnded(touchId, point);
+    asClientWork([&] {
+        dispatcher->dispatchTouchBegan(touchId, point);
+        dispatcher->dispatchTouchEnded(touchId, point);
+    });
     return true;
 }
 
@@ -150,8 +162,10 @@ bool ScreenStepPlayer::type(const ScenarioStep& step) {
     if (!box) return false;
     engine::RefPtr<engine::EditBox> held(box);
     trace_.line(step.describe());
-    box->injectText(step.text);
-    box->injectReturn();
+    asClientWork([&] {
+        box->injectText(step.text);
+        box->injectReturn();
+    });
     return true;
 }
 
@@ -169,19 +183,19 @@ bool ScreenStepPlayer::drag(const ScenarioStep& step) {
         }
         trace_.line("drag from " + pointText(dragFrom_) + " to " + pointText(dragTo_));
         dragTouchId_ = nextTouchId_++;
-        dispatcher->dispatchTouchBegan(dragTouchId_, dragFrom_);
+        asClientWork([&] { dispatcher->dispatchTouchBegan(dragTouchId_, dragFrom_); });
         dragFrame_ = 1;
         return false;
     }
     const float done = static_cast<float>(dragFrame_) / static_cast<float>(step.frames);
     const engine::Vec2 point(dragFrom_.x + (dragTo_.x - dragFrom_.x) * done,
                              dragFrom_.y + (dragTo_.y - dragFrom_.y) * done);
-    dispatcher->dispatchTouchMoved(dragTouchId_, point);
+    asClientWork([&] { dispatcher->dispatchTouchMoved(dragTouchId_, point); });
     if (dragFrame_ < step.frames) {
         ++dragFrame_;
         return false;
     }
-    dispatcher->dispatchTouchEnded(dragTouchId_, point);
+    asClientWork([&] { dispatcher->dispatchTouchEnded(dragTouchId_, point); });
     dragFrame_ = 0;
     return true;
 }

@@ -8,16 +8,20 @@
 
 namespace zqhost {
 
+class ClientClock;
 class ScenarioTrace;
 struct ScenarioPlace;
 struct ScenarioStep;
 
 // Plays the scenario steps that act on the running scene or look at it, as a player would: taps and
 // drags are touches in screen points through the engine's dispatcher, typing goes through the edit
-// box's keyboard; expectations read what is shown (texts, visibility, amounts).
+// box's keyboard; expectations read what is shown (texts, visibility, amounts). With a client clock,
+// the client's work in a step (the touch handlers, the typed text's delegate, an opened panel) is
+// counted on it; finding the nodes is not.
 class ScreenStepPlayer {
 public:
-    explicit ScreenStepPlayer(ScenarioTrace& trace) : trace_(trace) {}
+    explicit ScreenStepPlayer(ScenarioTrace& trace, ClientClock* clientClock = nullptr)
+        : trace_(trace), clientClock_(clientClock) {}
 
     // Called once a frame while the step runs: true once it is done; otherwise getProblem() says what
     // it is waiting for.
@@ -43,8 +47,11 @@ private:
     bool locate(const ScenarioPlace& place, engine::Vec2& point);
     // What the node shows, for a problem text; typed text is never repeated (it may be a PIN).
     static std::string describeShown(const engine::Node& node, const std::string& shown);
+    template <class Work>
+    void asClientWork(Work&& work);
 
     ScenarioTrace& trace_;
+    ClientClock* clientClock_;
     std::string problem_;
     int nextTouchId_ = 1;
     int dragFrame_ = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
+#include "host/platform/ThreadClock.h"
 #include "host/scenario/Scenario.h"
 #include "host/scenario/ScenarioRunner.h"
 #include "host/scenario/ScenarioTrace.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +30,29 @@ using json = nlohmann::json;
 
 inline void send(const std::string& name) {
     SendMessageWithParams(name, nullptr);
+}
+
+// Keeps the thread busy for that much of its processor time, as costly work of the client would.
+inline void busyFor(std::chrono::milliseconds time) {
+    const double until = zqhost::ThreadClock::cpuMs() + static_cast<double>(time.count());
+    while (zqhost::ThreadClock::cpuMs() < until) {
+    }
+}
+
+// A node of 100x50 points at `at` whose touches it claims wherever they land; `ended` runs when one
+// lifts.
+inline engine::Node* addTouchNode(engine::Node* parent, const std::string& name, const engine::Vec2& at,
+                                  std::function<void()> ended) {
+    engine::Node* node = engine::Node::create();
+    node->setName(name);
+    node->setContentSize(engine::Size(100, 50));
+    node->setPosition(at);
+    parent->addChild(node);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [ended](engine::Touch*, engine::Event*) { ended(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    return node;
 }
 
 // Runs a start scene with a "play" node that reports a finished touch as the message "tapped";
@@ -43,15 +68,7 @@ public:
 
     bool applicationDidFinishLaunching() override {
         engine::Scene* scene = engine::Scene::create();
-        engine::Node* play = engine::Node::create();
-        play->setName("play");
-        play->setContentSize(engine::Size(100, 50));
-        play->setPosition(engine::Vec2(10, 10));
-        scene->addChild(play);
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-        listener->onTouchEnded = [](engine::Touch*, engine::Event*) { send("tapped"); };
-        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, play);
+        addTouchNode(scene, "play", engine::Vec2(10, 10), [] { send("tapped"); });
         engine::Director::getInstance()->runWithScene(scene);
         if (onLaunch) onLaunch(scene);
         return true;

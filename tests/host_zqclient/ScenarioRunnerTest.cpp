@@ -4,7 +4,10 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/EditBoxDelegate.h"
 #include "host/platform/ThreadClock.h"
+#include "host/scenario/NodeFinder.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQTokenVault.h"
 #include "net/ZQSocketClient.h"
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,15 +42,45 @@ void sendSocketRequest(const std::string& requestId, const std::string& method, 
     SendMessageWithParams("sendRequestBySocket", params);
 }
 
-// Keeps the thread busy for that much of its processor time, as a slow frame of the client would.
-void busyFor(std::chrono::milliseconds time) {
-    const double until = zqhost::ThreadClock::cpuMs() + static_cast<double>(time.count());
-    while (zqhost::ThreadClock::cpuMs() < until) {
+using ScenarioRunnerTest = scenariotest::ScenarioRunnerFixture;
+using scenariotest::busyFor;
+using scenariotest::send;
+
+constexpr std::chrono::milliseconds kHandlerCost(20);
+
+// Beside the "play" node: "costly", the end of whose touch costs the client kHandlerCost of
+// processor time, and the edit box "name", whose return key costs as much.
+class CostlyHandlers : public engine::EditBoxDelegate {
+public:
+    void editBoxReturn(engine::EditBox*) override { busyFor(kHandlerCost); }
+
+    void addTo(engine::Scene* scene) {
+        scenariotest::addTouchNode(scene, "costly", engine::Vec2(300, 300), [] { busyFor(kHandlerCost); });
+        engine::EditBox* box = engine::EditBox::create(engine::Size(200, 40), nullptr);
+        box->setName("name");
+        box->setPosition(engine::Vec2(300, 100));
+        box->setDelegate(this);
+        scene->addChild(box);
     }
+};
+
+struct PlayedStep {
+    const char* kind;
+    json step;
+    // The simulated time of the frame the costly part is played in, and the step it is named after.
+    double playedAt;
+    std::string frameStep;
+};
+
+void PrintTo(const PlayedStep& played, std::ostream* out) {
+    *out << played.kind;
 }
 
-using ScenarioRunnerTest = scenariotest::ScenarioRunnerFixture;
-using scenariotest::send;
+class ScenarioRunnerPlayedStepTest : public scenariotest::ScenarioRunnerFixture,
+                                     public ::testing::WithParamInterface<PlayedStep> {
+protected:
+    CostlyHandlers handlers_;
+};
 
 }  // namespace
 
@@ -227,6 +261,63 @@ TEST_F(ScenarioRunnerTest, TheSlowestFramesAreReportedWithTheStepAndTheSceneThey
     EXPECT_EQ(frameTimes_.getCount(), 90);
     EXPECT_TRUE(traced("frame times: 90 frames"));
     EXPECT_TRUE(traced("  frame " + std::to_string(slowest[0].number) + " at 0.5"));
+}
+
+// The host plays a step after the director's loop of a frame; the client's work in it is part of
+// that frame, as a phone handles a touch within its frame.
+TEST_P(ScenarioRunnerPlayedStepTest, TheClientsWorkInTheStepCountsInTheFrameItIsPlayedIn) {
+    const PlayedStep& played = GetParam();
+    app_.onLaunch = [this](engine::Scene* scene) { handlers_.addTo(scene); };
+    ASSERT_TRUE(run({{"steps", json::array({{{"wait", 0.5}}, played.step, {{"wait", 0.5}}})}})) << failure_;
+    const zqhost::FrameTimes::Frame& slowest = frameTimes_.getSlowest().front();
+    EXPECT_GE(slowest.clientMs, static_cast<double>(kHandlerCost.count()));
+    EXPECT_LT(slowest.hostMs, slowest.clientMs);
+    EXPECT_NEAR(slowest.simulatedSeconds, played.playedAt, 0.005);
+    EXPECT_EQ(slowest.step, played.frameStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TapsTypingAndDrags, ScenarioRunnerPlayedStepTest,
+    ::testing::Values(
+        PlayedStep{"tap", {{"tap", "costly"}}, 0.5, "step 1 (wait 0.50 s), then step 2 (tap \"costly\")"},
+        PlayedStep{"type", {{"type", "Lan"}, {"into", "name"}}, 0.5,
+                   "step 1 (wait 0.50 s), then step 2 (type 3 characters into \"name\")"},
+        // The touch lifts three frames after it went down; the drag is then the running step.
+        PlayedStep{"drag", {{"drag", "costly"}, {"by", json::array({0.1, 0.0})}, {"frames", 3}}, 0.55,
+                   "step 2 (drag \"costly\" by (0.10, 0.00) of the screen over 3 frames)"}),
+    [](const ::testing::TestParamInfo<PlayedStep>& info) { return std::string(info.param.kind); });
+
+TEST_F(ScenarioRunnerTest, APanelAnOpenStepShowsIsTheClientsWork) {
+    ASSERT_TRUE(run({{"steps", json::array({{{"wait", 0.5}}, {{"open", "feedback"}}, {{"wait", 0.5}}})}})) << failure_;
+    const zqhost::FrameTimes::Frame& slowest = frameTimes_.getSlowest().front();
+    EXPECT_NEAR(slowest.simulatedSeconds, 0.5, 0.005);
+    EXPECT_EQ(slowest.step, "step 1 (wait 0.50 s), then step 2 (open the panel \"feedback\")");
+}
+
+TEST_F(ScenarioRunnerTest, FindingTheNodesAStepNamesIsTheHostsTimeNotTheClients) {
+    CostlyHandlers handlers;
+    double searchMs = 0;
+    app_.onLaunch = [&](engine::Scene* scene) {
+        handlers.addTo(scene);
+        // A hidden crowd: the director's loop passes it by, but a search that finds nothing looks
+        // through it for a hidden match, naming each node's class.
+        engine::Node* crowd = engine::Node::create();
+        crowd->setVisible(false);
+        scene->addChild(crowd);
+        for (int i = 0; i < 20000; ++i) crowd->addChild(engine::Node::create());
+        const double start = zqhost::ThreadClock::cpuMs();
+        zqhost::NodeFinder::find(scene, "@ZQNoSuchView");
+        searchMs = zqhost::ThreadClock::cpuMs() - start;
+    };
+    ASSERT_TRUE(run({{"steps", json::array({{{"wait", 0.5}},
+                                            {{"expect_node", "@ZQNoSuchView"}, {"shown", false}},
+                                            {{"tap", "costly"}}})}}))
+        << failure_;
+    const zqhost::FrameTimes::Frame& tapFrame = frameTimes_.getSlowest().front();
+    ASSERT_EQ(tapFrame.step, "step 1 (wait 0.50 s), then step 3 (tap \"costly\")");
+    EXPECT_GE(tapFrame.hostMs, searchMs / 2) << "the search took " << searchMs << " ms";
+    EXPECT_LT(tapFrame.clientMs, static_cast<double>(kHandlerCost.count()) + searchMs / 2)
+        << "the search took " << searchMs << " ms";
 }
 
 TEST_F(ScenarioRunnerTest, SceneChangesAreTracedAndHandedOn) {
