@@ -1,7 +1,8 @@
 // The slowest frame of every scenario: each is played by the zqclient program (a process of its own,
 // as the engine's singletons are the process's) and its report of its slowest frames is read. The
-// client's own time is what a phone would spend in that frame; the host's (the scripted peer and its
-// stand-in pictures) is reported beside it.
+// client's own time is what a phone would spend in that frame, the taps and typing played in it
+// included; the host's (the scripted peer, its stand-in pictures and the search for the nodes a step
+// names) is reported beside it.
 
 #include <benchmark/benchmark.h>
 
