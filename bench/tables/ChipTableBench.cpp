@@ -1,6 +1,8 @@
 // The Xóc Đĩa table redraws every bet cell at every session push. Measured: the redraw of the six
 // cells with nine players' records and the chips of all the others, about 500 chip views on the
-// table, once when nothing changed and once after a push in which every player moved a chip.
+// table, once when nothing changed and once after a push in which every player moved a chip. And a
+// crowded round: 1 000, 10 000, 20 000 and 100 000 listed bettors with a chip each on "e", the redraw
+// that flies their chips in, the redraw that finds nothing changed and the one that sends them back.
 #include "bench/support/AllocationCounter.h"
 
 #include "games/xocdia/ZQXDBetView.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,20 @@ json session(bool moved) {
             {"bet_data", {{"total", {{"e", 90000}, {"o", 90000}}}, {"player_data", chips}}}};
 }
 
+// That many bettors, ids from 100 on, with a chip of 100 each on "e" or, `withChips` false, none.
+json crowdedSession(int64_t bettors, bool withChips) {
+    json ids = json::array();
+    json chips = json::object();
+    for (int64_t id = 100; id < 100 + bettors; ++id) {
+        ids.push_back(id);
+        if (withChips) chips[std::to_string(id)] = {{"e", "100:1"}};
+    }
+    return {{"phase", "bet_phase"},
+            {"seconds_until_next_phase", 10},
+            {"players_id", ids},
+            {"bet_data", {{"total", {{"e", 100 * bettors}}}, {"player_data", chips}}}};
+}
+
 struct Table {
     Table() {
         engine::Director::getInstance()->reset();
@@ -83,6 +100,7 @@ struct Table {
     }
 
     void apply(bool moved) { game->updateSession(session(moved)); }
+    void apply(const json& data) { game->updateSession(data); }
     void redraw() {
         for (const auto& cell : cells) cell->updateView(game.get(), room.get(), seats);
     }
@@ -140,6 +158,49 @@ void BM_SixCellsRedrawnAfterEveryPlayerMovedAChip(benchmark::State& state) {
     state.counters["chip views"] = static_cast<double>(table.chipViews());
 }
 BENCHMARK(BM_SixCellsRedrawnAfterEveryPlayerMovedAChip)->Unit(benchmark::kMicrosecond);
+
+// Each redraw of a crowded cell: chips arriving, the same chips again, and all of them leaving.
+enum class CrowdedRedraw { Arrive, Unchanged, Leave };
+
+void crowdedRound(benchmark::State& state, CrowdedRedraw measured) {
+    Table table;
+    const int64_t bettors = state.range(0);
+    const json withChips = crowdedSession(bettors, true);
+    const json withoutChips = crowdedSession(bettors, false);
+    size_t shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.apply(withoutChips);
+        table.redraw();
+        Table::settle();
+        table.apply(withChips);
+        if (measured != CrowdedRedraw::Arrive) {
+            table.redraw();
+            Table::settle();
+            shown = table.chipViews();
+            if (measured == CrowdedRedraw::Leave) table.apply(withoutChips);
+        }
+        state.ResumeTiming();
+        table.redraw();
+        if (measured == CrowdedRedraw::Arrive) shown = table.chipViews();
+    }
+    state.counters["chip views"] = static_cast<double>(shown);
+    state.SetItemsProcessed(state.iterations() * bettors);
+}
+
+void BM_CrowdedCellChipsFlyIn(benchmark::State& state) { crowdedRound(state, CrowdedRedraw::Arrive); }
+BENCHMARK(BM_CrowdedCellChipsFlyIn)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedCellRedrawnWithoutChange(benchmark::State& state) { crowdedRound(state, CrowdedRedraw::Unchanged); }
+BENCHMARK(BM_CrowdedCellRedrawnWithoutChange)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedCellChipsFlyBack(benchmark::State& state) { crowdedRound(state, CrowdedRedraw::Leave); }
+BENCHMARK(BM_CrowdedCellChipsFlyBack)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
