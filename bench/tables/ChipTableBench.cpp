@@ -1,6 +1,8 @@
 // The Xóc Đĩa table redraws every bet cell at every session push. Measured: the redraw of the six
 // cells with nine players' records and the chips of all the others, about 500 chip views on the
-// table, once when nothing changed and once after a push in which every player moved a chip.
+// table, once when nothing changed and once after a push in which every player moved a chip. And a
+// crowded round: 1 000, 10 000, 20 000 and 100 000 listed bettors with a chip each on "e", the redraw
+// that lays their chips down, the redraw that finds nothing changed and the one that sends them back.
 #include "bench/support/AllocationCounter.h"
 
 #include "games/xocdia/ZQXDBetView.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,22 @@ json session(bool moved) {
             {"bet_data", {{"total", {{"e", 90000}, {"o", 90000}}}, {"player_data", chips}}}};
 }
 
+// That many bettors, ids from 100 on, in the phase given, each with a chip on "e" or, `withChips`
+// false, none. The chip is of 777, no chip value of the level, so it lies where it lands: what is
+// measured is the cell's own work, not thousands of flights in the engine's action list.
+json crowdedSession(int64_t bettors, bool withChips, const char* phase = "bet_phase") {
+    json ids = json::array();
+    json chips = json::object();
+    for (int64_t id = 100; id < 100 + bettors; ++id) {
+        ids.push_back(id);
+        if (withChips) chips[std::to_string(id)] = {{"e", "777:1"}};
+    }
+    return {{"phase", phase},
+            {"seconds_until_next_phase", 10},
+            {"players_id", ids},
+            {"bet_data", {{"total", {{"e", 777 * bettors}}}, {"player_data", chips}}}};
+}
+
 struct Table {
     Table() {
         engine::Director::getInstance()->reset();
@@ -83,6 +102,7 @@ struct Table {
     }
 
     void apply(bool moved) { game->updateSession(session(moved)); }
+    void apply(const json& data) { game->updateSession(data); }
     void redraw() {
         for (const auto& cell : cells) cell->updateView(game.get(), room.get(), seats);
     }
@@ -140,6 +160,77 @@ void BM_SixCellsRedrawnAfterEveryPlayerMovedAChip(benchmark::State& state) {
     state.counters["chip views"] = static_cast<double>(table.chipViews());
 }
 BENCHMARK(BM_SixCellsRedrawnAfterEveryPlayerMovedAChip)->Unit(benchmark::kMicrosecond);
+
+// The cells' redraw when every bettor's chip comes, when nothing changed, and when every chip goes.
+struct CrowdedTable : Table {
+    explicit CrowdedTable(int64_t count)
+        : bettors(count),
+          withChips(crowdedSession(count, true)),
+          withoutChips(crowdedSession(count, false)),
+          cleared(crowdedSession(count, false, "start_phase")) {}
+
+    // Empties the cells at once, as the next round does, and lets the flights back end.
+    void clear() {
+        apply(cleared);
+        redraw();
+        settle();
+    }
+
+    int64_t bettors;
+    json withChips;
+    json withoutChips;
+    json cleared;
+};
+
+void BM_CrowdedCellChipsArrive(benchmark::State& state) {
+    CrowdedTable table(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clear();
+        table.apply(table.withChips);
+        state.ResumeTiming();
+        table.redraw();
+    }
+    state.counters["chip views"] = static_cast<double>(table.chipViews());
+    state.SetItemsProcessed(state.iterations() * table.bettors);
+}
+BENCHMARK(BM_CrowdedCellChipsArrive)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedCellRedrawnWithoutChange(benchmark::State& state) {
+    CrowdedTable table(state.range(0));
+    table.apply(table.withChips);
+    table.redraw();
+    for (auto _ : state) table.redraw();
+    state.counters["chip views"] = static_cast<double>(table.chipViews());
+    state.SetItemsProcessed(state.iterations() * table.bettors);
+}
+BENCHMARK(BM_CrowdedCellRedrawnWithoutChange)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CrowdedCellChipsFlyBack(benchmark::State& state) {
+    CrowdedTable table(state.range(0));
+    size_t shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.clear();
+        table.apply(table.withChips);
+        table.redraw();
+        shown = table.chipViews();
+        table.apply(table.withoutChips);
+        state.ResumeTiming();
+        table.redraw();
+    }
+    Table::settle();
+    state.counters["chip views"] = static_cast<double>(shown);
+    state.SetItemsProcessed(state.iterations() * table.bettors);
+}
+// Not at 100 000: the engine's action list takes time quadratic in the flights that end in one frame,
+// about a second for the 40 000 flights (chip and picture) at 20 000 bettors, 25 times that at 100 000.
+BENCHMARK(BM_CrowdedCellChipsFlyBack)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,4 +6,8 @@ ZQBCTimeView* ZQBCTimeView::create() {
     return engine::createInitialised<ZQBCTimeView>();
 }
 
-void ZQBCTimeView::updateTimer(float seconds) { ZQXDTimeView::updateTimer(seconds); }
+bool ZQBCTimeView::init() {
+    return YWNode::init() && countdown_.build(this, "ZQBCTimeView.tick");
+}
+
+void ZQBCTimeView::updateTimer(float seconds) { countdown_.restart(seconds); }

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "kit/YWNode.h"
+#include "table/ZQRoundCountdown.h"
 
-#include <string>
-
-class YWLabel;
-
-// The round countdown badge of the chip tables and of the Tài Xỉu overlay: the whole seconds left in
+// The round countdown badge of the Xóc Đĩa table and of the Tài Xỉu overlay: the whole seconds left in
 // the current phase over a ring that turns once a second. The owner hands it the seconds at every view
 // update; between updates it counts down on its own 1/30 s timer.
 class ZQXDTimeView : public YWNode {
@@ -20,18 +17,12 @@ public:
     // changes at the next tick.
     void updateTimer(float seconds);
 
-    YWLabel* getSecondsLbl() const { return secondsLbl_; }
-    engine::Node* getRingHolder() const { return ringHolder_; }
-    float getRemainingSeconds() const { return remainingSeconds_; }
+    YWLabel* getSecondsLbl() const { return countdown_.getSecondsLbl(); }
+    engine::Node* getRingHolder() const { return countdown_.getRingHolder(); }
+    float getRemainingSeconds() const { return countdown_.getRemainingSeconds(); }
 
-    static constexpr float kTickInterval = 1.0f / 30;
+    static constexpr float kTickInterval = ZQRoundCountdown::kTickInterval;
 
 private:
-    void timerTick(float elapsed);
-    void showSeconds(const std::string& text);
-
-    engine::Node* ringHolder_ = nullptr;
-    YWLabel* secondsLbl_ = nullptr;
-    float remainingSeconds_ = 0;
-    std::string lastShownText_;
+    ZQRoundCountdown countdown_;
 };

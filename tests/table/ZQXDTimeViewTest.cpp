@@ -4,6 +4,7 @@
 #include "table/ZQXDTimeView.h"
 
 #include "kit/YWLabel.h"
+#include "kit/YWNode.h"
 #include "util/ZQUtils.h"
 
 #include "engine/scene/Director.h"
@@ -12,43 +13,63 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
-struct Badge {
-    const char* name;
-    std::function<ZQXDTimeView*()> create;
-};
+// The Bầu Cua badge is a twin of the Xóc Đĩa one, not a kind of it, and writes no start value.
+template <typename Badge, typename = void>
+struct WritesAStartValue : std::false_type {};
+template <typename Badge>
+struct WritesAStartValue<Badge, std::void_t<decltype(std::declval<Badge&>().initTimerLbl(60.0f))>> : std::true_type {};
 
-class RoundCountdownTest : public TableFixture, public ::testing::WithParamInterface<Badge> {
+static_assert(WritesAStartValue<ZQXDTimeView>::value, "the Xóc Đĩa badge takes a start value");
+static_assert(!WritesAStartValue<ZQBCTimeView>::value, "the Bầu Cua badge has no start value");
+static_assert(!std::is_base_of<ZQXDTimeView, ZQBCTimeView>::value, "the Bầu Cua badge is no Xóc Đĩa badge");
+static_assert(std::is_base_of<YWNode, ZQXDTimeView>::value && std::is_base_of<YWNode, ZQBCTimeView>::value,
+              "both badges are plain widget-kit nodes");
+
+template <typename Badge>
+class RoundCountdownTest : public TableFixture {
 protected:
-    ZQXDTimeView* shownBadge() {
-        ZQXDTimeView* badge = GetParam().create();
+    Badge* shownBadge() {
+        Badge* badge = Badge::create();
         scene_->addChild(badge);
         return badge;
     }
-    static std::string shown(ZQXDTimeView* badge) { return badge->getSecondsLbl()->getString(); }
-    static void expectLabelCentred(ZQXDTimeView* badge) {
+    static std::string shown(Badge* badge) { return badge->getSecondsLbl()->getString(); }
+    static void expectLabelCentred(Badge* badge) {
         YWLabel* label = badge->getSecondsLbl();
         EXPECT_FLOAT_EQ(ZQUtils::getXCenter(label), badge->getContentSize().width / 2);
         EXPECT_FLOAT_EQ(ZQUtils::getYCenter(label), badge->getContentSize().height / 2);
     }
 };
 
-TEST_P(RoundCountdownTest, ANewBadgeShowsFifteenAndWaitsForSecondsAboveZero) {
-    ZQXDTimeView* badge = shownBadge();
+struct BadgeNames {
+    template <typename Badge>
+    static std::string GetName(int) {
+        return std::is_same<Badge, ZQXDTimeView>::value ? "XocDia" : "BauCua";
+    }
+};
+
+using Badges = ::testing::Types<ZQXDTimeView, ZQBCTimeView>;
+TYPED_TEST_SUITE(RoundCountdownTest, Badges, BadgeNames);
+
+TYPED_TEST(RoundCountdownTest, ANewBadgeShowsFifteenAndWaitsForSecondsAboveZero) {
+    TypeParam* badge = this->shownBadge();
     EXPECT_FLOAT_EQ(badge->getContentSize().width, 50);
-    EXPECT_EQ(shown(badge), "15");
-    expectLabelCentred(badge);
+    EXPECT_EQ(this->shown(badge), "15");
+    this->expectLabelCentred(badge);
     testsupport::advance(2.0);
-    EXPECT_EQ(shown(badge), "15");
+    EXPECT_EQ(this->shown(badge), "15");
 }
 
-TEST_P(RoundCountdownTest, CountsDownToTheNearestWholeSecondAndStopsAtZero) {
-    ZQXDTimeView* badge = shownBadge();
+TYPED_TEST(RoundCountdownTest, CountsDownToTheNearestWholeSecondAndStopsAtZero) {
+    TypeParam* badge = this->shownBadge();
     badge->updateTimer(14.6f);
-    EXPECT_EQ(shown(badge), "15") << "the label changes at the next tick, not in the update";
+    EXPECT_EQ(this->shown(badge), "15") << "the label changes at the next tick, not in the update";
     struct Step {
         double after;
         const char* text;
@@ -57,46 +78,46 @@ TEST_P(RoundCountdownTest, CountsDownToTheNearestWholeSecondAndStopsAtZero) {
     for (const Step& step : {Step{0.05, "15"}, Step{0.1, "14"}, Step{13.15, "1"}, Step{0.5, "1"}, Step{0.4, "0"},
                              Step{3.0, "0"}}) {
         testsupport::advance(step.after);
-        EXPECT_EQ(shown(badge), step.text) << "after another " << step.after << " s";
+        EXPECT_EQ(this->shown(badge), step.text) << "after another " << step.after << " s";
     }
     EXPECT_FLOAT_EQ(badge->getRemainingSeconds(), 0);
-    expectLabelCentred(badge);
+    this->expectLabelCentred(badge);
 }
 
-TEST_P(RoundCountdownTest, ZeroOrLessStopsTheCountWhereItStands) {
+TYPED_TEST(RoundCountdownTest, ZeroOrLessStopsTheCountWhereItStands) {
     for (float stop : {0.0f, -3.0f}) {
-        ZQXDTimeView* badge = shownBadge();
+        TypeParam* badge = this->shownBadge();
         badge->updateTimer(8.2f);
         testsupport::advance(1.0);
-        ASSERT_EQ(shown(badge), "7");
+        ASSERT_EQ(this->shown(badge), "7");
         badge->updateTimer(stop);
         testsupport::advance(2.0);
-        EXPECT_EQ(shown(badge), "7") << "stopped with " << stop;
+        EXPECT_EQ(this->shown(badge), "7") << "stopped with " << stop;
     }
 }
 
-TEST_P(RoundCountdownTest, ALongStallEndsTheCountAtExactlyZero) {
-    ZQXDTimeView* badge = shownBadge();
+TYPED_TEST(RoundCountdownTest, ALongStallEndsTheCountAtExactlyZero) {
+    TypeParam* badge = this->shownBadge();
     badge->updateTimer(3.0f);
     engine::Director::getInstance()->mainLoop(20.0f);
-    EXPECT_EQ(shown(badge), "0");
+    EXPECT_EQ(this->shown(badge), "0");
     EXPECT_FLOAT_EQ(badge->getRemainingSeconds(), 0);
 }
 
-TEST_P(RoundCountdownTest, AnUpdateWithTheShownNumberChangesNothingVisible) {
-    ZQXDTimeView* badge = shownBadge();
+TYPED_TEST(RoundCountdownTest, AnUpdateWithTheShownNumberChangesNothingVisible) {
+    TypeParam* badge = this->shownBadge();
     badge->updateTimer(6.3f);
     testsupport::advance(0.1);
-    ASSERT_EQ(shown(badge), "6");
+    ASSERT_EQ(this->shown(badge), "6");
     badge->updateTimer(6.4f);
     testsupport::advance(0.1);
-    EXPECT_EQ(shown(badge), "6");
+    EXPECT_EQ(this->shown(badge), "6");
     testsupport::advance(0.85);
-    EXPECT_EQ(shown(badge), "5");
+    EXPECT_EQ(this->shown(badge), "5");
 }
 
-TEST_P(RoundCountdownTest, TheRingTurnsOnceASecondAlsoAtZero) {
-    ZQXDTimeView* badge = shownBadge();
+TYPED_TEST(RoundCountdownTest, TheRingTurnsOnceASecondAlsoAtZero) {
+    TypeParam* badge = this->shownBadge();
     engine::Node* ring = badge->getRingHolder();
     EXPECT_FLOAT_EQ(ring->getAnchorPoint().x, 0.5f);
     testsupport::advance(0.25);
@@ -105,18 +126,13 @@ TEST_P(RoundCountdownTest, TheRingTurnsOnceASecondAlsoAtZero) {
     EXPECT_NEAR(ring->getRotation(), 270, 0.5);
 }
 
-TEST_P(RoundCountdownTest, AnUpdateLetsTheCountRunOnABadgeNotYetOnTheStage) {
-    ZQXDTimeView* badge = GetParam().create();
-    engine::RefPtr<ZQXDTimeView> held(badge);
+TYPED_TEST(RoundCountdownTest, AnUpdateLetsTheCountRunOnABadgeNotYetOnTheStage) {
+    TypeParam* badge = TypeParam::create();
+    engine::RefPtr<TypeParam> held(badge);
     badge->updateTimer(3.2f);
     testsupport::advance(1.0);
-    EXPECT_EQ(shown(badge), "2");
+    EXPECT_EQ(this->shown(badge), "2");
 }
-
-INSTANTIATE_TEST_SUITE_P(Badges, RoundCountdownTest,
-                         ::testing::Values(Badge{"XocDia", [] { return ZQXDTimeView::create(); }},
-                                           Badge{"BauCua", [] { return static_cast<ZQXDTimeView*>(ZQBCTimeView::create()); }}),
-                         [](const ::testing::TestParamInfo<Badge>& info) { return std::string(info.param.name); });
 
 using RoundCountdownLabelTest = TableFixture;
 

@@ -58,7 +58,8 @@ bool ZQBauCuaGameScene::init(ZQGame* game, ZQRoom* room) {
         ZQUtils::setHCenterSameWithNode(getPhaseLbl(), plate);
         ZQUtils::setNodeAboveNode(getPhaseLbl(), plate, unit(10));
     }
-    addCountdown(ZQBCTimeView::create());
+    timeView_ = ZQBCTimeView::create();
+    addCountdown(timeView_);
     buildBetCells();
     addTotalBetView(getChatBtn(), 10);
     addBottomBar(bauCuaGame_->getChipValuesForMinBet(room ? room->getRequirement() : 0), 0);
@@ -102,6 +103,8 @@ void ZQBauCuaGameScene::baucuaGameDidChange(ZQBauCuaGame*) { updateView(); }
 void ZQBauCuaGameScene::didPressInfo(ZQPlayerView* seat) {
     if (seat->getPlayer()) openProfile(seat->getPlayer());
 }
+
+void ZQBauCuaGameScene::updateCountdown(float seconds) { timeView_->updateTimer(seconds); }
 
 void ZQBauCuaGameScene::updatePhaseTitle(const std::string& phase, std::string& tip) {
     if (phase == "bet_phase") {

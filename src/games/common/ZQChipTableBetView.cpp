@@ -2,6 +2,8 @@
 
 #include "games/common/ZQChipTableGame.h"
 #include "games/common/ZQXDChipView.h"
+#include "games/common/ZQXocdiaChip.h"
+#include "games/common/ZQXocdiaPlayer.h"
 #include "kit/YWLabel.h"
 #include "kit/YWScale9Sprite.h"
 #include "kit/YWSprite.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -107,8 +110,10 @@ void ZQChipTableBetView::updateCell(ZQChipTableGame* game, ZQRoom* room, const S
         clearChipMap();
         highlighted_ = false;
     } else {
-        for (ZQXocdiaPlayer* record : game->players) updateChipDataForPlayer(record);
-        updateChipDataForPlayer(game->aggregatePlayer);
+        ChipSync sync = startChipSync();
+        for (ZQXocdiaPlayer* record : game->players) syncPlayerChips(record, sync);
+        syncPlayerChips(game->aggregatePlayer, sync);
+        finishChipSync(sync);
         updateOwnBet();
     }
     updateSaleState();
@@ -209,45 +214,99 @@ engine::Vec2 ZQChipTableBetView::originOf(int32_t playerId) {
 }
 
 void ZQChipTableBetView::updateChipDataForPlayer(ZQXocdiaPlayer* player) {
+    if (!player) return;
+    const int32_t playerId = player->getPlayerId();
+    ChipSync sync = startChipSync(playerId);
+    syncPlayerChips(player, sync);
+    finishChipSync(sync);
+}
+
+ZQChipTableBetView::ChipSync ZQChipTableBetView::startChipSync(std::optional<int32_t> onlyPlayer) const {
+    ChipSync sync;
+    for (ZQXDChipView* view : chipViews_) {
+        if (!onlyPlayer || view->getPlayerId() == *onlyPlayer) sync.byPlayer[view->getPlayerId()].push_back(view);
+    }
+    return sync;
+}
+
+// A player's views stay in the index as this record leaves them, so that a record of the same id met
+// later in the redraw finds them.
+void ZQChipTableBetView::syncPlayerChips(ZQXocdiaPlayer* player, ChipSync& sync) {
     if (!player || !game_) return;
     ZQBetEntry* level = game_->getBetEntry(room_ ? room_->getRequirement() : 0);
-    ZQXocdiaChipData* data = player->getChipData();
     const int32_t playerId = player->getPlayerId();
     const engine::Vec2 origin = originOf(playerId);
+    const engine::Vector<ZQXocdiaChip*> chips = player->getChipData()->getChipsAtBetCode(betCode_);
 
-    std::vector<ZQXDChipView*> leaving;
-    for (int64_t amount : getBetAmounts()) {
-        std::vector<ZQXDChipView*> views = getChipViewsWithBetAmountFromPlayer(amount, playerId);
-        const size_t kept = static_cast<size_t>(data->getQuantityOfChipAtBetCodeWithAmount(betCode_, amount));
-        for (size_t i = 0; i + kept < views.size(); ++i) leaving.push_back(views[i]);
-    }
-    for (ZQXDChipView* chip : leaving) {
-        runAnimationMoveChipOut(chip, origin);
-        chipViews_.eraseObject(chip);
-    }
-
-    const engine::Size chipSize(ZQViewUtils::sizeForMinScale(kChipSide), ZQViewUtils::sizeForMinScale(kChipSide));
-    for (ZQXocdiaChip* chip : data->getChipsAtBetCode(betCode_)) {
+    const auto indexed = sync.byPlayer.find(playerId);
+    std::vector<ZQXDChipView*>* views = indexed == sync.byPlayer.end() ? nullptr : &indexed->second;
+    if (views) sendBackSurplusChips(*views, chips, origin, sync);
+    for (ZQXocdiaChip* chip : chips) {
         if (chip->isShown) continue;
-        chip->position = getRandomCenter();
-        const int index = level ? level->indexOfChipValue(chip->amount) : -1;
-        ZQXDChipView* view = createChipView(chipSize, colorFromIndex(index));
+        ZQXDChipView* view = addChipView(chip, level, playerId, origin);
         if (!view) continue;
-        view->setPlayerId(playerId);
-        view->setBet(chip->amount);
-        if (index == -1) {
-            ZQUtils::setXCenter(view, chip->position.x);
-            ZQUtils::setYCenter(view, chip->position.y);
-            chipArea_->addChild(view);
-        } else {
-            ZQUtils::setXCenter(view, origin.x);
-            ZQUtils::setYCenter(view, origin.y);
-            chipArea_->addChild(view);
-            runAnimationMoveChipIn(view, chip->position);
-        }
-        chipViews_.pushBack(view);
-        chip->isShown = true;
+        if (!views) views = &sync.byPlayer[playerId];
+        views->push_back(view);
     }
+}
+
+void ZQChipTableBetView::sendBackSurplusChips(std::vector<ZQXDChipView*>& views,
+                                              const engine::Vector<ZQXocdiaChip*>& chips,
+                                              const engine::Vec2& origin, ChipSync& sync) {
+    std::map<int64_t, size_t> counts;
+    for (const ZQXocdiaChip* chip : chips) ++counts[chip->amount];
+    // By amount, ascending; the stable sort keeps each amount's views oldest first.
+    std::stable_sort(views.begin(), views.end(),
+                     [](const ZQXDChipView* a, const ZQXDChipView* b) { return a->getBet() < b->getBet(); });
+    auto kept = views.begin();
+    for (auto group = views.begin(); group != views.end();) {
+        const int64_t amount = (*group)->getBet();
+        const auto groupEnd =
+            std::find_if(group, views.end(), [amount](const ZQXDChipView* view) { return view->getBet() != amount; });
+        const auto count = counts.find(amount);
+        const size_t wanted = count == counts.end() ? 0 : count->second;
+        for (auto present = static_cast<size_t>(groupEnd - group); present > wanted; --present, ++group) {
+            runAnimationMoveChipOut(*group, origin);
+            sync.leaving.insert(*group);
+        }
+        kept = std::copy(group, groupEnd, kept);
+        group = groupEnd;
+    }
+    views.erase(kept, views.end());
+}
+
+ZQXDChipView* ZQChipTableBetView::addChipView(ZQXocdiaChip* chip, ZQBetEntry* level, int32_t playerId,
+                                              const engine::Vec2& origin) {
+    const engine::Size chipSize(ZQViewUtils::sizeForMinScale(kChipSide), ZQViewUtils::sizeForMinScale(kChipSide));
+    chip->position = getRandomCenter();
+    const int index = level ? level->indexOfChipValue(chip->amount) : -1;
+    ZQXDChipView* view = createChipView(chipSize, colorFromIndex(index));
+    if (!view) return nullptr;
+    view->setPlayerId(playerId);
+    view->setBet(chip->amount);
+    if (index == -1) {
+        ZQUtils::setXCenter(view, chip->position.x);
+        ZQUtils::setYCenter(view, chip->position.y);
+        chipArea_->addChild(view);
+    } else {
+        ZQUtils::setXCenter(view, origin.x);
+        ZQUtils::setYCenter(view, origin.y);
+        chipArea_->addChild(view);
+        runAnimationMoveChipIn(view, chip->position);
+    }
+    chipViews_.pushBack(view);
+    chip->isShown = true;
+    return view;
+}
+
+// The views sent back leave the cell's vector; they stay in the chip area until their flight ends.
+void ZQChipTableBetView::finishChipSync(const ChipSync& sync) {
+    if (sync.leaving.empty()) return;
+    engine::Vector<ZQXDChipView*> staying(chipViews_.size() - sync.leaving.size());
+    for (ZQXDChipView* view : chipViews_) {
+        if (sync.leaving.count(view) == 0) staying.pushBack(view);
+    }
+    chipViews_ = std::move(staying);
 }
 
 void ZQChipTableBetView::runAnimationMoveChipIn(ZQXDChipView* chip, const engine::Vec2& point) {

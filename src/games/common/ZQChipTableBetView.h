@@ -10,16 +10,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class YWLabel;
 class YWScale9Sprite;
+class ZQBetEntry;
 class ZQBtn;
 class ZQChipTableGame;
 class ZQJsonResponse;
 class ZQRoom;
+class ZQXocdiaChip;
 class ZQXocdiaPlayer;
 
 namespace engine {
@@ -101,11 +106,27 @@ protected:
     virtual void updateSaleState() {}
 
 private:
+    // A redraw's chip views by player id (every amount's oldest first) and the views it sends back:
+    // each player's views are found without a walk over the whole cell, and the leaving ones leave
+    // the cell's vector in one pass at the end.
+    struct ChipSync {
+        std::unordered_map<int32_t, std::vector<ZQXDChipView*>> byPlayer;
+        std::unordered_set<const ZQXDChipView*> leaving;
+    };
+
     void updateTotal();
     void updateOwnBet();
     void updateHighlight();
     void showFrame(bool selected);
     engine::Vec2 originOf(int32_t playerId);
+    // Indexes the views of that player, or of every player when none is given.
+    ChipSync startChipSync(std::optional<int32_t> onlyPlayer = std::nullopt) const;
+    void syncPlayerChips(ZQXocdiaPlayer* player, ChipSync& sync);
+    // Sends back the oldest of the player's views of every amount of which his data has fewer chips.
+    void sendBackSurplusChips(std::vector<ZQXDChipView*>& views, const engine::Vector<ZQXocdiaChip*>& chips,
+                              const engine::Vec2& origin, ChipSync& sync);
+    ZQXDChipView* addChipView(ZQXocdiaChip* chip, ZQBetEntry* level, int32_t playerId, const engine::Vec2& origin);
+    void finishChipSync(const ChipSync& sync);
 
     engine::RefPtr<ZQChipTableGame> game_;
     engine::RefPtr<ZQRoom> room_;

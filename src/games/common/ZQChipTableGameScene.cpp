@@ -13,7 +13,6 @@
 #include "table/ZQReadyBetView.h"
 #include "table/ZQRouletteBigChipView.h"
 #include "table/ZQTotalBetView.h"
-#include "table/ZQXDTimeView.h"
 #include "util/ZQUtils.h"
 #include "util/ZQViewUtils.h"
 #include "widgets/ZQBtn.h"
@@ -88,13 +87,12 @@ void ZQChipTableGameScene::addPhaseTitle(const engine::Size& size, const engine:
     addChild(phaseLbl_);
 }
 
-void ZQChipTableGameScene::addCountdown(ZQXDTimeView* timeView) {
-    timeView_ = timeView;
-    if (!timeView_ || !phaseLbl_) return;
-    timeView_->setName("countdown");
-    ZQUtils::setNodeToTheLeftOfNode(phaseLbl_, timeView_, -unit(25));
-    ZQUtils::setVCenterSameWithNode(phaseLbl_, timeView_);
-    addChild(timeView_);
+void ZQChipTableGameScene::addCountdown(YWNode* badge) {
+    if (!badge || !phaseLbl_) return;
+    badge->setName("countdown");
+    ZQUtils::setNodeToTheLeftOfNode(phaseLbl_, badge, -unit(25));
+    ZQUtils::setVCenterSameWithNode(phaseLbl_, badge);
+    addChild(badge);
 }
 
 void ZQChipTableGameScene::addDisc(ZQChipTableDiscView* disc) {
@@ -275,7 +273,7 @@ void ZQChipTableGameScene::showPhaseTitle(const std::string& text) {
 
 void ZQChipTableGameScene::updateView() {
     ZQPlayer* me = ZQPlayerManager::getInstance()->getPlayer();
-    timeView_->updateTimer(static_cast<float>(chipGame_->getSecondsToDisplay()));
+    updateCountdown(static_cast<float>(chipGame_->getSecondsToDisplay()));
     if (!ZQGameManager::getInstance()->getCurrentRoom()) {
         leaveTable();
         return;

@@ -18,7 +18,6 @@
 class ZQChipTableDiscView;
 class ZQChipTableGame;
 class ZQTotalBetView;
-class ZQXDTimeView;
 class ZQXocdiaPlayer;
 
 // What the Xóc Đĩa and Bầu Cua tables share: the seats, the phase title with its countdown, the
@@ -62,7 +61,6 @@ public:
     YWLabel* getPhaseLbl() const { return phaseLbl_; }
     YWLabel* getRoundTipLbl() const { return roundTipLbl_; }
     YWSprite* getDimSprite() const { return dimSprite_; }
-    ZQXDTimeView* getTimeView() const { return timeView_; }
     ZQChipTableDiscView* getDiscView() const { return discView_; }
     int64_t getSelectedChipAmount() const { return selectedChipAmount_; }
 
@@ -77,7 +75,8 @@ protected:
     ZQPlayerView* addOwnSeat(const engine::Vec2& offset);
     ZQPlayerView* addIndexedSeat(int index, const engine::Vec2& offset);
     void addPhaseTitle(const engine::Size& size, const engine::Vec2& offset);
-    void addCountdown(ZQXDTimeView* timeView);
+    // Places the table's own countdown badge beside the phase title; updateCountdown sets it.
+    void addCountdown(YWNode* badge);
     void addDisc(ZQChipTableDiscView* disc);
     void addBetCell(ZQChipTableBetView* cell);
     void addTotalBetView(engine::Node* besideOf, float gap);
@@ -90,6 +89,8 @@ protected:
     // Sets the phase title (showPhaseTitle) and the tip text for the phase; a phase it does not name
     // keeps the title as it was.
     virtual void updatePhaseTitle(const std::string& phase, std::string& tip) = 0;
+    // Restarts the table's own countdown badge from the round's seconds to display.
+    virtual void updateCountdown(float seconds) = 0;
     virtual void updateRoundExtras(const std::string& phase) = 0;
     virtual void cleanupSeatsAfterGame();
     virtual void updateBankerPart(ZQChipTableBetView::SeatPoints&) {}
@@ -115,7 +116,6 @@ protected:
     YWSprite* dimSprite_ = nullptr;
     YWLabel* roundTipLbl_ = nullptr;
     YWLabel* phaseLbl_ = nullptr;
-    ZQXDTimeView* timeView_ = nullptr;
     ZQChipTableDiscView* discView_ = nullptr;
     YWNode* bottomBar_ = nullptr;
     YWNode* chipOutline_ = nullptr;

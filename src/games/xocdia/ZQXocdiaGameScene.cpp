@@ -87,7 +87,8 @@ bool ZQXocdiaGameScene::init(ZQGame* game, ZQRoom* room) {
         ZQUtils::setNodeToTheRightOfNode(getPhaseLbl(), disc, -unit(40));
         ZQUtils::setVCenterSameWithNode(getPhaseLbl(), disc);
     }
-    addCountdown(ZQXDTimeView::create());
+    timeView_ = ZQXDTimeView::create();
+    addCountdown(timeView_);
     const float boardTop = ZQUtils::getMaxY(resultView_);
     addBottomBar(xocdiaGame_->getChipValuesForMinBet(room ? room->getRequirement() : 0), boardTop + unit(10));
     buildButtons(boardTop);
@@ -190,6 +191,8 @@ void ZQXocdiaGameScene::didPressBtn(ZQPlayerView*) { handleOwnerListPressed(); }
 bool ZQXocdiaGameScene::isBanker(ZQPlayer* player) const {
     return player && getRoom() && getRoom()->isOwner(player->getIdObject());
 }
+
+void ZQXocdiaGameScene::updateCountdown(float seconds) { timeView_->updateTimer(seconds); }
 
 void ZQXocdiaGameScene::updatePhaseTitle(const std::string& phase, std::string& tip) {
     const bool banker = isBanker(ZQPlayerManager::getInstance()->getPlayer());

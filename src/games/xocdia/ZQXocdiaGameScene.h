@@ -6,6 +6,7 @@
 
 class ZQOwnerListView;
 class ZQXDResultView;
+class ZQXDTimeView;
 class ZQXocdiaGame;
 
 // The Xóc Đĩa table: the shared chip table with seven player seats and the banker's seat, the six
@@ -40,6 +41,7 @@ public:
     ZQXocdiaGame* getXocdiaGame() const { return xocdiaGame_; }
     ZQPlayerView* getBankerSeat() const { return bankerSeat_; }
     ZQXDResultView* getResultView() const { return resultView_; }
+    ZQXDTimeView* getTimeView() const { return timeView_; }
     ZQBtn* getMorePlayersBtn() const { return morePlayersBtn_; }
     ZQBtn* getDoubleBtn() const { return doubleBtn_; }
     ZQBtn* getRetireBtn() const { return retireBtn_; }
@@ -56,6 +58,7 @@ private:
     void readOwnerQueue(ZQJsonResponse* response, ZQOwnerListView* listView);
 
     void updatePhaseTitle(const std::string& phase, std::string& tip) override;
+    void updateCountdown(float seconds) override;
     void updateRoundExtras(const std::string& phase) override;
     void cleanupSeatsAfterGame() override;
     void updateBankerPart(ZQChipTableBetView::SeatPoints& points) override;
@@ -70,5 +73,6 @@ private:
     ZQBtn* retireBtn_ = nullptr;
     ZQBtn* doubleBtn_ = nullptr;
     ZQXDResultView* resultView_ = nullptr;
+    ZQXDTimeView* timeView_ = nullptr;
     ZQPlayerView* bankerSeat_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "games/baucua/ZQBauCuaGame.h"
 #include "games/baucua/ZQBauCuaGameScene.h"
 #include "kit/YWLabel.h"
+#include "table/ZQBCTimeView.h"
 #include "table/ZQPlayerView.h"
 #include "table/ZQTableLinks.h"
 #include "table/ZQTotalBetView.h"
@@ -12,6 +13,8 @@
 #include "widgets/ZQBtn.h"
 
 #include "support/TouchInjection.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -67,6 +70,20 @@ TEST_F(BauCuaGameSceneTest, ARoundPhaseByPhaseWithTheRepeatAfterARoundWithBets) 
         EXPECT_TRUE(table->getChipBtns().at(0)->isVisible());
     }
     EXPECT_TRUE(table->getDiscView()->getIsOpen());
+}
+
+TEST_F(BauCuaGameSceneTest, EveryRedrawRestartsTheBauCuaCountdownBesideTheTitle) {
+    static_assert(std::is_same<decltype(table->getTimeView()), ZQBCTimeView*>::value, "the table holds its own badge");
+    ZQBCTimeView* badge = table->getTimeView();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(table->getChildByName("countdown"), badge);
+    for (double seconds : {12.4, 3.0}) {
+        push("baucua_money_change_game_session",
+             session("bet_phase", {kMe}, json::object(), {{"seconds_until_next_phase", seconds}}));
+        EXPECT_FLOAT_EQ(badge->getRemainingSeconds(), static_cast<float>(seconds));
+    }
+    settle(1.0);
+    EXPECT_EQ(badge->getSecondsLbl()->getString(), "2");
 }
 
 TEST_F(BauCuaGameSceneTest, FiveSeatsAndNoBanker) {

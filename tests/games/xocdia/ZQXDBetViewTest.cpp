@@ -232,6 +232,78 @@ TEST_F(XDBetViewTest, ChipsFlyInFromTheirSeatInTheirLevelsColourAndBackWhenFewer
     EXPECT_EQ(cell->getChipArea()->getChildrenCount(), 2u) << "only the background and the name stay";
 }
 
+// Each redraw keeps the chip views in the cell's order: a player's views of an amount that he has
+// fewer chips of leave oldest first, whoever's views lie between them, and new chips come last, the
+// listed players' in the list's order, then the others', each in the order of the data.
+TEST_F(XDBetViewTest, ChipsLeaveOldestFirstAndArriveLastInTheOrderOfTheData) {
+    ZQXDBetView* cell = addCell("e");
+    const size_t bare = cell->getChipArea()->getChildrenCount();
+    const json ids = {kMe, 8};
+    auto views = [&] {
+        return std::vector<ZQXDChipView*>(cell->getChipViews().begin(), cell->getChipViews().end());
+    };
+    auto owners = [&] {
+        std::vector<std::pair<int32_t, int64_t>> found;
+        for (ZQXDChipView* chip : cell->getChipViews()) found.emplace_back(chip->getPlayerId(), chip->getBet());
+        return found;
+    };
+    show(cell, session("bet_phase", ids,
+                       {{"player_data",
+                         {{"7", {{"e", "100:2;500:1"}}}, {"8", {{"e", "100:1;500:2"}}}, {"0", {{"e", "100:1"}}}}}}));
+    using Owner = std::pair<int32_t, int64_t>;
+    EXPECT_EQ(owners(), (std::vector<Owner>{{7, 100}, {7, 100}, {7, 500}, {8, 100}, {8, 500}, {8, 500}, {0, 100}}));
+    const std::vector<ZQXDChipView*> first = views();
+    std::vector<engine::RefPtr<ZQXDChipView>> held(first.begin(), first.end());
+
+    // Player 7 adds a 100, player 8 takes back his 100 and a 500, the others add a 1000.
+    show(cell, session("bet_phase", ids,
+                       {{"player_data",
+                         {{"7", {{"e", "100:3;500:1"}}}, {"8", {{"e", "500:1"}}}, {"0", {{"e", "100:1;1000:1"}}}}}}));
+    const std::vector<ZQXDChipView*> second = views();
+    ASSERT_EQ(second.size(), 7u);
+    EXPECT_EQ(std::vector<ZQXDChipView*>(second.begin(), second.begin() + 5),
+              (std::vector<ZQXDChipView*>{first[0], first[1], first[2], first[5], first[6]}))
+        << "the oldest of player 8's two 500s left";
+    EXPECT_EQ(owners(), (std::vector<Owner>{{7, 100}, {7, 100}, {7, 500}, {8, 500}, {0, 100}, {7, 100}, {0, 1000}}));
+    for (ZQXDChipView* gone : {first[3], first[4]}) EXPECT_EQ(gone->getParent(), cell->getChipArea());
+
+    // Player 7 keeps one 100 of three: his two oldest go, the newest stays behind the others' chips.
+    show(cell, session("bet_phase", ids,
+                       {{"player_data",
+                         {{"7", {{"e", "100:1;500:1"}}}, {"8", {{"e", "500:1"}}}, {"0", {{"e", "100:1;1000:1"}}}}}}));
+    EXPECT_EQ(views(), (std::vector<ZQXDChipView*>{first[2], first[5], first[6], second[5], second[6]}));
+    settle(0.35);
+    for (ZQXDChipView* gone : {first[0], first[1], first[3], first[4]}) EXPECT_EQ(gone->getParent(), nullptr);
+    EXPECT_EQ(cell->getChipArea()->getChildrenCount(), bare + 5) << "only the five chips stay";
+}
+
+// One player id can come twice in a redraw: the listed ids repeat one, or a listed 0 (a key "00")
+// beside the others' record. A later record of an id finds the chips that an earlier one of the
+// same redraw laid down, and the id's chips end as that later record has them.
+TEST_F(XDBetViewTest, ARepeatedPlayerIdFindsTheChipsLaidDownForItInTheSameRedraw) {
+    struct Case {
+        const char* what;
+        json ids;
+        json chips;
+        std::vector<std::pair<int32_t, int64_t>> shown;
+    };
+    const Case cases[] = {
+        {"a listed id repeated", {kMe, 8, kMe}, {{"7", {{"e", "100:2"}}}, {"8", {{"e", "500:1"}}}},
+         {{7, 100}, {7, 100}, {8, 500}}},
+        {"a listed 0 beside the others' record", {kMe, 0}, {{"00", {{"e", "100:3;500:1"}}}, {"0", {{"e", "100:1"}}}},
+         {{0, 100}, {0, 100}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZQXDBetView* cell = addCell("e");
+        show(cell, session("bet_phase", c.ids, {{"player_data", c.chips}}));
+        std::vector<std::pair<int32_t, int64_t>> shown;
+        for (ZQXDChipView* chip : cell->getChipViews()) shown.emplace_back(chip->getPlayerId(), chip->getBet());
+        EXPECT_EQ(shown, c.shown);
+        show(cell, session("start_phase", c.ids, json::object()));
+    }
+}
+
 TEST_F(XDBetViewTest, APlayerWithoutASeatPointFliesFromTheTablesOrigin) {
     ZQXDBetView* cell = addCell("o");
     show(cell, session("bet_phase", {kMe, 8}, {{"player_data", {{"8", {{"o", "100:1"}}}}}}));
