@@ -247,9 +247,8 @@ void ZQPlayerManager::socketClientDidReceiveRequest(const json& message) {
 void ZQPlayerManager::handleTaixiuResultPush(const json& data) {
     const int64_t change = ZQJson::getInt64(data, "total_change");
     if (change == 0) return;
-    const int64_t amount = change > 0 ? change : (change == INT64_MIN ? INT64_MAX : -change);
     const std::string title = std::string(change > 0 ? "TÀI XỈU: BẠN ĐÃ THẮNG CƯỢC " : "TÀI XỈU: BẠN ĐÃ THUA CƯỢC ") +
-                              ZQUtils::formatWithComma(amount) + " GEM";
+                              ZQUtils::formatMagnitudeWithComma(change) + " GEM";
     ZQScreenLinks::titledMessage(title, "");
 }
 

@@ -98,9 +98,9 @@ int64_t multiplySaturated(int64_t a, int64_t b);
 // The amount times a factor, cut towards zero; outside the 64-bit range it stops at the limit, and
 // a factor that is not a number gives 0.
 int64_t multiplySaturated(int64_t amount, double factor);
-// The whole percent that part is of whole, cut towards zero: 0 for a negative part or a whole that
-// is not positive.
-int64_t percentOf(int64_t part, int64_t whole);
+// part × 100 / (whole × wholeFactor), cut towards zero whatever the signs, worked in 128 bits; 0 when
+// the divisor is 0, and a share beyond the 64-bit range stops at the limit of its sign.
+int64_t percentOf(int64_t part, int64_t whole, int64_t wholeFactor = 1);
 
 // Parses text without throwing; invalid or truncated text, or text nested deeper than
 // engine::kMaxNesting, gives a discarded value (is_discarded()).

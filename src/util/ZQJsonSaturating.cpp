@@ -39,10 +39,14 @@ int64_t multiplySaturated(int64_t amount, double factor) {
     return static_cast<int64_t>(product);
 }
 
-int64_t percentOf(int64_t part, int64_t whole) {
-    if (part <= 0 || whole <= 0) return 0;
-    const __int128 share = static_cast<__int128>(part) * 100 / whole;
-    return share > kMax ? kMax : static_cast<int64_t>(share);
+int64_t percentOf(int64_t part, int64_t whole, int64_t wholeFactor) {
+    // Each product stays below 2^127 in size.
+    const __int128 divisor = static_cast<__int128>(whole) * wholeFactor;
+    if (divisor == 0) return 0;
+    const __int128 share = static_cast<__int128>(part) * 100 / divisor;
+    if (share > kMax) return kMax;
+    if (share < kMin) return kMin;
+    return static_cast<int64_t>(share);
 }
 
 }  // namespace ZQJson

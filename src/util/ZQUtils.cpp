@@ -79,6 +79,10 @@ std::tm localTimeOf(const std::tm& utcTime) {
 // --- Numbers and money ---
 
 std::string ZQUtils::formatWithComma(int64_t value) {
+    return value < 0 ? "-" + formatMagnitudeWithComma(value) : formatMagnitudeWithComma(value);
+}
+
+std::string ZQUtils::formatMagnitudeWithComma(int64_t value) {
     std::string digits = unsignedDigits(value);
     std::string grouped;
     grouped.reserve(digits.size() + digits.size() / 3 + 1);
@@ -89,7 +93,7 @@ std::string ZQUtils::formatWithComma(int64_t value) {
         }
         grouped += digits[i];
     }
-    return value < 0 ? "-" + grouped : grouped;
+    return grouped;
 }
 
 std::string ZQUtils::formatMoney(int64_t value) {

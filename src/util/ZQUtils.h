@@ -92,6 +92,8 @@ public:
 
     // --- Numbers and money ---
     static std::string formatWithComma(int64_t value);
+    // The value without its sign, grouped as formatWithComma groups it; the least 64-bit value too.
+    static std::string formatMagnitudeWithComma(int64_t value);
     static std::string formatMoney(int64_t value);
     static std::string formatNumberCompact(int64_t value);
     static std::string formatMoneyCompact(int64_t value);

@@ -11,6 +11,7 @@
 #include "table/ZQPlayerCardsView.h"
 #include "widgets/ZQNotificationRunView.h"
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -269,6 +270,11 @@ TEST_F(PlayerDataTest, PlayerPushes) {
     EXPECT_EQ(bannerTitle(), "TÀI XỈU: BẠN ĐÃ THUA CƯỢC 1.234.567 GEM");
     push("player_taixiu_data_change", {{"total_change", 5000}});
     EXPECT_EQ(bannerTitle(), "TÀI XỈU: BẠN ĐÃ THẮNG CƯỢC 5.000 GEM");
+    // The largest loss a 64-bit change holds is shown in full, not one short.
+    push("player_taixiu_data_change", {{"total_change", std::numeric_limits<int64_t>::min()}});
+    EXPECT_EQ(bannerTitle(), "TÀI XỈU: BẠN ĐÃ THUA CƯỢC 9.223.372.036.854.775.808 GEM");
+    push("player_taixiu_data_change", {{"total_change", std::numeric_limits<int64_t>::max()}});
+    EXPECT_EQ(bannerTitle(), "TÀI XỈU: BẠN ĐÃ THẮNG CƯỢC 9.223.372.036.854.775.807 GEM");
 
     push("player_data_change", {{"username", "binh-3"}});
     EXPECT_EQ(players->getPlayer()->getUsername().asString(), "binh-3");

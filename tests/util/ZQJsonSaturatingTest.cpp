@@ -51,9 +51,25 @@ TEST(ZQJsonSaturatingTest, ProductsStopAtTheLimitOfTheirSign) {
     }
 }
 
+// Whatever the signs: the share cut towards zero, 0 of a whole of 0, held at both 64-bit limits.
 TEST(ZQJsonSaturatingTest, ASharesPercentIsCutTowardsZeroAndNeverOverflows) {
-    const Pair shares[] = {{1, 3, 33},        {2, 3, 66},      {3, 3, 100},      {6, 3, 200},   {0, 3, 0},
-                           {-5, 3, 0},        {kMin, 3, 0},    {5, 0, 0},        {5, -3, 0},    {kMax, kMax, 100},
-                           {kMax / 2, kMax, 49}, {kMax, 1, kMax}, {kMax / 50, 1, kMax}};
+    const Pair shares[] = {{1, 3, 33},         {2, 3, 66},          {3, 3, 100},       {6, 3, 200},
+                           {0, 3, 0},          {-5, 3, -166},       {-5, -10, 50},     {3, -10, -30},
+                           {5, 0, 0},          {kMin, 0, 0},        {5, -3, -166},     {kMax, kMax, 100},
+                           {kMax / 2, kMax, 49}, {kMax, 1, kMax},   {kMax / 50, 1, kMax}, {kMin, 3, kMin},
+                           {kMin, 1, kMin},    {kMin, -1, kMax},    {kMax, -1, kMin},  {kMin, kMin, 100},
+                           {kMin, kMax, -100}, {-1, kMin, 0}};
     for (const Pair& c : shares) EXPECT_EQ(ZQJson::percentOf(c.a, c.b), c.expected) << c.a << " of " << c.b;
+    // A share of a whole counted several times over: the product is never formed in 64 bits.
+    struct Scaled {
+        int64_t part, whole, factor, expected;
+    };
+    const Scaled scaled[] = {{7, 10, 3, 23},           {-7, 10, 3, -23},         {7, -10, 3, -23},
+                             {kMax, kMax, 3, 33},       {kMax, kMax / 2, 3, 66},  {kMin, kMin, 3, 33},
+                             {kMax, 1, 3, kMax},        {kMin, 1, 3, kMin},       {5, 0, 3, 0},
+                             {5, 10, 0, 0},             {kMax, kMin, kMin, 0},    {kMin, -1, 3, kMax}};
+    for (const Scaled& c : scaled) {
+        EXPECT_EQ(ZQJson::percentOf(c.part, c.whole, c.factor), c.expected)
+            << c.part << " of " << c.whole << " x " << c.factor;
+    }
 }

@@ -43,6 +43,8 @@ TEST(ZQUtilsNumbers, GroupingAndCompactForms) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(ZQUtils::formatWithComma(c.value), c.grouped);
         EXPECT_EQ(ZQUtils::formatMoney(c.value), c.grouped);
+        // An amount without its sign: the same digits, the least value's 2^63 included.
+        EXPECT_EQ(ZQUtils::formatMagnitudeWithComma(c.value), c.grouped + (c.grouped[0] == '-' ? 1 : 0));
         EXPECT_EQ(ZQUtils::formatNumberCompact(c.value), c.compact);
         EXPECT_EQ(ZQUtils::formatMoneyCompact(c.value), c.compact);
     }

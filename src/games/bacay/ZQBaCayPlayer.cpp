@@ -157,7 +157,7 @@ void ZQBaCayPlayer::logResult(const nlohmann::json& item) {
     const std::string points = getAdditionalCardsContent().asString();
     if (change_ < 0) {
         ZQCardGameSession::writeRoomLog(username + " có tổng điểm: " + points + ". Thua mất " +
-                     ZQUtils::formatMoney(-change_));
+                     ZQUtils::formatMagnitudeWithComma(change_));
     } else {
         ZQCardGameSession::writeRoomLog(username + " có tổng điểm: " + points + ". Thắng được " + ZQUtils::formatMoney(change_));
     }

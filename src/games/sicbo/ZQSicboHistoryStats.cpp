@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 using nlohmann::json;
@@ -35,22 +34,14 @@ ZQSicboHistoryStats::ZQSicboHistoryStats(const json& answer) {
 }
 
 // Whole percent, cut towards zero; nothing counted yet reads 0 %.
-std::string ZQSicboHistoryStats::percentText(int64_t count, int64_t whole) {
-    return std::to_string(ZQJson::percentOf(count, whole)) + "%";
+std::string ZQSicboHistoryStats::percentText(int64_t share) {
+    return std::to_string(share) + "%";
 }
 
+// A face's share is of every die in the window: count × 100 / (total × 3).
 std::string ZQSicboHistoryStats::facePercentText(int face) const {
     if (face < 1 || face > 6) return "0%";
-    return std::to_string(faceShareOf(faceCounts_[face - 1], total_)) + "%";
-}
-
-// count × 100 / (total × 3) cut towards zero, a negative count included; held at the 64-bit limits.
-int64_t ZQSicboHistoryStats::faceShareOf(int64_t count, int64_t total) {
-    if (total == 0) return 0;
-    const __int128 share = static_cast<__int128>(count) * 100 / (static_cast<__int128>(total) * 3);
-    if (share > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
-    if (share < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
-    return static_cast<int64_t>(share);
+    return percentText(ZQJson::percentOf(faceCounts_[face - 1], total_, 3));
 }
 
 engine::Color4B ZQSicboHistoryStats::faceColour(int face, const engine::Color4B& otherwise) const {
@@ -62,7 +53,7 @@ engine::Color4B ZQSicboHistoryStats::faceColour(int face, const engine::Color4B&
 }
 
 std::string ZQSicboHistoryStats::classPercentText(RoundClass roundClass) const {
-    return percentText(classCounts_[roundClass], total_);
+    return percentText(ZQJson::percentOf(classCounts_[roundClass], total_));
 }
 
 int64_t ZQSicboHistoryStats::sumOf(const std::vector<int>& faces) {

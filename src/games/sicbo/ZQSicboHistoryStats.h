@@ -32,8 +32,7 @@ public:
     static int64_t sumOf(const std::vector<int>& faces);
 
 private:
-    static std::string percentText(int64_t count, int64_t whole);
-    static int64_t faceShareOf(int64_t count, int64_t total);
+    static std::string percentText(int64_t share);
 
     std::array<int64_t, 6> faceCounts_{};
     std::array<int64_t, 3> classCounts_{};

@@ -17,6 +17,7 @@
 #include "engine/scene/Creation.h"
 #include "engine/scene/Director.h"
 
+#include <cctype>
 #include <cmath>
 #include <numeric>
 
@@ -76,13 +77,20 @@ const LineLook& lineLook(int64_t step) {
     return step >= 0 ? rising[step] : falling[-step];
 }
 
+// A face as atoi reads it: leading white space skipped, then the leading number with its sign.
+int faceOf(const std::string& item) {
+    size_t start = 0;
+    while (start < item.size() && std::isspace(static_cast<unsigned char>(item[start]))) ++start;
+    return ZQJson::leadingInt(item.substr(start));
+}
+
 }  // namespace
 
 std::vector<int> ZQTaixiuHistoryView::facesOf(const std::string& roll) {
     const std::vector<std::string> items = ZQUtils::splitString(roll, '_');
     if (items.size() != 3) return {};
     std::vector<int> faces;
-    for (const std::string& item : items) faces.push_back(ZQJson::leadingInt(item));
+    for (const std::string& item : items) faces.push_back(faceOf(item));
     return faces;
 }
 

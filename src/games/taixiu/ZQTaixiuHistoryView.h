@@ -27,8 +27,9 @@ public:
     static constexpr int kChartRolls = 20;
     static constexpr int kBeadRows = 6;
 
-    // A roll's three faces read as numbers (leading digits, held at the 32-bit limits), or none when
-    // it does not hold three. Their sum, and a chart's steps, are 64-bit: three held faces still add up.
+    // A roll's three faces read as numbers (after any white space, the sign and the leading digits,
+    // held at the 32-bit limits), or none when it does not hold three. Their sum, and a chart's steps,
+    // are 64-bit: three held faces still add up.
     static std::vector<int> facesOf(const std::string& roll);
     static int64_t sumOf(const std::vector<int>& faces);
     static bool isTai(int64_t sum) { return sum >= 11; }

@@ -78,7 +78,7 @@ void ZQXiDachPlayer::logResult(const nlohmann::json& item) {
     const std::string line = (name.getType() == engine::Value::Type::STRING ? name.asString() : "") +
                              " có tổng điểm: " + getAdditionalCardsContent().asString() +
                              (change_ < 0 ? ". Thua mất " : ". Thắng được ") +
-                             ZQUtils::formatMoney(change_ < 0 ? -change_ : change_);
+                             ZQUtils::formatMagnitudeWithComma(change_);
     ZQCardGameSession::writeRoomLog(line);
     ZQCardGameSession::applyBalance(game_, seated, item);
 }

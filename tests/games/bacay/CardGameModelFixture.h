@@ -3,6 +3,8 @@
 #include "support/GameManagerFixture.h"
 #include "model/ZQLog.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,17 @@ protected:
     ZQPlayer* me = nullptr;
     ZQPlayer* other = nullptr;
     engine::RefPtr<ZQRoom> room;
+};
+
+// Results at the 64-bit limits and how a room log line of the result ends: the amount without its sign.
+struct ChangeAtTheLimit {
+    int64_t change;
+    const char* lineEnding;
+};
+inline constexpr ChangeAtTheLimit kChangesAtTheLimits[] = {
+    {std::numeric_limits<int64_t>::min(), ". Thua mất 9.223.372.036.854.775.808"},
+    {std::numeric_limits<int64_t>::min() + 1, ". Thua mất 9.223.372.036.854.775.807"},
+    {std::numeric_limits<int64_t>::max(), ". Thắng được 9.223.372.036.854.775.807"},
 };
 
 // Records the delegate calls of a game as "start", "change", "finish", running a probe at each.

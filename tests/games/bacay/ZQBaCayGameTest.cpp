@@ -186,6 +186,20 @@ TEST_F(BaCayGameTest, ResultsLogTheOutcomeAndSetTheBalance) {
     EXPECT_EQ(game->getPlayer(555), nullptr);
 }
 
+// The log gives a loss without its sign, the least 64-bit change as well.
+TEST_F(BaCayGameTest, ResultsLogTheAmountWithoutItsSignAtTheLimits) {
+    open("bacay");
+    for (const ChangeAtTheLimit& row : kChangesAtTheLimits) {
+        SCOPED_TRACE(row.change);
+        game->updateSession(session(json::array({hand(kMe, {"s 5", "h 5", "c 5"}, {0, 1, 2})})));
+        game->updateSession({{"phase", "result_phase"},
+                             {"results", {{{"id", kMe}, {"result", "lose"}, {"change", row.change}, {"money", 1}}}}});
+        const std::vector<std::string> log = roomLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), std::string("me có tổng điểm: 5 điểm") + row.lineEnding);
+    }
+}
+
 TEST_F(BaCayGameTest, PlayersDataAndPairsReplaceWhatTheyList) {
     open("bacay");
     const json pair = {{"accepted", true}, {"bet", 100}, {"from", kMe}, {"to", kOther}, {"winner_id", kMe}};

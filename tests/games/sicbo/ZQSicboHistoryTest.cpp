@@ -70,17 +70,21 @@ TEST_F(HistoryTest, SharesOfFacesAndClassesAreWholePercentsOfTheServersCounts) {
          {"0%", "0%", "0%"}},
         {{{"counter", "many"}, {"total", "ten"}, {"group", nullptr}}, {"0%", "0%", "0%", "0%", "0%", "0%"},
          {"0%", "0%", "0%"}},
-        // Counts near the 64-bit limit share without overflowing: a face's share is count × 100 /
-        // (total × 3) whatever the sign; a class's share of a negative count is 0 %.
+        // Counts near the 64-bit limit share without overflowing, whatever their signs: a face's share
+        // is count × 100 / (total × 3), a class's count × 100 / total.
         {{{"counter", {{"1", kMax}, {"2", kMin}, {"3", 3 * kTenToThe17}}}, {"total", kTenToThe17},
           {"group", {{"xiu", kMax}, {"triplet", kMin}, {"tai", kTenToThe17}}}},
-         {"3074%", "-3074%", "100%", "0%", "0%", "0%"}, {"9223%", "0%", "100%"}},
+         {"3074%", "-3074%", "100%", "0%", "0%", "0%"}, {"9223%", "-9223%", "100%"}},
         {{{"counter", {{"1", kMax}, {"6", kMax / 2}}}, {"total", kMax}, {"group", {{"xiu", kMax}}}},
          {"33%", "0%", "0%", "0%", "0%", "16%"}, {"100%", "0%", "0%"}},
         {{{"counter", {{"1", 4 * kTenToThe18}}}, {"total", 4 * kTenToThe18}}, {"33%", "0%", "0%", "0%", "0%", "0%"},
          {"0%", "0%", "0%"}},
-        {{{"counter", {{"1", 30}, {"2", -30}}}, {"total", -10}}, {"-100%", "100%", "0%", "0%", "0%", "0%"},
-         {"0%", "0%", "0%"}},
+        {{{"counter", {{"1", 30}, {"2", -30}}}, {"total", -10}, {"group", {{"xiu", -5}, {"triplet", 3}}}},
+         {"-100%", "100%", "0%", "0%", "0%", "0%"}, {"50%", "-30%", "0%"}},
+        // A share beyond the 64-bit range stops at the limit of its sign.
+        {{{"counter", {{"1", kMin}, {"2", kMax}}}, {"total", -1}, {"group", {{"xiu", kMin}, {"tai", kMax}}}},
+         {"9223372036854775807%", "-9223372036854775808%", "0%", "0%", "0%", "0%"},
+         {"9223372036854775807%", "0%", "-9223372036854775808%"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer.dump());

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using nlohmann::json;
 
@@ -173,6 +174,33 @@ TEST_F(TaixiuHistoryTest, FacesBeyondThirtyTwoBitsAddUpWithoutWrapping) {
         if (child->getName() == "taixiu/yellowline.png") angles.push_back(child->getRotation());
     }
     EXPECT_EQ(angles, (std::vector<float>{90, 90, 90, 90}));
+}
+
+// Each face reads as atoi reads it: white space before it is skipped, its sign kept.
+TEST_F(TaixiuHistoryTest, FacesSkipLeadingWhiteSpaceAndKeepTheirSign) {
+    struct Row {
+        const char* roll;
+        const char* sum;
+        const char* bead;
+    };
+    const Row rows[] = {{" 4_ 4_3", "11", "taixiu/tai_roll.png"},     {"\t4_4_3", "11", "taixiu/tai_roll.png"},
+                        {"-4_4_3", "3", "taixiu/xiu_roll.png"},       {" -4_4_3", "3", "taixiu/xiu_roll.png"},
+                        {"\n4_\v4_\f\r3", "11", "taixiu/tai_roll.png"}, {"+4_4_+3", "11", "taixiu/tai_roll.png"},
+                        {"- 4_4_3", "7", "taixiu/xiu_roll.png"},      {"4 _4x_3 ", "11", "taixiu/tai_roll.png"},
+                        {" _4_3", "7", "taixiu/xiu_roll.png"},        {"  99999999999_1_1", "2147483649", "taixiu/tai_roll.png"}};
+    json rolls = json::array();
+    for (const Row& row : rows) rolls.push_back(row.roll);
+    ZQTaixiuHistoryView* view = open(rolls);
+    ASSERT_NE(view, nullptr);
+    const std::vector<std::string> sums = labelsOn(view->getNumberStrip());
+    const std::vector<Placed> beads = picturesOn(view->getBeadStrip(), "taixiu/");
+    ASSERT_EQ(sums.size(), std::size(rows));
+    ASSERT_EQ(beads.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].roll);
+        EXPECT_EQ(sums[i], rows[i].sum);
+        EXPECT_EQ(beads[i].name, rows[i].bead);
+    }
 }
 
 TEST_F(TaixiuHistoryTest, ChartLinesFollowTheStepTable) {

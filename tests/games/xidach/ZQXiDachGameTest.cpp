@@ -143,6 +143,20 @@ TEST_F(XiDachGameTest, ResultsLogShowAndSetTheBalance) {
     EXPECT_TRUE(winner->getHasShownResult());
 }
 
+// The log gives the amount without its sign, the least 64-bit change as well.
+TEST_F(XiDachGameTest, ResultsLogTheAmountWithoutItsSignAtTheLimits) {
+    for (const ChangeAtTheLimit& row : kChangesAtTheLimits) {
+        SCOPED_TRACE(row.change);
+        deal({"s 2", "h 3"});
+        game->endTurn(room.get(), nullptr, nullptr);
+        game->updateSession({{"results",
+                              {{{"id", kMe}, {"result", "lose"}, {"change", row.change}, {"money", 1}, {"cards", {"s 10", "h 8"}}}}}});
+        const std::vector<std::string> log = roomLog();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), std::string("me có tổng điểm: 18 điểm") + row.lineEnding);
+    }
+}
+
 TEST_F(XiDachGameTest, FinishPushShowsTheResultsBeforeTheReset) {
     pushSession("xidach", "start", {{"players_data", {entry(kOther, {"s 10", "h 8"}, 2)}}, {"duration_utils_end_game", 40}});
     EXPECT_DOUBLE_EQ(game->getSecondsUntilGameEnd(), 40);
