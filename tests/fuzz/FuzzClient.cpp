@@ -42,7 +42,7 @@ std::string chooseGame(const std::string& named, const std::string& current) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool prepared = prepare("zq-fuzz-client");
     (void)prepared;
-    static TableOnScreen table;
+    TableOnScreen& table = TableOnScreen::shared();
     std::string text(reinterpret_cast<const char*>(data), size);
     const std::string game = takeLine(text);
     const std::string what = takeLine(text);

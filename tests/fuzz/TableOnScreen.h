@@ -22,16 +22,26 @@ constexpr int32_t kRoomId = 40;
 
 class TableOnScreen {
 public:
+    // The target's one table, never destroyed: a table scene released at exit would leave what its
+    // destructor autoreleases (a message to the platform) in a pool that no frame drains.
+    static TableOnScreen& shared() {
+        static TableOnScreen* table = new TableOnScreen;
+        return *table;
+    }
+
     const std::string& code() const { return code_; }
 
     // Made again when the game changes or a message took the player away from it; true when it was.
     bool show(const std::string& code) {
-        engine::Director* director = engine::Director::getInstance();
-        ZQGameManager* manager = ZQGameManager::getInstance();
-        const bool stillThere = code == code_ && director->getNextScene() == scene_.get() &&
-                                (!room_ || manager->getCurrentRoom() == room_.get());
+        const bool stillThere = isShown(code);
         if (!stillThere) showAfresh(code);
         return !stillThere;
+    }
+
+    // Whether that game's screen is still on top, at the room it was made with.
+    bool isShown(const std::string& code) const {
+        return code == code_ && engine::Director::getInstance()->getNextScene() == scene_.get() &&
+               (!room_ || ZQGameManager::getInstance()->getCurrentRoom() == room_.get());
     }
 
     // `roomData` is the room as the server lists it; by default the player and one other sit in room
