@@ -16,6 +16,8 @@
 //   OUT/taps    every action of the tap target in its form "action\nresponse\ntext" (or "error"), with
 //               the scenarios' answers to its request, an empty answer, an error and the hostile texts,
 //               and a chat panel meeting a sender's name of 1 MB ("chat_panel\npush method\ndata");
+//   OUT/taps-reach  one empty answer per action of the tap target: scripts/fuzz plays them one after
+//               another (so each on a screen of its own) to see that every action reaches its request;
 //   OUT/vault   a token sealed under a device key in the token vault target's form, and the same with
 //               the key missing, readable by others or cut short, and the sealed text cut short.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
@@ -230,13 +232,15 @@ std::vector<std::pair<std::string, std::string>> tapActions() {
     return actions;
 }
 
-void writeTapSeeds(const Traffic& traffic, const std::vector<std::string>& hostile, SeedWriter& taps) {
+void writeTapSeeds(const Traffic& traffic, const std::vector<std::string>& hostile, SeedWriter& taps,
+                   SeedWriter& reach) {
     size_t turn = 0;
     const auto actions = tapActions();
     for (const auto& entry : actions) {
         const std::string& action = entry.first;
         const std::string& request = entry.second;
         taps.write(action + "\nresponse\n{}");
+        reach.write(action + "\nresponse\n{}");
         taps.write(action + "\nerror\n{\"message\":\"err:unknown\"}");
         forEachReply(traffic, [&](const std::string& how, const std::string& name, const std::string& text) {
             if (name == request) taps.write(action + "\n" + how + "\n" + text);
@@ -280,7 +284,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
     SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
-    SeedWriter taps(out / "taps"), vault(out / "vault");
+    SeedWriter taps(out / "taps"), reach(out / "taps-reach"), vault(out / "vault");
     writeVaultSeeds(out, vault);
     Traffic allTraffic;
     for (const std::string& file : pictures()) {
@@ -335,7 +339,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<std::string> hostileTexts = hostileJson();
-    writeTapSeeds(allTraffic, hostileTexts, taps);
+    writeTapSeeds(allTraffic, hostileTexts, taps, reach);
     for (const std::string& text : hostileTexts) {
         hostile.write(text);
         const std::string& game = games[turn++ % games.size()];
