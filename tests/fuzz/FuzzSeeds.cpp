@@ -18,6 +18,12 @@
 //               and a chat panel meeting a sender's name of 1 MB ("chat_panel\npush method\ndata");
 //   OUT/taps-reach  one empty answer per action of the tap target: scripts/fuzz plays them one after
 //               another (so each on a screen of its own) to see that every action reaches its request;
+//   OUT/burst   the burst target's inputs ("game" then "push method\ndata", "answer request\nresponse"
+//               and "frame" lines): each scenario's pushes in one burst, a frame, then its answers; and
+//               a burst of kBurstLength of each push met in the scenarios;
+//   OUT/burst-held  the bursts today's client does not meet within the fuzzer's limits, kept out of
+//               the run's seeds: kHeldBurstLength joins of one room as its banker, each of which
+//               stacks another table;
 //   OUT/vault   a token sealed under a device key in the token vault target's form, and the same with
 //               the key missing, readable by others or cut short, and the sealed text cut short.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
@@ -199,6 +205,29 @@ bool sharesAWord(const std::string& request, const std::string& panel) {
     return false;
 }
 
+constexpr int kBurstLength = 100;
+constexpr int kHeldBurstLength = 2000;
+
+std::string burstOf(const std::string& method, const std::string& data, int times) {
+    return repeated("push " + method + "\n" + data + "\n", times);
+}
+
+// `bursting` holds the methods a burst of their own was written for.
+void writeBurstSeeds(const std::string& game, const Traffic& traffic, std::vector<std::string>& bursting,
+                     SeedWriter& burst, SeedWriter& held) {
+    std::string played = game + "\n";
+    for (const auto& [method, data] : traffic.pushes) played += burstOf(method, data, 1);
+    played += "frame\n";
+    for (const auto& [request, response] : traffic.answers) played += "answer " + request + "\n" + response + "\n";
+    burst.write(played);
+    for (const auto& [method, data] : traffic.pushes) {
+        if (std::find(bursting.begin(), bursting.end(), method) != bursting.end()) continue;
+        bursting.push_back(method);
+        burst.write(game + "\n" + burstOf(method, data, kBurstLength));
+        if (method == "join_room_as_owner") held.write(game + "\n" + burstOf(method, data, kHeldBurstLength));
+    }
+}
+
 // Calls visit(how, request, text) for each answer ("response") and error ("error").
 template <class Visit>
 void forEachReply(const Traffic& traffic, Visit visit) {
@@ -285,6 +314,8 @@ int main(int argc, char** argv) {
     SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
     SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
     SeedWriter taps(out / "taps"), reach(out / "taps-reach"), vault(out / "vault");
+    SeedWriter burst(out / "burst"), heldBurst(out / "burst-held");
+    std::vector<std::string> bursting;
     writeVaultSeeds(out, vault);
     Traffic allTraffic;
     for (const std::string& file : pictures()) {
@@ -316,6 +347,7 @@ int main(int argc, char** argv) {
         collectPushes(scenario, traffic);
         collectAnswers(scenario.value("requests", json::object()), traffic);
         writePanelSeeds(traffic, panels);
+        writeBurstSeeds(game, traffic, bursting, burst, heldBurst);
         allTraffic.answers.insert(allTraffic.answers.end(), traffic.answers.begin(), traffic.answers.end());
         allTraffic.errors.insert(allTraffic.errors.end(), traffic.errors.begin(), traffic.errors.end());
         Traffic httpTraffic;

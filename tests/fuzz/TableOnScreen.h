@@ -3,6 +3,7 @@
 // The screen of one game on top of the lobby, as the client targets put it there: a table game's
 // room, with the signed-in player seated, is the current room; a minigame's screen needs none.
 #include "FuzzClientSetup.h"
+#include "FuzzGames.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -87,5 +88,14 @@ private:
     engine::RefPtr<ZQRoom> room_;
     engine::RefPtr<engine::Scene> scene_;
 };
+
+// The table of the game the input names (or of the one on screen), made again when needed; a table
+// made afresh asks for the games' data when no request waits.
+inline void showTableNamed(const std::string& named) {
+    TableOnScreen& table = TableOnScreen::shared();
+    if (table.show(chooseGame(named, table.code())) && waitingRequests().empty()) {
+        ZQGameManager::getInstance()->fetchGames();
+    }
+}
 
 }  // namespace fuzzclient
