@@ -19,11 +19,10 @@
 //   OUT/taps-reach  one empty answer per action of the tap target: scripts/fuzz plays them one after
 //               another (so each on a screen of its own) to see that every action reaches its request;
 //   OUT/burst   the burst target's inputs ("game" then "push method\ndata", "answer request\nresponse"
-//               and "frame" lines): each scenario's pushes in one burst, a frame, then its answers; and
-//               a burst of kBurstLength of each push met in the scenarios;
-//   OUT/burst-held  the bursts today's client does not meet within the fuzzer's limits, kept out of
-//               the run's seeds: kHeldBurstLength joins of one room as its banker, each of which
-//               stacks another table;
+//               and "frame" lines): each scenario's pushes in one burst, a frame, then its answers; a
+//               burst of kBurstLength of each push met in the scenarios; and kLongBurstLength joins of
+//               one room as its banker, the server moving the player again and again to the table he
+//               sees (each join once stacked another copy of the table);
 //   OUT/vault   a token sealed under a device key in the token vault target's form, and the same with
 //               the key missing, readable by others or cut short, and the sealed text cut short.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
@@ -206,7 +205,7 @@ bool sharesAWord(const std::string& request, const std::string& panel) {
 }
 
 constexpr int kBurstLength = 100;
-constexpr int kHeldBurstLength = 2000;
+constexpr int kLongBurstLength = 2000;
 
 std::string burstOf(const std::string& method, const std::string& data, int times) {
     return repeated("push " + method + "\n" + data + "\n", times);
@@ -214,7 +213,7 @@ std::string burstOf(const std::string& method, const std::string& data, int time
 
 // `bursting` holds the methods a burst of their own was written for.
 void writeBurstSeeds(const std::string& game, const Traffic& traffic, std::vector<std::string>& bursting,
-                     SeedWriter& burst, SeedWriter& held) {
+                     SeedWriter& burst) {
     std::string played = game + "\n";
     for (const auto& [method, data] : traffic.pushes) played += burstOf(method, data, 1);
     played += "frame\n";
@@ -224,7 +223,7 @@ void writeBurstSeeds(const std::string& game, const Traffic& traffic, std::vecto
         if (std::find(bursting.begin(), bursting.end(), method) != bursting.end()) continue;
         bursting.push_back(method);
         burst.write(game + "\n" + burstOf(method, data, kBurstLength));
-        if (method == "join_room_as_owner") held.write(game + "\n" + burstOf(method, data, kHeldBurstLength));
+        if (method == "join_room_as_owner") burst.write(game + "\n" + burstOf(method, data, kLongBurstLength));
     }
 }
 
@@ -313,8 +312,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
     SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
-    SeedWriter taps(out / "taps"), reach(out / "taps-reach"), vault(out / "vault");
-    SeedWriter burst(out / "burst"), heldBurst(out / "burst-held");
+    SeedWriter taps(out / "taps"), reach(out / "taps-reach"), vault(out / "vault"), burst(out / "burst");
     std::vector<std::string> bursting;
     writeVaultSeeds(out, vault);
     Traffic allTraffic;
@@ -347,7 +345,7 @@ int main(int argc, char** argv) {
         collectPushes(scenario, traffic);
         collectAnswers(scenario.value("requests", json::object()), traffic);
         writePanelSeeds(traffic, panels);
-        writeBurstSeeds(game, traffic, bursting, burst, heldBurst);
+        writeBurstSeeds(game, traffic, bursting, burst);
         allTraffic.answers.insert(allTraffic.answers.end(), traffic.answers.begin(), traffic.answers.end());
         allTraffic.errors.insert(allTraffic.errors.end(), traffic.errors.begin(), traffic.errors.end());
         Traffic httpTraffic;
