@@ -8,55 +8,21 @@
 // that name, or else to the oldest waiting request of any name.
 #include "FuzzClientSetup.h"
 #include "TableOnScreen.h"
-#include "model/ZQGameRegistry.h"
 
 #include <cstddef>
-#include <functional>
-#include <utility>
-#include <vector>
+#include <cstdint>
+#include <string>
 
 using namespace fuzzclient;
-
-namespace {
-
-// The table games and then the minigames, by code.
-std::vector<std::string> gameCodes() {
-    std::vector<std::string> codes;
-    for (const auto& line : ZQGameRegistry::shared().getTableGames()) codes.push_back(line.code);
-    for (const auto& line : ZQGameRegistry::shared().getMinigames()) codes.push_back(line.code);
-    return codes;
-}
-
-// The game named, or else the one on screen: a switch of tables costs a screen, so only a name
-// switches.
-std::string chooseGame(const std::string& named, const std::string& current) {
-    static const std::vector<std::string> codes = gameCodes();
-    for (const std::string& code : codes) {
-        if (code == named) return code;
-    }
-    return current.empty() ? codes.front() : current;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool prepared = prepare("zq-fuzz-client");
     (void)prepared;
-    static TableOnScreen table;
     std::string text(reinterpret_cast<const char*>(data), size);
     const std::string game = takeLine(text);
     const std::string what = takeLine(text);
-
-    if (table.show(chooseGame(game, table.code())) && waitingRequests().empty()) {
-        ZQGameManager::getInstance()->fetchGames();
-    }
-    if (what.rfind("answer ", 0) == 0) {
-        const std::string id = takeWaitingRequest(what.substr(7));
-        if (!id.empty()) deliver("responseReceiveResponseSocket", {{"requestId", id}, {"response", text}});
-    } else {
-        const std::string method = what.rfind("push ", 0) == 0 ? what.substr(5) : what;
-        deliverPush(method, text);
-    }
+    showTableNamed(game);
+    deliverMessage(what, text);
     step(kFrame);
     step(0.5f);
     return 0;

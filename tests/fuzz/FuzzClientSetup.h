@@ -113,10 +113,27 @@ inline void deliver(const std::string& name, const json& params) {
     deliverText(ZQJson::dump(json{{"calling_method_name", name}, {"calling_method_params", params}}));
 }
 
+// The server's answer, its response as the text stands, to the oldest waiting request of that name,
+// or else to the oldest of any name; nothing when nothing waits.
+inline void answerWaiting(const std::string& name, const std::string& responseText) {
+    const std::string id = takeWaitingRequest(name);
+    if (!id.empty()) deliver("responseReceiveResponseSocket", {{"requestId", id}, {"response", responseText}});
+}
+
 // The server's push of that method, its data as the text stands.
 inline void deliverPush(const std::string& method, const std::string& dataText) {
     deliver("responseReceiveResponseSocketDidReceiveMessage",
             {{"message", "{\"method\":" + ZQJson::dump(json(method)) + ",\"data\":" + dataText + "}"}});
+}
+
+// A message as the client targets' inputs write it: "answer <request name>" with the response's
+// text, or "push <method>" (or the bare method) with the push's data.
+inline void deliverMessage(const std::string& header, const std::string& text) {
+    if (header.rfind("answer ", 0) == 0) {
+        answerWaiting(header.substr(7), text);
+        return;
+    }
+    deliverPush(header.rfind("push ", 0) == 0 ? header.substr(5) : header, text);
 }
 
 inline void step(float seconds) { engine::Director::getInstance()->mainLoop(seconds); }

@@ -16,6 +16,13 @@
 //   OUT/taps    every action of the tap target in its form "action\nresponse\ntext" (or "error"), with
 //               the scenarios' answers to its request, an empty answer, an error and the hostile texts,
 //               and a chat panel meeting a sender's name of 1 MB ("chat_panel\npush method\ndata");
+//   OUT/taps-reach  one empty answer per action of the tap target: scripts/fuzz plays them one after
+//               another (so each on a screen of its own) to see that every action reaches its request;
+//   OUT/burst   the burst target's inputs ("game" then "push method\ndata", "answer request\nresponse"
+//               and "frame" lines): each scenario's pushes in one burst, a frame, then its answers; a
+//               burst of kBurstLength of each push met in the scenarios; and kLongBurstLength joins of
+//               one room as its banker, the server moving the player again and again to the table he
+//               sees (each join once stacked another copy of the table);
 //   OUT/vault   a token sealed under a device key in the token vault target's form, and the same with
 //               the key missing, readable by others or cut short, and the sealed text cut short.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
@@ -197,6 +204,29 @@ bool sharesAWord(const std::string& request, const std::string& panel) {
     return false;
 }
 
+constexpr int kBurstLength = 100;
+constexpr int kLongBurstLength = 2000;
+
+std::string burstOf(const std::string& method, const std::string& data, int times) {
+    return repeated("push " + method + "\n" + data + "\n", times);
+}
+
+// `bursting` holds the methods a burst of their own was written for.
+void writeBurstSeeds(const std::string& game, const Traffic& traffic, std::vector<std::string>& bursting,
+                     SeedWriter& burst) {
+    std::string played = game + "\n";
+    for (const auto& [method, data] : traffic.pushes) played += burstOf(method, data, 1);
+    played += "frame\n";
+    for (const auto& [request, response] : traffic.answers) played += "answer " + request + "\n" + response + "\n";
+    burst.write(played);
+    for (const auto& [method, data] : traffic.pushes) {
+        if (std::find(bursting.begin(), bursting.end(), method) != bursting.end()) continue;
+        bursting.push_back(method);
+        burst.write(game + "\n" + burstOf(method, data, kBurstLength));
+        if (method == "join_room_as_owner") burst.write(game + "\n" + burstOf(method, data, kLongBurstLength));
+    }
+}
+
 // Calls visit(how, request, text) for each answer ("response") and error ("error").
 template <class Visit>
 void forEachReply(const Traffic& traffic, Visit visit) {
@@ -230,13 +260,15 @@ std::vector<std::pair<std::string, std::string>> tapActions() {
     return actions;
 }
 
-void writeTapSeeds(const Traffic& traffic, const std::vector<std::string>& hostile, SeedWriter& taps) {
+void writeTapSeeds(const Traffic& traffic, const std::vector<std::string>& hostile, SeedWriter& taps,
+                   SeedWriter& reach) {
     size_t turn = 0;
     const auto actions = tapActions();
     for (const auto& entry : actions) {
         const std::string& action = entry.first;
         const std::string& request = entry.second;
         taps.write(action + "\nresponse\n{}");
+        reach.write(action + "\nresponse\n{}");
         taps.write(action + "\nerror\n{\"message\":\"err:unknown\"}");
         forEachReply(traffic, [&](const std::string& how, const std::string& name, const std::string& text) {
             if (name == request) taps.write(action + "\n" + how + "\n" + text);
@@ -280,7 +312,8 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     SeedWriter client(out / "client"), bridge(out / "bridge"), hostile(out / "json"), plists(out / "plist");
     SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
-    SeedWriter taps(out / "taps"), vault(out / "vault");
+    SeedWriter taps(out / "taps"), reach(out / "taps-reach"), vault(out / "vault"), burst(out / "burst");
+    std::vector<std::string> bursting;
     writeVaultSeeds(out, vault);
     Traffic allTraffic;
     for (const std::string& file : pictures()) {
@@ -312,6 +345,7 @@ int main(int argc, char** argv) {
         collectPushes(scenario, traffic);
         collectAnswers(scenario.value("requests", json::object()), traffic);
         writePanelSeeds(traffic, panels);
+        writeBurstSeeds(game, traffic, bursting, burst);
         allTraffic.answers.insert(allTraffic.answers.end(), traffic.answers.begin(), traffic.answers.end());
         allTraffic.errors.insert(allTraffic.errors.end(), traffic.errors.begin(), traffic.errors.end());
         Traffic httpTraffic;
@@ -335,7 +369,7 @@ int main(int argc, char** argv) {
         }
     }
     const std::vector<std::string> hostileTexts = hostileJson();
-    writeTapSeeds(allTraffic, hostileTexts, taps);
+    writeTapSeeds(allTraffic, hostileTexts, taps, reach);
     for (const std::string& text : hostileTexts) {
         hostile.write(text);
         const std::string& game = games[turn++ % games.size()];

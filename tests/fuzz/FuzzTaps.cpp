@@ -1,9 +1,10 @@
 // The answers to the requests that a player's taps send: bets, repeats and doubles, card plays and
 // draws, the banker's actions, a slot's spin, the lobby's room list, joining and creating a room, the
 // forms, the room chat, and the store's answer to a purchase. Each action (tests/fuzz/taps.json)
-// puts a screen up, plays its steps as a scenario plays them (taps and typing through the host's
-// step player, pushes through the bridge), and the request it names is answered with the fuzzed
-// text; every other request is answered as the scenario the action names answers it.
+// puts a screen up (or keeps the one the last input of the same action left), plays its steps as a
+// scenario plays them (taps and typing through the host's step player, pushes through the bridge),
+// and the request it names is answered with the fuzzed text; every other request is answered as the
+// scenario the action names answers it.
 //
 // Input, as text: the first line names the action (any other text plays the first); the second says
 // how the text comes: "error" as the answer's "error", "push <method>" as the server's push before
@@ -14,7 +15,9 @@
 // With ZQ_FUZZ_TAPS_REPORT set, an action whose request never goes out says so on stderr.
 #include "FuzzClientSetup.h"
 #include "TableOnScreen.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "host/platform/PeerAnswer.h"
 #include "host/scenario/ScenarioError.h"
 #include "host/scenario/ScenarioFile.h"
@@ -25,6 +28,7 @@
 #include "model/ZQFeature.h"
 #include "model/ZQPlatformAnswers.h"
 #include "util/ZQSoundUtils.h"
+#include "widgets/ZQBannerView.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,6 +37,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +53,8 @@ constexpr int kLobbyFrames = 60;
 
 struct TapAction {
     std::string screen;
+    // Whose games' data the action's screen takes: its scenario's, or its own.
+    std::string gamesFrom;
     // The request answered with the fuzzed text, or the platform message that carries it.
     std::string request;
     std::string platformMessage;
@@ -110,9 +117,14 @@ TapAction readAction(const std::string& name, const json& spec) {
     for (size_t i = 0; i < steps.size(); ++i) {
         action.steps.push_back(zqhost::ScenarioStep::fromJson(steps[i], name + ".steps[" + std::to_string(i) + "]"));
     }
-    const json scenario =
-        zqhost::ScenarioFile::load(std::string(ZQ_SOURCE_DIR) + "/scenarios/" + ZQJson::getString(spec, "answers"));
-    const json& requests = ZQJson::getObject(scenario, "requests");
+    const std::string answersFile = ZQJson::getString(spec, "answers");
+    const json scenario = zqhost::ScenarioFile::load(std::string(ZQ_SOURCE_DIR) + "/scenarios/" + answersFile);
+    json requests = ZQJson::getObject(scenario, "requests");
+    // The action's own answers stand in for the scenario's of the same names (a game that lets its
+    // room's owner kick, a friend the player can invite); its games' data is then its own.
+    const json& own = ZQJson::getObject(spec, "requests");
+    for (auto it = own.begin(); it != own.end(); ++it) requests[it.key()] = it.value();
+    action.gamesFrom = own.empty() ? answersFile : name;
     for (auto it = requests.begin(); it != requests.end(); ++it) {
         std::vector<zqhost::PeerAnswer> answers = answersOf(it.value());
         if (!answers.empty()) action.answers[it.key()] = std::move(answers);
@@ -149,22 +161,41 @@ const TapAction& actionNamed(const std::string& name) {
 
 void answerOnTheWay(const TapAction& action);
 
-// The games' data comes first, as it does once the player is signed in (a table lays out its chips
-// from it): the action's scenario's, fetched again when another action comes.
+TableOnScreen& table() { return TableOnScreen::shared(); }
+
+// The lobby an action put up (the table actions' screen is the table's); never destroyed, as the
+// table is not.
+engine::RefPtr<engine::Scene>& lobby() {
+    static auto* shown = new engine::RefPtr<engine::Scene>();
+    return *shown;
+}
+
+bool isShown(const TapAction& action) {
+    if (action.screen != "lobby") return table().isShown(action.screen);
+    return lobby() && engine::Director::getInstance()->getNextScene() == lobby().get();
+}
+
+// The games' and the player's data come first, as they do once the player is signed in (a table
+// lays out its chips from the one, a slot spins only a stake the other's balance holds): the action's
+// scenario's, fetched again when an action of another scenario comes.
 void showScreen(const TapAction& action) {
-    static TableOnScreen table;
-    static const TapAction* gamesFrom = nullptr;
-    ZQPlatformAnswers::getInstance()->didReceiveGeoTarget(action.country);
-    // Outside Vietnam no picture download runs, and the shop offers the store's products alone.
-    if (ZQSoundUtils::getInstance()->isGeoTarget()) ZQSoundUtils::getInstance()->setMainLoadStatus(false);
-    if (gamesFrom != &action) {
-        gamesFrom = &action;
+    static std::string gamesFrom;
+    // A message banner goes from screen to screen until its time is up: the last input's would cover
+    // the lobby's top bar. It slides in, stays, then slides out.
+    for (float seconds : {ZQBannerView::kSlideDuration, ZQBannerView::kCloseDelay, ZQBannerView::kSlideDuration}) {
+        step(seconds + kFrame);
+    }
+    if (gamesFrom != action.gamesFrom) {
+        gamesFrom = action.gamesFrom;
         ZQGameManager::getInstance()->fetchGames();
+        // The lobby asks for the player's as it opens.
+        if (action.screen != "lobby") ZQPlayerManager::getInstance()->fetchPlayerData();
         answerOnTheWay(action);
         step(kFrame);
     }
     if (action.screen != "lobby") {
-        table.showAfresh(action.screen, action.room);
+        lobby().reset();
+        table().showAfresh(action.screen, action.room);
         return;
     }
     engine::Director* director = engine::Director::getInstance();
@@ -174,7 +205,8 @@ void showScreen(const TapAction& action) {
     ZQPlayerManager::getInstance()->fetchPlayerData();
     answerOnTheWay(action);
     step(kFrame);
-    director->pushScene(StartMenuScene::createScene());
+    lobby() = StartMenuScene::createScene();
+    director->pushScene(lobby().get());
     // As a scenario waits for the lobby's picture download (once a process) before its first tap.
     static bool downloaded = false;
     for (int frame = 0; frame < (downloaded ? 1 : kLobbyFrames); ++frame) {
@@ -182,6 +214,29 @@ void showScreen(const TapAction& action) {
         step(kFrame);
     }
     downloaded = true;
+}
+
+struct PlayedInput {
+    const TapAction* action = nullptr;
+    bool keptScreen = false;
+    // Its steps came and its request went out.
+    bool reached = false;
+};
+
+// The next input of the same action plays on the screen the last one left, as long as the client
+// still shows it and the last input reached the request: building a table or the lobby costs more
+// than the rest of an input. An action whose steps once failed on a kept screen (a registration that
+// turned its button into the cancellation) is put up afresh from then on, as is every other input.
+// True when the screen was kept.
+bool showScreenFor(const TapAction& action, const PlayedInput& last) {
+    static std::set<const TapAction*> freshOnly;
+    ZQPlatformAnswers::getInstance()->didReceiveGeoTarget(action.country);
+    // Outside Vietnam no picture download runs, and the shop offers the store's products alone.
+    if (ZQSoundUtils::getInstance()->isGeoTarget()) ZQSoundUtils::getInstance()->setMainLoadStatus(false);
+    if (last.keptScreen && !last.reached) freshOnly.insert(last.action);
+    const bool keep = &action == last.action && last.reached && freshOnly.count(&action) == 0 && isShown(action);
+    if (!keep) showScreen(action);
+    return keep;
 }
 
 void answerWith(const std::string& id, const zqhost::PeerAnswer& answer) {
@@ -294,15 +349,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string how = takeLine(text);
     const TapAction& action = actionNamed(name);
 
+    static PlayedInput last;
     waitingRequests().clear();
     platformMessages().clear();
     answersUsed().clear();
-    showScreen(action);
+    const bool kept = showScreenFor(action, last);
     std::string problem;
     const bool pushed = how.rfind("push ", 0) == 0;
     if (pushed) deliverPush(how.substr(5), text);
     playSteps(action, problem);
     if (!pushed && !bringBack(action, how, text) && problem.empty()) problem = "the request never went out";
+    last = {&action, kept, problem.empty()};
     if (reports && !problem.empty()) std::fprintf(stderr, "fuzz_taps: %s: %s\n", name.c_str(), problem.c_str());
     step(kFrame);
     step(0.5f);

@@ -3,6 +3,7 @@
 // The screen of one game on top of the lobby, as the client targets put it there: a table game's
 // room, with the signed-in player seated, is the current room; a minigame's screen needs none.
 #include "FuzzClientSetup.h"
+#include "FuzzGames.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -22,16 +23,26 @@ constexpr int32_t kRoomId = 40;
 
 class TableOnScreen {
 public:
+    // The target's one table, never destroyed: a table scene released at exit would leave what its
+    // destructor autoreleases (a message to the platform) in a pool that no frame drains.
+    static TableOnScreen& shared() {
+        static TableOnScreen* table = new TableOnScreen;
+        return *table;
+    }
+
     const std::string& code() const { return code_; }
 
     // Made again when the game changes or a message took the player away from it; true when it was.
     bool show(const std::string& code) {
-        engine::Director* director = engine::Director::getInstance();
-        ZQGameManager* manager = ZQGameManager::getInstance();
-        const bool stillThere = code == code_ && director->getNextScene() == scene_.get() &&
-                                (!room_ || manager->getCurrentRoom() == room_.get());
+        const bool stillThere = isShown(code);
         if (!stillThere) showAfresh(code);
         return !stillThere;
+    }
+
+    // Whether that game's screen is still on top, at the room it was made with.
+    bool isShown(const std::string& code) const {
+        return code == code_ && engine::Director::getInstance()->getNextScene() == scene_.get() &&
+               (!room_ || ZQGameManager::getInstance()->getCurrentRoom() == room_.get());
     }
 
     // `roomData` is the room as the server lists it; by default the player and one other sit in room
@@ -77,5 +88,14 @@ private:
     engine::RefPtr<ZQRoom> room_;
     engine::RefPtr<engine::Scene> scene_;
 };
+
+// The table of the game the input names (or of the one on screen), made again when needed; a table
+// made afresh asks for the games' data when no request waits.
+inline void showTableNamed(const std::string& named) {
+    TableOnScreen& table = TableOnScreen::shared();
+    if (table.show(chooseGame(named, table.code())) && waitingRequests().empty()) {
+        ZQGameManager::getInstance()->fetchGames();
+    }
+}
 
 }  // namespace fuzzclient
