@@ -73,12 +73,14 @@ void ActionManager::detach(TargetActions& actions, std::size_t index) {
     }
     detached_.push_back(action);
     if (action->getTarget()) {
+        ++stopping_;
         action->stop();
+        --stopping_;
     }
 }
 
 void ActionManager::finishRemoval() {
-    if (!walking_) {
+    if (!walking_ && stopping_ == 0) {
         compact();
         releaseDetached();
     }

@@ -63,6 +63,8 @@ private:
     std::vector<Action*> detached_;
     std::vector<Node*> releasedTargets_;
     bool walking_ = false;
+    // Actions being stopped by a removal: removals their stop() makes leave their gaps for it to close.
+    int stopping_ = 0;
     uint64_t walkNumber_ = 0;
 };
 

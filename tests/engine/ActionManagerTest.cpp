@@ -282,6 +282,30 @@ INSTANTIATE_TEST_SUITE_P(
                        s.frame();
                    },
                    "a1 | | "},
+        ScriptCase{"aStopBetweenFramesWhoseStopEmptiesAnotherTargetStopsEveryAction",
+                   [](Stage& s) {
+                       s.run("a", "a1")->onStop = [&s] { s.stop("b"); };
+                       s.run("a", "a2");
+                       s.run("b", "b1");
+                       s.frame();
+                       s.stop("a");
+                       s.count("a");
+                       s.count("b");
+                       s.frame();
+                   },
+                   "a1 a2 b1 | a=0 b=0 | "},
+        ScriptCase{"aStopBetweenFramesOfATargetsOnlyActionWhoseStopEmptiesAnother",
+                   [](Stage& s) {
+                       s.run("a", "a1")->onStop = [&s] { s.stop("b"); };
+                       s.run("b", "b1");
+                       s.run("b", "b2");
+                       s.stop("a");
+                       s.countAll();
+                       s.run("a", "a3");
+                       s.run("c", "c1");
+                       s.frame();
+                   },
+                   "all=0 a3 c1 | "},
         ScriptCase{"anActionStoppedThroughAnotherNode",
                    [](Stage& s) {
                        Probe* a1 = s.run("a", "a1");
