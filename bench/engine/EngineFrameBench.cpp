@@ -1,6 +1,7 @@
 #include "bench/support/AllocationCounter.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -10,7 +11,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,6 +107,76 @@ void BM_TouchOverListeners(benchmark::State& state) {
     Director::getInstance()->reset();
 }
 BENCHMARK(BM_TouchOverListeners)->Unit(benchmark::kMicrosecond);
+
+// N nodes with one action each, run straight on the action manager: a crowded table's chips in flight.
+struct ActionTargets {
+    explicit ActionTargets(int64_t count) {
+        startScene();
+        for (int64_t i = 0; i < count; ++i) {
+            nodes.emplace_back(engine::Node::create());
+        }
+    }
+    ~ActionTargets() {
+        manager()->removeAllActions();
+        nodes.clear();
+        Director::getInstance()->reset();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    static engine::ActionManager* manager() { return Director::getInstance()->getActionManager(); }
+    // Each node gets an action lasting `seconds`; the actions are handed back in the nodes' order.
+    std::vector<engine::Action*> start(float seconds) {
+        std::vector<engine::Action*> actions;
+        actions.reserve(nodes.size());
+        for (const auto& node : nodes) {
+            engine::Action* action = engine::MoveBy::create(seconds, Vec2(1, 0));
+            manager()->addAction(action, node.get(), false);
+            actions.push_back(action);
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        return actions;
+    }
+
+    std::vector<engine::RefPtr<engine::Node>> nodes;
+};
+
+// The action walk of the frame in which every one of the N actions ends.
+void BM_ActionsAllEndingInOneFrame(benchmark::State& state) {
+    ActionTargets targets(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        targets.start(kFrame / 2);
+        state.ResumeTiming();
+        ActionTargets::manager()->update(kFrame);
+    }
+    state.counters["left running"] = static_cast<double>(ActionTargets::manager()->getNumberOfRunningActions());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ActionsAllEndingInOneFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The N actions stopped one at a time between frames, by their node (stopAllActions, a node's
+// cleanup) or by the action itself (stopAction).
+void BM_ActionsStoppedOneByOne(benchmark::State& state) {
+    ActionTargets targets(state.range(0));
+    const bool byAction = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<engine::Action*> actions = targets.start(1.0f);
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            if (byAction) {
+                ActionTargets::manager()->removeAction(actions[i]);
+            } else {
+                ActionTargets::manager()->removeAllActionsFromTarget(targets.nodes[i].get());
+            }
+        }
+    }
+    state.counters["left running"] = static_cast<double>(ActionTargets::manager()->getNumberOfRunningActions());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ActionsStoppedOneByOne)
+    ->ArgNames({"targets", "byAction"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // cells with nine players' records and the chips of all the others, about 500 chip views on the
 // table, once when nothing changed and once after a push in which every player moved a chip. And a
 // crowded round: 1 000, 10 000, 20 000 and 100 000 listed bettors with a chip each on "e", the redraw
-// that lays their chips down, the redraw that finds nothing changed and the one that sends them back.
+// that lays their chips down, the redraw that finds nothing changed and the one that sends them back;
+// and with chips that fly in, the frame in which all their flights end and the "start_phase" redraw
+// that clears the cell while they are still flying.
 #include "bench/support/AllocationCounter.h"
 
 #include "games/xocdia/ZQXDBetView.h"
@@ -12,6 +14,7 @@
 #include "net/ZQSocketClient.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -54,20 +57,27 @@ json session(bool moved) {
             {"bet_data", {{"total", {{"e", 90000}, {"o", 90000}}}, {"player_data", chips}}}};
 }
 
-// That many bettors, ids from 100 on, in the phase given, each with a chip on "e" or, `withChips`
-// false, none. The chip is of 777, no chip value of the level, so it lies where it lands: what is
-// measured is the cell's own work, not thousands of flights in the engine's action list.
-json crowdedSession(int64_t bettors, bool withChips, const char* phase = "bet_phase") {
+// A chip of 777 is no chip value of the level, so it lies where it lands: what is measured is the
+// cell's own work, not thousands of flights in the engine's action list. A chip of 100 is one, so it
+// flies in from its bettor's seat.
+constexpr int64_t kLyingChip = 777;
+constexpr int64_t kFlyingChip = 100;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesInFlight = static_cast<int>(ZQChipTableBetView::kChipFlight / kFrame + 0.5f);
+
+// That many bettors, ids from 100 on, in the phase given, each with a chip of `chip` on "e" or, with
+// a chip of 0, none.
+json crowdedSession(int64_t bettors, int64_t chip, const char* phase = "bet_phase") {
     json ids = json::array();
     json chips = json::object();
     for (int64_t id = 100; id < 100 + bettors; ++id) {
         ids.push_back(id);
-        if (withChips) chips[std::to_string(id)] = {{"e", "777:1"}};
+        if (chip > 0) chips[std::to_string(id)] = {{"e", std::to_string(chip) + ":1"}};
     }
     return {{"phase", phase},
             {"seconds_until_next_phase", 10},
             {"players_id", ids},
-            {"bet_data", {{"total", {{"e", 777 * bettors}}}, {"player_data", chips}}}};
+            {"bet_data", {{"total", {{"e", chip * bettors}}}, {"player_data", chips}}}};
 }
 
 struct Table {
@@ -112,8 +122,9 @@ struct Table {
         return count;
     }
     // Lets the chips' flights end, so that the ones sent back leave the cells.
-    static void settle() {
-        for (int frame = 0; frame < 24; ++frame) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    static void settle() { runFrames(24); }
+    static void runFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) engine::Director::getInstance()->mainLoop(kFrame);
     }
 
     engine::Scene* scene = nullptr;
@@ -163,17 +174,23 @@ BENCHMARK(BM_SixCellsRedrawnAfterEveryPlayerMovedAChip)->Unit(benchmark::kMicros
 
 // The cells' redraw when every bettor's chip comes, when nothing changed, and when every chip goes.
 struct CrowdedTable : Table {
-    explicit CrowdedTable(int64_t count)
+    explicit CrowdedTable(int64_t count, int64_t chip = kLyingChip)
         : bettors(count),
-          withChips(crowdedSession(count, true)),
-          withoutChips(crowdedSession(count, false)),
-          cleared(crowdedSession(count, false, "start_phase")) {}
+          withChips(crowdedSession(count, chip)),
+          withoutChips(crowdedSession(count, 0)),
+          cleared(crowdedSession(count, 0, "start_phase")) {}
 
     // Empties the cells at once, as the next round does, and lets the flights back end.
     void clear() {
         apply(cleared);
         redraw();
         settle();
+    }
+    // A new round in which every bettor's chip comes.
+    void layDownChips() {
+        clear();
+        apply(withChips);
+        redraw();
     }
 
     int64_t bettors;
@@ -216,9 +233,7 @@ void BM_CrowdedCellChipsFlyBack(benchmark::State& state) {
     size_t shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        table.clear();
-        table.apply(table.withChips);
-        table.redraw();
+        table.layDownChips();
         shown = table.chipViews();
         table.apply(table.withoutChips);
         state.ResumeTiming();
@@ -228,9 +243,52 @@ void BM_CrowdedCellChipsFlyBack(benchmark::State& state) {
     state.counters["chip views"] = static_cast<double>(shown);
     state.SetItemsProcessed(state.iterations() * table.bettors);
 }
-// Not at 100 000: the engine's action list takes time quadratic in the flights that end in one frame,
-// about a second for the 40 000 flights (chip and picture) at 20 000 bettors, 25 times that at 100 000.
-BENCHMARK(BM_CrowdedCellChipsFlyBack)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedCellChipsFlyBack)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Every chip flies in, its view moving and its picture fading in: the frames up to the one in which
+// the 2 x N flights end together are played untimed, then the frames until none is left are timed.
+void BM_CrowdedCellFlightsInEnd(benchmark::State& state) {
+    CrowdedTable table(state.range(0), kFlyingChip);
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    int timedFrames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.layDownChips();
+        Table::runFrames(kFramesInFlight - 1);
+        state.ResumeTiming();
+        while (actions->getNumberOfRunningActions() > 0) {
+            engine::Director::getInstance()->mainLoop(kFrame);
+            ++timedFrames;
+        }
+    }
+    state.counters["chip views"] = static_cast<double>(table.chipViews());
+    state.counters["timed frames"] = benchmark::Counter(timedFrames, benchmark::Counter::kAvgIterations);
+    state.SetItemsProcessed(state.iterations() * table.bettors);
+}
+BENCHMARK(BM_CrowdedCellFlightsInEnd)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The next round's "start_phase" empties the cell a few frames after every chip began to fly in.
+void BM_CrowdedCellClearedWhileChipsFly(benchmark::State& state) {
+    CrowdedTable table(state.range(0), kFlyingChip);
+    size_t flying = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.layDownChips();
+        Table::runFrames(5);
+        flying = engine::Director::getInstance()->getActionManager()->getNumberOfRunningActions();
+        table.apply(table.cleared);
+        state.ResumeTiming();
+        table.redraw();
+    }
+    state.counters["flights"] = static_cast<double>(flying);
+    state.SetItemsProcessed(state.iterations() * table.bettors);
+}
+BENCHMARK(BM_CrowdedCellClearedWhileChipsFly)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

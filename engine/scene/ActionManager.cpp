@@ -17,7 +17,10 @@ struct ActionManager::Entry {
 struct ActionManager::TargetActions {
     Node* target = nullptr;
     std::vector<Entry> entries;  // null action: removed, erased after the walk
+    std::size_t running = 0;     // entries with an action
+    std::size_t slot = 0;        // in targets_
     bool paused = false;
+    bool touched = false;  // listed in touched_
 };
 
 ActionManager::ActionManager() = default;
@@ -44,6 +47,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         auto created = std::make_unique<TargetActions>();
         created->target = target;
         created->paused = paused;
+        created->slot = targets_.size();
         target->retain();
         actions = created.get();
         index_[target] = actions;
@@ -51,6 +55,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     actions->entries.push_back({action, walking_ ? walkNumber_ : 0});
+    ++actions->running;
+    ++runningActions_;
     action->startWithTarget(target);
 }
 
@@ -59,27 +65,35 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::detach(TargetActions& actions, std::size_t index) {
     Action* action = actions.entries[index].action;
     actions.entries[index].action = nullptr;
+    --actions.running;
+    --runningActions_;
+    if (!actions.touched) {
+        actions.touched = true;
+        touched_.push_back(&actions);
+    }
     detached_.push_back(action);
     if (action->getTarget()) {
+        ++stopping_;
         action->stop();
+        --stopping_;
     }
 }
 
 void ActionManager::finishRemoval() {
-    if (!walking_) {
+    if (!walking_ && stopping_ == 0) {
         compact();
         releaseDetached();
     }
 }
 
+// The manager started the action on its original target, so that target's entries hold it if any do.
 void ActionManager::removeAction(Action* action) {
-    for (auto& actions : targets_) {
-        for (std::size_t i = 0; action && i < actions->entries.size(); ++i) {
-            if (actions->entries[i].action == action) {
-                detach(*actions, i);
-                finishRemoval();
-                return;
-            }
+    TargetActions* actions = action ? find(action->getOriginalTarget()) : nullptr;
+    for (std::size_t i = 0; actions && i < actions->entries.size(); ++i) {
+        if (actions->entries[i].action == action) {
+            detach(*actions, i);
+            finishRemoval();
+            return;
         }
     }
 }
@@ -114,8 +128,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    for (auto& actions : targets_) {
-        detachAll(*actions);
+    // By index: a stop() may give a new target its first action.
+    for (std::size_t t = 0; t < targets_.size(); ++t) {
+        if (targets_[t]) {
+            detachAll(*targets_[t]);
+        }
     }
     finishRemoval();
 }
@@ -141,19 +158,11 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     TargetActions* actions = find(target);
-    if (!actions) {
-        return 0;
-    }
-    return static_cast<std::size_t>(std::count_if(actions->entries.begin(), actions->entries.end(),
-                                                  [](const Entry& entry) { return entry.action != nullptr; }));
+    return actions ? actions->running : 0;
 }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
-    std::size_t count = 0;
-    for (const auto& actions : targets_) {
-        count += getNumberOfRunningActionsInTarget(actions->target);
-    }
-    return count;
+    return runningActions_;
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -177,6 +186,9 @@ void ActionManager::update(float dt) {
     walking_ = true;
     ++walkNumber_;
     for (std::size_t t = 0; t < targets_.size(); ++t) {
+        if (!targets_[t]) {
+            continue;
+        }
         TargetActions& actions = *targets_[t];
         for (std::size_t i = 0; i < actions.entries.size() && !actions.paused; ++i) {
             Entry entry = actions.entries[i];
@@ -198,22 +210,45 @@ void ActionManager::update(float dt) {
     releaseDetached();
 }
 
+// Closes the gaps of the targets removals touched, in the walk order, and lets go of the targets left
+// without actions; a target that got a new action since keeps its place in the walk.
 void ActionManager::compact() {
-    if (detached_.empty()) {
+    if (touched_.empty()) {
         return;
     }
-    for (std::size_t t = 0; t < targets_.size();) {
-        TargetActions& actions = *targets_[t];
-        auto& entries = actions.entries;
+    std::sort(touched_.begin(), touched_.end(),
+              [](const TargetActions* a, const TargetActions* b) { return a->slot < b->slot; });
+    for (TargetActions* actions : touched_) {
+        actions->touched = false;
+        auto& entries = actions->entries;
         entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.action; }),
                       entries.end());
         if (entries.empty()) {
-            index_.erase(actions.target);
-            releasedTargets_.push_back(actions.target);
-            targets_.erase(targets_.begin() + static_cast<std::ptrdiff_t>(t));
-        } else {
-            ++t;
+            vacate(*actions);
         }
+    }
+    touched_.clear();
+    while (!targets_.empty() && !targets_.back()) {
+        targets_.pop_back();
+        --vacantTargets_;
+    }
+    if (vacantTargets_ * 2 > targets_.size()) {
+        compactTargets();
+    }
+}
+
+void ActionManager::vacate(TargetActions& actions) {
+    index_.erase(actions.target);
+    releasedTargets_.push_back(actions.target);
+    ++vacantTargets_;
+    targets_[actions.slot].reset();
+}
+
+void ActionManager::compactTargets() {
+    targets_.erase(std::remove(targets_.begin(), targets_.end(), nullptr), targets_.end());
+    vacantTargets_ = 0;
+    for (std::size_t slot = 0; slot < targets_.size(); ++slot) {
+        targets_[slot]->slot = slot;
     }
 }
 

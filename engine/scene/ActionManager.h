@@ -48,14 +48,23 @@ private:
     void removeByTag(int tag, const Node* target, bool all);
     void finishRemoval();
     void compact();
+    void vacate(TargetActions& actions);
+    void compactTargets();
     void releaseDetached();
 
-    // In the order targets got their first action; looked up through the index.
+    // In the order targets got their first action, each at its `slot`; a null slot is a target let
+    // go, closed up once they are more than half. Looked up through the index.
     std::vector<std::unique_ptr<TargetActions>> targets_;
+    std::size_t vacantTargets_ = 0;
     std::unordered_map<const Node*, TargetActions*> index_;
+    // The targets a removal left a gap in, to be closed up after the walk or the removal call.
+    std::vector<TargetActions*> touched_;
+    std::size_t runningActions_ = 0;
     std::vector<Action*> detached_;
     std::vector<Node*> releasedTargets_;
     bool walking_ = false;
+    // Actions being stopped by a removal: removals their stop() makes leave their gaps for it to close.
+    int stopping_ = 0;
     uint64_t walkNumber_ = 0;
 };
 
