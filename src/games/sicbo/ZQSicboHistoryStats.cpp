@@ -33,7 +33,8 @@ ZQSicboHistoryStats::ZQSicboHistoryStats(const json& answer) {
     }
 }
 
-// Whole percent, cut towards zero; nothing counted yet reads 0 %.
+// A share as the history shows it; ZQJson::percentOf gives it in whole percent, 0 % while nothing
+// is counted.
 std::string ZQSicboHistoryStats::percentText(int64_t share) {
     return std::to_string(share) + "%";
 }
