@@ -133,13 +133,17 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zq_check_area_links)
 
 # The malformed-input corpus the tests carry (tests/data/json-parsing). A build tree configured when
-# it was read from elsewhere is pointed back here: the tests read nothing outside the checkout.
+# it was read from elsewhere is pointed back here: the tests read nothing outside the checkout. An
+# empty value (-DZQ_CORPUS_DIR=) is the default.
 set(zq_corpus_in_tree "${ZQ_ROOT}/tests/data")
 set(ZQ_CORPUS_DIR "${zq_corpus_in_tree}" CACHE PATH "Folder holding json-parsing/, the malformed-input corpus")
+if(ZQ_CORPUS_DIR STREQUAL "")
+  set_property(CACHE ZQ_CORPUS_DIR PROPERTY VALUE "${zq_corpus_in_tree}")
+endif()
 file(RELATIVE_PATH zq_corpus_relative "${ZQ_ROOT}" "${ZQ_CORPUS_DIR}")
 if(zq_corpus_relative MATCHES "^\\.\\.(/|$)" OR IS_ABSOLUTE "${zq_corpus_relative}")
   message(STATUS "ZQ_CORPUS_DIR ${ZQ_CORPUS_DIR} lies outside the checkout: using ${zq_corpus_in_tree}")
-  set(ZQ_CORPUS_DIR "${zq_corpus_in_tree}" CACHE PATH "Folder holding json-parsing/, the malformed-input corpus" FORCE)
+  set_property(CACHE ZQ_CORPUS_DIR PROPERTY VALUE "${zq_corpus_in_tree}")
 endif()
 
 # What every test program is compiled with.

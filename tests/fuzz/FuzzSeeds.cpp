@@ -22,7 +22,8 @@
 //               and "frame" lines): each scenario's pushes in one burst, a frame, then its answers; a
 //               burst of kBurstLength of each push met in the scenarios; and kLongBurstLength joins of
 //               one room as its banker, the server moving the player again and again to the table he
-//               sees (each join once stacked another copy of the table);
+//               sees, for the client to take each join in place (a copy of the table stacked for
+//               each would make the input slow);
 //   OUT/vault   a token sealed under a device key in the token vault target's form, and the same with
 //               the key missing, readable by others or cut short, and the sealed text cut short.
 // Usage: fuzz_seeds SCENARIO_DIR JSON_CORPUS_DIR OUT_DIR
