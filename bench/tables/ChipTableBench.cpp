@@ -2,8 +2,9 @@
 // cells with nine players' records and the chips of all the others, about 500 chip views on the
 // table, once when nothing changed and once after a push in which every player moved a chip. And a
 // crowded round: 1 000, 10 000, 20 000 and 100 000 listed bettors with a chip each on "e", the redraw
-// that lays their chips down, the redraw that finds nothing changed and the one that sends them back;
-// and with chips that fly in, the frame in which all their flights end and the "start_phase" redraw
+// that lays their chips down, the redraw that finds nothing changed and the one that sends them back,
+// all the chips of one amount or (up to 20 000) every bettor's chip of an amount of its own; and with
+// chips that fly in, the frame in which all their flights end and the "start_phase" redraw
 // that clears the cell while they are still flying.
 #include "bench/support/AllocationCounter.h"
 
@@ -65,19 +66,30 @@ constexpr int64_t kFlyingChip = 100;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesInFlight = static_cast<int>(ZQChipTableBetView::kChipFlight / kFrame + 0.5f);
 
-// That many bettors, ids from 100 on, in the phase given, each with a chip of `chip` on "e" or, with
-// a chip of 0, none.
-json crowdedSession(int64_t bettors, int64_t chip, const char* phase = "bet_phase") {
+// The amount of a bettor's chip on "e"; 0 for none.
+using ChipOf = int64_t (*)(int64_t bettor);
+int64_t lyingChip(int64_t) { return kLyingChip; }
+int64_t flyingChip(int64_t) { return kFlyingChip; }
+int64_t noChip(int64_t) { return 0; }
+// An amount of the bettor's own, no chip value either.
+int64_t ownAmount(int64_t bettor) { return bettor * 1000 + kLyingChip; }
+
+// That many bettors, ids from 100 on, in the phase given, each with the chip `chip` gives him.
+json crowdedSession(int64_t bettors, ChipOf chip, const char* phase = "bet_phase") {
     json ids = json::array();
     json chips = json::object();
+    int64_t total = 0;
     for (int64_t id = 100; id < 100 + bettors; ++id) {
         ids.push_back(id);
-        if (chip > 0) chips[std::to_string(id)] = {{"e", std::to_string(chip) + ":1"}};
+        const int64_t amount = chip(id);
+        if (amount == 0) continue;
+        chips[std::to_string(id)] = {{"e", std::to_string(amount) + ":1"}};
+        total += amount;
     }
     return {{"phase", phase},
             {"seconds_until_next_phase", 10},
             {"players_id", ids},
-            {"bet_data", {{"total", {{"e", chip * bettors}}}, {"player_data", chips}}}};
+            {"bet_data", {{"total", {{"e", total}}}, {"player_data", chips}}}};
 }
 
 struct Table {
@@ -172,13 +184,21 @@ void BM_SixCellsRedrawnAfterEveryPlayerMovedAChip(benchmark::State& state) {
 }
 BENCHMARK(BM_SixCellsRedrawnAfterEveryPlayerMovedAChip)->Unit(benchmark::kMicrosecond);
 
+// The crowds measured: 1 000 to 100 000 bettors, or up to 20 000 when each has an amount of his own.
+void crowds(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+void crowdsUpTo20000(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+}
+
 // The cells' redraw when every bettor's chip comes, when nothing changed, and when every chip goes.
 struct CrowdedTable : Table {
-    explicit CrowdedTable(int64_t count, int64_t chip = kLyingChip)
+    explicit CrowdedTable(int64_t count, ChipOf chip = lyingChip)
         : bettors(count),
           withChips(crowdedSession(count, chip)),
-          withoutChips(crowdedSession(count, 0)),
-          cleared(crowdedSession(count, 0, "start_phase")) {}
+          withoutChips(crowdedSession(count, noChip)),
+          cleared(crowdedSession(count, noChip, "start_phase")) {}
 
     // Empties the cells at once, as the next round does, and lets the flights back end.
     void clear() {
@@ -199,8 +219,8 @@ struct CrowdedTable : Table {
     json cleared;
 };
 
-void BM_CrowdedCellChipsArrive(benchmark::State& state) {
-    CrowdedTable table(state.range(0));
+void BM_CrowdedCellChipsArrive(benchmark::State& state, ChipOf chip) {
+    CrowdedTable table(state.range(0), chip);
     for (auto _ : state) {
         state.PauseTiming();
         table.clear();
@@ -211,25 +231,22 @@ void BM_CrowdedCellChipsArrive(benchmark::State& state) {
     state.counters["chip views"] = static_cast<double>(table.chipViews());
     state.SetItemsProcessed(state.iterations() * table.bettors);
 }
-BENCHMARK(BM_CrowdedCellChipsArrive)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CrowdedCellChipsArrive, one_amount, lyingChip)->Apply(crowds);
+BENCHMARK_CAPTURE(BM_CrowdedCellChipsArrive, own_amounts, ownAmount)->Apply(crowdsUpTo20000);
 
-void BM_CrowdedCellRedrawnWithoutChange(benchmark::State& state) {
-    CrowdedTable table(state.range(0));
+void BM_CrowdedCellRedrawnWithoutChange(benchmark::State& state, ChipOf chip) {
+    CrowdedTable table(state.range(0), chip);
     table.apply(table.withChips);
     table.redraw();
     for (auto _ : state) table.redraw();
     state.counters["chip views"] = static_cast<double>(table.chipViews());
     state.SetItemsProcessed(state.iterations() * table.bettors);
 }
-BENCHMARK(BM_CrowdedCellRedrawnWithoutChange)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CrowdedCellRedrawnWithoutChange, one_amount, lyingChip)->Apply(crowds);
+BENCHMARK_CAPTURE(BM_CrowdedCellRedrawnWithoutChange, own_amounts, ownAmount)->Apply(crowdsUpTo20000);
 
-void BM_CrowdedCellChipsFlyBack(benchmark::State& state) {
-    CrowdedTable table(state.range(0));
+void BM_CrowdedCellChipsFlyBack(benchmark::State& state, ChipOf chip) {
+    CrowdedTable table(state.range(0), chip);
     size_t shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -243,12 +260,13 @@ void BM_CrowdedCellChipsFlyBack(benchmark::State& state) {
     state.counters["chip views"] = static_cast<double>(shown);
     state.SetItemsProcessed(state.iterations() * table.bettors);
 }
-BENCHMARK(BM_CrowdedCellChipsFlyBack)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CrowdedCellChipsFlyBack, one_amount, lyingChip)->Apply(crowds);
+BENCHMARK_CAPTURE(BM_CrowdedCellChipsFlyBack, own_amounts, ownAmount)->Apply(crowdsUpTo20000);
 
 // Every chip flies in, its view moving and its picture fading in: the frames up to the one in which
 // the 2 x N flights end together are played untimed, then the frames until none is left are timed.
 void BM_CrowdedCellFlightsInEnd(benchmark::State& state) {
-    CrowdedTable table(state.range(0), kFlyingChip);
+    CrowdedTable table(state.range(0), flyingChip);
     engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
     int timedFrames = 0;
     for (auto _ : state) {
@@ -265,11 +283,11 @@ void BM_CrowdedCellFlightsInEnd(benchmark::State& state) {
     state.counters["timed frames"] = benchmark::Counter(timedFrames, benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * table.bettors);
 }
-BENCHMARK(BM_CrowdedCellFlightsInEnd)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedCellFlightsInEnd)->Apply(crowds);
 
 // The next round's "start_phase" empties the cell a few frames after every chip began to fly in.
 void BM_CrowdedCellClearedWhileChipsFly(benchmark::State& state) {
-    CrowdedTable table(state.range(0), kFlyingChip);
+    CrowdedTable table(state.range(0), flyingChip);
     size_t flying = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -283,12 +301,7 @@ void BM_CrowdedCellClearedWhileChipsFly(benchmark::State& state) {
     state.counters["flights"] = static_cast<double>(flying);
     state.SetItemsProcessed(state.iterations() * table.bettors);
 }
-BENCHMARK(BM_CrowdedCellClearedWhileChipsFly)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdedCellClearedWhileChipsFly)->Apply(crowds);
 
 }  // namespace
 

@@ -110,10 +110,10 @@ void ZQChipTableBetView::updateCell(ZQChipTableGame* game, ZQRoom* room, const S
         clearChipMap();
         highlighted_ = false;
     } else {
-        ChipSync sync = startChipSync();
-        for (ZQXocdiaPlayer* record : game->players) syncPlayerChips(record, sync);
-        syncPlayerChips(game->aggregatePlayer, sync);
-        finishChipSync(sync);
+        runChipSync(indexChipViews(), [this, game] {
+            for (ZQXocdiaPlayer* record : game->players) updateChipDataForPlayer(record);
+            updateChipDataForPlayer(game->aggregatePlayer);
+        });
         updateOwnBet();
     }
     updateSaleState();
@@ -200,6 +200,12 @@ std::set<int64_t> ZQChipTableBetView::getBetAmounts() const {
 
 std::vector<ZQXDChipView*> ZQChipTableBetView::getChipViewsWithBetAmountFromPlayer(int64_t amount,
                                                                                    int32_t playerId) const {
+    if (sync_) {
+        const auto player = sync_->byPlayer.find(playerId);
+        if (player == sync_->byPlayer.end()) return {};
+        const auto group = player->second.find(amount);
+        return group == player->second.end() ? std::vector<ZQXDChipView*>() : group->second;
+    }
     std::vector<ZQXDChipView*> found;
     for (ZQXDChipView* chip : chipViews_) {
         if (chip->getBet() == amount && chip->getPlayerId() == playerId) found.push_back(chip);
@@ -214,65 +220,66 @@ engine::Vec2 ZQChipTableBetView::originOf(int32_t playerId) {
 }
 
 void ZQChipTableBetView::updateChipDataForPlayer(ZQXocdiaPlayer* player) {
-    if (!player) return;
-    const int32_t playerId = player->getPlayerId();
-    ChipSync sync = startChipSync(playerId);
-    syncPlayerChips(player, sync);
-    finishChipSync(sync);
+    if (!player || !game_) return;
+    if (sync_) {
+        syncChipsOf(player);
+    } else {
+        runChipSync(indexChipViews(player->getPlayerId()), [this, player] { syncChipsOf(player); });
+    }
 }
 
-ZQChipTableBetView::ChipSync ZQChipTableBetView::startChipSync(std::optional<int32_t> onlyPlayer) const {
+ZQChipTableBetView::ChipSync ZQChipTableBetView::indexChipViews(std::optional<int32_t> onlyPlayer) const {
     ChipSync sync;
     for (ZQXDChipView* view : chipViews_) {
-        if (!onlyPlayer || view->getPlayerId() == *onlyPlayer) sync.byPlayer[view->getPlayerId()].push_back(view);
+        if (!onlyPlayer || view->getPlayerId() == *onlyPlayer) {
+            sync.byPlayer[view->getPlayerId()][view->getBet()].push_back(view);
+        }
     }
     return sync;
 }
 
+void ZQChipTableBetView::runChipSync(ChipSync sync, const std::function<void()>& steps) {
+    sync_ = &sync;
+    steps();
+    sync_ = nullptr;
+    finishChipSync(sync);
+}
+
 // A player's views stay in the index as this record leaves them, so that a record of the same id met
 // later in the redraw finds them.
-void ZQChipTableBetView::syncPlayerChips(ZQXocdiaPlayer* player, ChipSync& sync) {
-    if (!player || !game_) return;
+void ZQChipTableBetView::syncChipsOf(ZQXocdiaPlayer* player) {
     ZQBetEntry* level = game_->getBetEntry(room_ ? room_->getRequirement() : 0);
     const int32_t playerId = player->getPlayerId();
     const engine::Vec2 origin = originOf(playerId);
     const engine::Vector<ZQXocdiaChip*> chips = player->getChipData()->getChipsAtBetCode(betCode_);
-
-    const auto indexed = sync.byPlayer.find(playerId);
-    std::vector<ZQXDChipView*>* views = indexed == sync.byPlayer.end() ? nullptr : &indexed->second;
-    if (views) sendBackSurplusChips(*views, chips, origin, sync);
+    sendBackSurplusChips(playerId, chips, origin);
     for (ZQXocdiaChip* chip : chips) {
         if (chip->isShown) continue;
         ZQXDChipView* view = addChipView(chip, level, playerId, origin);
-        if (!view) continue;
-        if (!views) views = &sync.byPlayer[playerId];
-        views->push_back(view);
+        if (view) sync_->byPlayer[playerId][view->getBet()].push_back(view);
     }
 }
 
-void ZQChipTableBetView::sendBackSurplusChips(std::vector<ZQXDChipView*>& views,
-                                              const engine::Vector<ZQXocdiaChip*>& chips,
-                                              const engine::Vec2& origin, ChipSync& sync) {
+void ZQChipTableBetView::sendBackSurplusChips(int32_t playerId, const engine::Vector<ZQXocdiaChip*>& chips,
+                                              const engine::Vec2& origin) {
+    const auto indexed = sync_->byPlayer.find(playerId);
+    if (indexed == sync_->byPlayer.end()) return;
+    // Counted in one pass: a count per amount would walk all the player's chips once for each.
     std::map<int64_t, size_t> counts;
     for (const ZQXocdiaChip* chip : chips) ++counts[chip->amount];
-    // By amount, ascending; the stable sort keeps each amount's views oldest first.
-    std::stable_sort(views.begin(), views.end(),
-                     [](const ZQXDChipView* a, const ZQXDChipView* b) { return a->getBet() < b->getBet(); });
-    auto kept = views.begin();
-    for (auto group = views.begin(); group != views.end();) {
-        const int64_t amount = (*group)->getBet();
-        const auto groupEnd =
-            std::find_if(group, views.end(), [amount](const ZQXDChipView* view) { return view->getBet() != amount; });
+    for (auto& [amount, group] : indexed->second) {
+        const std::vector<ZQXDChipView*> views = getChipViewsWithBetAmountFromPlayer(amount, playerId);
         const auto count = counts.find(amount);
         const size_t wanted = count == counts.end() ? 0 : count->second;
-        for (auto present = static_cast<size_t>(groupEnd - group); present > wanted; --present, ++group) {
-            runAnimationMoveChipOut(*group, origin);
-            sync.leaving.insert(*group);
+        if (views.size() <= wanted) continue;
+        for (size_t leaving = 0; leaving < views.size() - wanted; ++leaving) {
+            runAnimationMoveChipOut(views[leaving], origin);
+            sync_->leaving.insert(views[leaving]);
         }
-        kept = std::copy(group, groupEnd, kept);
-        group = groupEnd;
+        group.erase(std::remove_if(group.begin(), group.end(),
+                                   [this](const ZQXDChipView* view) { return sync_->leaving.count(view) > 0; }),
+                    group.end());
     }
-    views.erase(kept, views.end());
 }
 
 ZQXDChipView* ZQChipTableBetView::addChipView(ZQXocdiaChip* chip, ZQBetEntry* level, int32_t playerId,

@@ -52,14 +52,20 @@ public:
     virtual void setRoom(ZQRoom* room);
     const std::string& getBetCode() const { return betCode_; }
 
-    // Brings this player's chip views on the cell in line with his chip data at the cell's code.
-    void updateChipDataForPlayer(ZQXocdiaPlayer* player);
+    // Brings this player's chip views on the cell in line with his chip data at the cell's code: the
+    // oldest of his views of an amount he has fewer chips of fly back, his new chips fly in. A redraw
+    // brings every record in line through it.
+    virtual void updateChipDataForPlayer(ZQXocdiaPlayer* player);
 
     static ZQRouletteChipColor colorFromIndex(int index);
     // A random point of the chip area, gathered towards its middle.
     engine::Vec2 getRandomCenter() const;
+    // Every amount on the cell, ascending. A player's synchronisation does not walk them all: an
+    // amount he has no view of sends none of his back, so he is asked only for his own.
     std::set<int64_t> getBetAmounts() const;
-    std::vector<ZQXDChipView*> getChipViewsWithBetAmountFromPlayer(int64_t amount, int32_t playerId) const;
+    // The player's views of that amount, oldest first; within a synchronisation, as it has left them
+    // so far. A synchronisation sends back the first of the views this answers.
+    virtual std::vector<ZQXDChipView*> getChipViewsWithBetAmountFromPlayer(int64_t amount, int32_t playerId) const;
     void clearChipMap();
     void runAnimationMoveChipIn(ZQXDChipView* chip, const engine::Vec2& point);
     void runAnimationMoveChipOut(ZQXDChipView* chip, const engine::Vec2& point);
@@ -106,11 +112,12 @@ protected:
     virtual void updateSaleState() {}
 
 private:
-    // A redraw's chip views by player id (every amount's oldest first) and the views it sends back:
-    // each player's views are found without a walk over the whole cell, and the leaving ones leave
-    // the cell's vector in one pass at the end.
+    // A synchronisation's chip views by player id and amount (each amount's oldest first) and the
+    // views it sends back: a player's views are found without a walk over the whole cell, and the
+    // leaving ones leave the cell's vector in one pass at the end. A redraw makes one for all its
+    // records; a player synchronised on his own, one for his views.
     struct ChipSync {
-        std::unordered_map<int32_t, std::vector<ZQXDChipView*>> byPlayer;
+        std::unordered_map<int32_t, std::map<int64_t, std::vector<ZQXDChipView*>>> byPlayer;
         std::unordered_set<const ZQXDChipView*> leaving;
     };
 
@@ -120,11 +127,13 @@ private:
     void showFrame(bool selected);
     engine::Vec2 originOf(int32_t playerId);
     // Indexes the views of that player, or of every player when none is given.
-    ChipSync startChipSync(std::optional<int32_t> onlyPlayer = std::nullopt) const;
-    void syncPlayerChips(ZQXocdiaPlayer* player, ChipSync& sync);
+    ChipSync indexChipViews(std::optional<int32_t> onlyPlayer = std::nullopt) const;
+    // Runs the steps with that synchronisation under way, then takes the views it sent back out.
+    void runChipSync(ChipSync sync, const std::function<void()>& steps);
+    void syncChipsOf(ZQXocdiaPlayer* player);
     // Sends back the oldest of the player's views of every amount of which his data has fewer chips.
-    void sendBackSurplusChips(std::vector<ZQXDChipView*>& views, const engine::Vector<ZQXocdiaChip*>& chips,
-                              const engine::Vec2& origin, ChipSync& sync);
+    void sendBackSurplusChips(int32_t playerId, const engine::Vector<ZQXocdiaChip*>& chips,
+                              const engine::Vec2& origin);
     ZQXDChipView* addChipView(ZQXocdiaChip* chip, ZQBetEntry* level, int32_t playerId, const engine::Vec2& origin);
     void finishChipSync(const ChipSync& sync);
 
@@ -138,5 +147,7 @@ private:
     YWLabel* totalLbl_ = nullptr;
     YWLabel* statusLbl_ = nullptr;
     engine::Vector<ZQXDChipView*> chipViews_;
+    // The synchronisation under way, or null.
+    ChipSync* sync_ = nullptr;
     bool highlighted_ = false;
 };
