@@ -19,7 +19,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 float h(float value) { return ZQViewUtils::sizeForXSize(value); }

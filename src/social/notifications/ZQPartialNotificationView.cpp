@@ -19,10 +19,12 @@ namespace {
 
 constexpr const char* kTabFont = "fonts/MyriadPro-BoldCondIt.otf";
 // Design units: the window (horizontal ratio), the lists inside it (horizontal ratio for the widths,
-// vertical for the rest). The gift rows need about 515 across.
-constexpr float kWindowWidth = 560;
+// vertical for the rest). A gift row puts its age at its right edge on the line of its title, and
+// its expiry left of its buttons: a weekly prize's title and an age of "59 phút trước" take about
+// 700 across.
+constexpr float kWindowWidth = 760;
 constexpr float kListInset = 20;
-constexpr float kListWidth = 520;
+constexpr float kListWidth = 720;
 constexpr float kListHeight = 485;
 
 float h(float value) { return ZQViewUtils::sizeForXSize(value); }
