@@ -182,22 +182,31 @@ TEST_F(NotificationPanelTest, EachListReloadsWhenTheManagersListChanges) {
 }
 
 // The manager empties its list as its next answer arrives; during a pull the rows shown stay until
-// the refresh ends, and they still show the notifications they showed.
+// the refresh ends, and the table still sizes them from their notifications, the rows out of view
+// (which no cell holds) too.
 TEST_F(NotificationPanelTest, RowsKeepTheirNotificationsWhileARefreshHoldsTheNewList) {
     open();
-    answerLists({requestEntry(7, "minh"), requestEntry(8, "thu")}, json::array());
-    ZQNotificationListView* list = listOf(false);
+    json gifts = json::array();
+    for (int32_t id = 1; id <= 8; ++id) gifts.push_back(giftEntry(id, "leaderboard_biggest_win_weekly"));
+    answerLists(json::array(), gifts);
+    ZQNotificationListView* list = listOf(true);
+    ASSERT_EQ(rows(list), 8);
+    ASSERT_EQ(list->getList()->getTableView()->cellAtIndex(7), nullptr) << "the last row is out of view";
     list->getList()->refresh();
-    ASSERT_EQ(sent(kRequestList).size(), 2u);
-    answerLast(kRequestList, {{"results", json::array({requestEntry(9, "tuan")})}});
-    EXPECT_EQ(ZQPlayerManager::getInstance()->getFriendRequestNotifications()->size(), 1u);
-    ASSERT_EQ(rows(list), 2);
-    list->getList()->getTableView()->reloadData();
-    EXPECT_EQ(row<ZQFriendRequestCell>(list, 1)->getNotification()->getFromPlayer()->getUsername().asString(), "thu");
+    ASSERT_EQ(sent(kGiftList).size(), 2u);
+    answerLast(kGiftList, {{"results", json::array({giftEntry(9, "register_gift")})}});
+    EXPECT_EQ(ZQPlayerManager::getInstance()->getOtherNotifications()->size(), 1u);
+    ASSERT_EQ(rows(list), 8);
+    engine::TableView* table = list->getList()->getTableView();
+    table->reloadData();
+    table->setContentOffset(table->maxContainerOffset());
+    EXPECT_EQ(row<ZQOtherNotificationCell>(list, 7)->getNotification(), list->getShownNotifications().at(7));
+    EXPECT_EQ(ZQOtherNotificationCell::titleTextFromNotification(list->getShownNotifications().at(7)),
+              "Quà Top BigWin Tuần 13/11/2023");
 
     testsupport::advance(1.5);
     ASSERT_EQ(rows(list), 1);
-    EXPECT_EQ(row<ZQFriendRequestCell>(list, 0)->getNameLbl()->getString(), "tuan");
+    EXPECT_EQ(row<ZQOtherNotificationCell>(list, 0)->getTitleLbl()->getString(), "Chào mừng đã đến Pelnor3535");
 }
 
 TEST_F(NotificationPanelTest, ARowsButtonsSendTheirRequestAndTheAnswerRemovesTheRow) {
