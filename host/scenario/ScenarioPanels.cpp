@@ -8,6 +8,7 @@
 #include "social/ZQPartialAchievementView.h"
 #include "shop/rewards/ZQRewardsView.h"
 #include "social/friends/ZQPartialFriendListView.h"
+#include "social/notifications/ZQPartialNotificationView.h"
 #include "screen/ZQLayer.h"
 #include "screen/ZQScene.h"
 #include "shop/topup/ZQPurchaseView.h"
@@ -31,7 +32,7 @@ std::string shown(ZQModalView* panel) {
 
 const std::vector<std::string>& ScenarioPanels::names() {
     static const std::vector<std::string> known = {"achievements", "weekly_prizes", "events", "feedback", "top_up",
-                                                   "friends"};
+                                                   "friends", "notifications"};
     return known;
 }
 
@@ -46,12 +47,14 @@ std::string ScenarioPanels::open(const ScenarioStep& step) {
     if (name == "events") return shown(ZQEventsView::create(screenSize()));
     if (name == "feedback") return shown(ZQFeedbackView::create(screenSize()));
     if (name == "top_up") return shown(ZQPurchaseView::create(screenSize()));
-    if (name == "friends") {
-        // Over the screen's main layer, as a table opens it.
+    if (name == "friends" || name == "notifications") {
+        // Over the screen's main layer, as a table opens the friend list.
         engine::Node* layer = ZQScene::getRunningMainLayer();
         if (!layer) layer = scene;
-        return ZQPartialFriendListView::displayOnView(layer, layer->getContentSize()) ? std::string()
-                                                                                      : "the panel could not be made";
+        const engine::Size size = layer->getContentSize();
+        const bool made = name == "friends" ? ZQPartialFriendListView::displayOnView(layer, size) != nullptr
+                                            : ZQPartialNotificationView::displayOnView(layer, size) != nullptr;
+        return made ? std::string() : "the panel could not be made";
     }
     ZQGame* game = ZQGameManager::getInstance()->getGame(step.game, step.currency);
     if (!game) return "no room game has the code \"" + step.game + "\"";

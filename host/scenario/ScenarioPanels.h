@@ -11,7 +11,7 @@ struct ScenarioStep;
 // client opens: "achievements" and "weekly_prizes" (of "game", in "currency", "money" unless given),
 // "events", "feedback", "top_up" (for the reduced Sic Bo wheel abroad, which has no top-up entry) and
 // "friends" (the friend list over the screen's main layer; a seat opens it only while the friend-list
-// feature is on, which it never is here).
+// feature is on, which it never is here) and "notifications" (the notifications panel, likewise).
 class ScenarioPanels {
 public:
     static const std::vector<std::string>& names();

@@ -10,6 +10,6 @@ inline const std::vector<std::string>& fuzzPanelNames() {
         "sicbo_history", "sicbo_wheel_history", "sicbo_leaderboard", "taixiu_history",   "taixiu_bet_history",
         "taixiu_leaderboard", "taixiu_records", "taixiu_win_streak", "taixiu_lose_streak", "cash_out",
         "money_history", "top_up", "exchange_rates", "rewards", "inbox", "friends", "search", "leaderboard",
-        "top_players", "ranked_players", "achievements", "events", "bacay_jackpots"};
+        "top_players", "ranked_players", "achievements", "events", "bacay_jackpots", "notifications"};
     return names;
 }

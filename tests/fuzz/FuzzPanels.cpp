@@ -36,6 +36,7 @@
 #include "social/friends/ZQPartialFriendListView.h"
 #include "social/friends/ZQPartialSearchPlayerView.h"
 #include "social/inbox/ZQPartialMessageView.h"
+#include "social/notifications/ZQPartialNotificationView.h"
 #include "widgets/ZQModalView.h"
 #include "widgets/ZQPartialView.h"
 
@@ -96,6 +97,7 @@ const std::map<std::string, Opener>& panels() {
         {"ranked_players", [](engine::Node* lobby, const json&) { return game("tienlen") ? over(lobby, ZQRankedPlayersView::create(screen(), game("tienlen"))) : nullptr; }},
         {"achievements", [](engine::Node* lobby, const json&) { return game("xocdia") ? ZQPartialAchievementView::displayView(lobby, screen(), game("xocdia")) : nullptr; }},
         {"events", [](engine::Node*, const json&) { return shown(ZQEventsView::create(screen())); }},
+        {"notifications", [](engine::Node* lobby, const json&) { return ZQPartialNotificationView::displayOnView(lobby, screen()); }},
         {"bacay_jackpots", [](engine::Node*, const json&) {
              auto* bacay = dynamic_cast<ZQBaCayGame*>(game("bacay"));
              return bacay ? shown(ZQBaCayJackpotView::create(screen(), bacay)) : nullptr;

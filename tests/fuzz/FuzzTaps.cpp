@@ -1,10 +1,10 @@
 // The answers to the requests that a player's taps send: bets, repeats and doubles, card plays and
 // draws, the banker's actions, a slot's spin, the lobby's room list, joining and creating a room, the
-// forms, the room chat, and the store's answer to a purchase. Each action (tests/fuzz/taps.json)
-// puts a screen up (or keeps the one the last input of the same action left), plays its steps as a
-// scenario plays them (taps and typing through the host's step player, pushes through the bridge),
-// and the request it names is answered with the fuzzed text; every other request is answered as the
-// scenario the action names answers it.
+// forms, the room chat, the notifications panel's friend requests and gifts, and the store's answer
+// to a purchase. Each action (tests/fuzz/taps.json) puts a screen up (or keeps the one the last input
+// of the same action left), plays its steps as a scenario plays them (taps and typing through the
+// host's step player, pushes through the bridge), and the request it names is answered with the
+// fuzzed text; every other request is answered as the scenario the action names answers it.
 //
 // Input, as text: the first line names the action (any other text plays the first); the second says
 // how the text comes: "error" as the answer's "error", "push <method>" as the server's push before

@@ -1,6 +1,7 @@
 #include "social/friends/ZQPartialPlayerListView.h"
 
 #include "social/ZQProfileView.h"
+#include "social/ZQSidePanelOutside.h"
 #include "social/ZQSocialLooks.h"
 
 #include "kit/YWLabel.h"
@@ -17,8 +18,6 @@
 #include "widgets/ZQWidgetPictures.h"
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace {
 
@@ -82,17 +81,10 @@ bool ZQPartialPlayerListView::buildList(const Frame& frame) {
 }
 
 bool ZQPartialPlayerListView::buildTapCatcher() {
-    tapCatcher_ = YWNode::create();
-    if (!tapCatcher_) return false;
-    const float windowWidth = ZQUtils::getWidth(background_);
-    tapCatcher_->setContentSize(
-        engine::Size(std::max(getContentSize().width - windowWidth, 0.f), getContentSize().height));
-    ZQUtils::setPosition(tapCatcher_, windowWidth, 0);
-    tapCatcher_->setName("players outside");
-    addChild(tapCatcher_);
-    ZQUtils::addTapForNode(tapCatcher_, ZQSocialLooks::dispatcher(),
-                           [this](engine::Touch* touch, engine::Event* event) { return closePressed(touch, event); });
-    return true;
+    tapCatcher_ = ZQSidePanelOutside::addBeside(
+        this, background_, "players outside",
+        [this](engine::Touch* touch, engine::Event* event) { return closePressed(touch, event); });
+    return tapCatcher_ != nullptr;
 }
 
 bool ZQPartialPlayerListView::closePressed(engine::Touch*, engine::Event*) {
