@@ -3,11 +3,11 @@
 #include "engine/platform/HttpClient.h"
 #include "host/platform/HostPlatformThread.h"
 #include "host/platform/PeerAnswer.h"
-#include "host/platform/ThreadClock.h"
 
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -101,18 +101,24 @@ public:
     // Writes every envelope, both ways, to the log with secrets masked.
     void setTrace(bool trace) { trace_ = trace; }
 
-    // The engine thread's processor time so far in the peer's own work, in milliseconds: taking the
+    // The engine thread's wall-clock time so far in the peer's own work, in milliseconds: taking the
     // client's envelopes and answering its picture downloads (engine thread only).
     double getEngineThreadMs() const { return engineThreadMs_; }
     // Runs host work that falls inside a frame on the engine thread (a stand-in drawn for the
-    // texture cache) and counts it in getEngineThreadMs(), as the peer's own work is counted.
+    // texture cache) and counts it in getEngineThreadMs(), as the peer's own work is counted; work
+    // run inside other host work is counted once, with it.
     template <class Work>
     auto asHostWork(Work&& work) -> decltype(work()) {
         struct Count {
             double& total;
-            double start = ThreadClock::cpuMs();
-            ~Count() { total += ThreadClock::cpuMs() - start; }
-        } count{engineThreadMs_};
+            int& depth;
+            std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+            Count(double& counted, int& running) : total(counted), depth(running) { ++depth; }
+            ~Count() {
+                if (--depth > 0) return;
+                total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            }
+        } count{engineThreadMs_, hostWorkDepth_};
         return work();
     }
 
@@ -150,6 +156,7 @@ private:
     std::string pictureBase_;
     PictureFunction pictures_;
     double engineThreadMs_ = 0;
+    int hostWorkDepth_ = 0;
     HostPlatformThread thread_;
 };
 

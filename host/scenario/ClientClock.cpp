@@ -1,6 +1,6 @@
 #include "host/scenario/ClientClock.h"
 
-#include "host/platform/ThreadClock.h"
+#include <chrono>
 
 namespace zqhost {
 
@@ -10,8 +10,12 @@ double ClientClock::takeMs() {
     return taken;
 }
 
+double ClientClock::nowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double ClientClock::clientMs() const {
-    return ThreadClock::cpuMs() - (hostWorkMs_ ? hostWorkMs_() : 0);
+    return nowMs() - (hostWorkMs_ ? hostWorkMs_() : 0);
 }
 
 }  // namespace zqhost

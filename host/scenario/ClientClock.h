@@ -5,10 +5,12 @@
 
 namespace zqhost {
 
-// Counts the engine thread's processor time in the client's own work: the director's loop and what
-// the host plays into the client after it (a touch, typed text, a panel opened). The host's own work
-// that falls inside on the same thread (the peer taking the client's envelopes, the stand-in pictures
-// it draws) is left out: the function given says how much of it there has been so far.
+// Counts the wall-clock time of the client's own work on the engine thread: the director's loop and
+// what the host plays into the client after it (a touch, typed text, a panel opened), waits included
+// (the disk, a lock, a sleep), as a phone's frame holds them. The host's own work that falls inside
+// on the same thread (the peer taking the client's envelopes, the stand-in pictures it draws, the
+// trace writing the client's log lines) is left out: the function given says how much of it there
+// has been so far, in the same clock.
 class ClientClock {
 public:
     using HostWorkMs = std::function<double()>;
@@ -25,6 +27,9 @@ public:
 
     // The client's time counted since the last take, in milliseconds.
     double takeMs();
+
+    // The clock the client's time is read on (the steady clock), in milliseconds.
+    static double nowMs();
 
 private:
     double clientMs() const;

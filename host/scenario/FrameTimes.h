@@ -8,13 +8,14 @@
 namespace zqhost {
 
 // The cost of the frames of a run, the client's own apart from the host's, and where the slowest of
-// them were. The client's time is the engine thread's processor time in the frame (the director's
-// loop and the touches, typing and panels the steps play in it), so that a machine busy with other
-// work does not count its waiting against the client; the host's share is what the desktop layer
-// does for the client: the answers the peer gives on the engine thread inside a frame (the platform
-// sink, the stand-in pictures), the steps' search for the nodes they name, both in processor time,
-// and the wall-clock time of the peer's work between frames, none of which a phone would spend in the
-// client's frame.
+// them were. The client's time is the wall-clock time of its work on the engine thread in the frame
+// (the director's loop and the touches, typing and panels the steps play in it), so that a frame
+// that waits (on the disk, a lock, a sleep) shows its wait, and on a loaded machine the time the
+// thread is preempted lands in it too. The host's share, also in wall-clock time, is what the desktop
+// layer does for the client: the answers the peer gives on the engine thread inside a frame (the
+// platform sink, the stand-in pictures), the trace's writing of the client's log lines, the steps'
+// search for the nodes they name, and the peer's work between frames, none of which a phone would
+// spend in the client's frame.
 class FrameTimes {
 public:
     struct Frame {

@@ -1,11 +1,11 @@
 #include "host/scenario/ScenarioRunner.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "host/platform/ThreadClock.h"
 #include "host/scenario/SceneIdentity.h"
 #include "host/scenario/ScenarioDeviceSetup.h"
 #include "host/scenario/ScenarioPictures.h"
@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace zqhost {
 
@@ -42,6 +43,34 @@ std::string nameOf(const json& envelope) {
     return ZQJson::getString(envelope, "calling_method_name");
 }
 
+// While it lives, the log lines written on the engine thread count as the peer's host work: writing
+// a line to the trace (or to standard error without one) is no work of a phone's frame. Lines from
+// the peer's thread are out of the client's time already.
+struct LogLinesAsHostWork {
+    explicit LogLinesAsHostWork(ScriptedPeer& peer) : previous(engine::setLogCapture(nullptr)) {
+        const std::thread::id engineThread = std::this_thread::get_id();
+        engine::setLogCapture([capture = previous, &peer, engineThread](const std::string& line) {
+            const auto write = [&] {
+                if (capture) {
+                    capture(line);
+                } else {
+                    std::fprintf(stderr, "%s\n", line.c_str());
+                }
+            };
+            if (std::this_thread::get_id() == engineThread) {
+                peer.asHostWork(write);
+            } else {
+                write();
+            }
+        });
+    }
+    ~LogLinesAsHostWork() { engine::setLogCapture(previous); }
+    LogLinesAsHostWork(const LogLinesAsHostWork&) = delete;
+    LogLinesAsHostWork& operator=(const LogLinesAsHostWork&) = delete;
+
+    const engine::LogCapture previous;
+};
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(const Scenario& scenario, ScenarioTrace& trace) : scenario_(scenario), trace_(trace) {
@@ -58,6 +87,7 @@ bool ScenarioRunner::run(engine::Application& application) {
     trace_.setClock(0);
     trace_.line("scenario \"" + scenario_.getName() + "\" (" + scenario_.getSource() + ")" +
                 (scenario_.getDescription().empty() ? "" : ": " + scenario_.getDescription()));
+    const LogLinesAsHostWork logLines(peer_);
     ScenarioDeviceSetup::apply(scenario_, serverHost_);
     const bool peerIsTheServer = serverHost_.empty() || isLoopback(serverHost_);
     if (!peerIsTheServer) {
@@ -124,10 +154,10 @@ void ScenarioRunner::stepFrame() {
 // The client's share is its work in the step (the touch, the typing); the rest, finding the nodes the
 // step names and the host's work inside the client's, is the host's.
 bool ScenarioRunner::playOnScreen(const ScenarioStep& step) {
-    const double start = ThreadClock::cpuMs();
+    const double start = ClientClock::nowMs();
     const bool done = screen_.play(step);
     const double clientMs = clientClock_.takeMs();
-    frame_.hostMs += ThreadClock::cpuMs() - start - clientMs;
+    frame_.hostMs += ClientClock::nowMs() - start - clientMs;
     frame_.clientMs += clientMs;
     if (clientMs > frame_.playedClientMs) {
         frame_.playedStep = stepIndex_;

@@ -6,7 +6,7 @@
 #include "engine/base/String.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/EditBoxDelegate.h"
-#include "host/platform/ThreadClock.h"
+#include "host/scenario/ClientClock.h"
 #include "host/scenario/NodeFinder.h"
 #include "model/ZQPlayerManager.h"
 #include "model/ZQTokenVault.h"
@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 using json = nlohmann::json;
@@ -48,20 +50,35 @@ using scenariotest::send;
 
 constexpr std::chrono::milliseconds kHandlerCost(20);
 
-// Beside the "play" node: "costly", the end of whose touch costs the client kHandlerCost of
-// processor time, and the edit box "name", whose return key costs as much.
+// What a costly handler spends kHandlerCost on: the processor, or a wait (as on the disk or a lock).
+enum class Cost { BUSY, WAITING };
+
+void spend(Cost cost) {
+    if (cost == Cost::BUSY) {
+        busyFor(kHandlerCost);
+    } else {
+        std::this_thread::sleep_for(kHandlerCost);
+    }
+}
+
+// Beside the "play" node: "costly", the end of whose touch costs the client kHandlerCost, and the
+// edit box "name", whose return key costs as much.
 class CostlyHandlers : public engine::EditBoxDelegate {
 public:
-    void editBoxReturn(engine::EditBox*) override { busyFor(kHandlerCost); }
+    explicit CostlyHandlers(Cost cost = Cost::BUSY) : cost_(cost) {}
+
+    void editBoxReturn(engine::EditBox*) override { spend(cost_); }
 
     void addTo(engine::Scene* scene) {
-        scenariotest::addTouchNode(scene, "costly", engine::Vec2(300, 300), [] { busyFor(kHandlerCost); });
+        scenariotest::addTouchNode(scene, "costly", engine::Vec2(300, 300), [this] { spend(cost_); });
         engine::EditBox* box = engine::EditBox::create(engine::Size(200, 40), nullptr);
         box->setName("name");
         box->setPosition(engine::Vec2(300, 100));
         box->setDelegate(this);
         scene->addChild(box);
     }
+
+    Cost cost_;
 };
 
 struct PlayedStep {
@@ -76,11 +93,16 @@ void PrintTo(const PlayedStep& played, std::ostream* out) {
     *out << played.kind;
 }
 
-class ScenarioRunnerPlayedStepTest : public scenariotest::ScenarioRunnerFixture,
-                                     public ::testing::WithParamInterface<PlayedStep> {
+template <class Param>
+class ScenarioRunnerWithParamTest : public scenariotest::ScenarioRunnerFixture,
+                                    public ::testing::WithParamInterface<Param> {};
+
+class ScenarioRunnerPlayedStepTest : public ScenarioRunnerWithParamTest<std::tuple<PlayedStep, Cost>> {
 protected:
-    CostlyHandlers handlers_;
+    CostlyHandlers handlers_{std::get<1>(GetParam())};
 };
+
+using ScenarioRunnerLogLineTest = ScenarioRunnerWithParamTest<bool>;
 
 }  // namespace
 
@@ -252,7 +274,6 @@ TEST_F(ScenarioRunnerTest, TheSlowestFramesAreReportedWithTheStepAndTheSceneThey
     ASSERT_EQ(slowest.size(), zqhost::FrameTimes::kSlowestKept);
     EXPECT_NEAR(slowest[0].simulatedSeconds, 0.5, 0.05);
     EXPECT_GE(slowest[0].clientMs, 30);
-    EXPECT_LT(slowest[0].hostMs, slowest[0].clientMs);
     EXPECT_EQ(slowest[0].step, "step 1 (wait 1.00 s)");
     EXPECT_EQ(slowest[0].scene, "engine::Scene");
     EXPECT_NEAR(slowest[1].simulatedSeconds, 1.2, 0.05);
@@ -264,28 +285,81 @@ TEST_F(ScenarioRunnerTest, TheSlowestFramesAreReportedWithTheStepAndTheSceneThey
 }
 
 // The host plays a step after the director's loop of a frame; the client's work in it is part of
-// that frame, as a phone handles a touch within its frame.
+// that frame, as a phone handles a touch within its frame, and so is a wait in it.
 TEST_P(ScenarioRunnerPlayedStepTest, TheClientsWorkInTheStepCountsInTheFrameItIsPlayedIn) {
-    const PlayedStep& played = GetParam();
+    const PlayedStep& played = std::get<0>(GetParam());
     app_.onLaunch = [this](engine::Scene* scene) { handlers_.addTo(scene); };
     ASSERT_TRUE(run({{"steps", json::array({{{"wait", 0.5}}, played.step, {{"wait", 0.5}}})}})) << failure_;
     const zqhost::FrameTimes::Frame& slowest = frameTimes_.getSlowest().front();
     EXPECT_GE(slowest.clientMs, static_cast<double>(kHandlerCost.count()));
-    EXPECT_LT(slowest.hostMs, slowest.clientMs);
     EXPECT_NEAR(slowest.simulatedSeconds, played.playedAt, 0.005);
     EXPECT_EQ(slowest.step, played.frameStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TapsTypingAndDrags, ScenarioRunnerPlayedStepTest,
-    ::testing::Values(
-        PlayedStep{"tap", {{"tap", "costly"}}, 0.5, "step 1 (wait 0.50 s), then step 2 (tap \"costly\")"},
-        PlayedStep{"type", {{"type", "Lan"}, {"into", "name"}}, 0.5,
-                   "step 1 (wait 0.50 s), then step 2 (type 3 characters into \"name\")"},
-        // The touch lifts three frames after it went down; the drag is then the running step.
-        PlayedStep{"drag", {{"drag", "costly"}, {"by", json::array({0.1, 0.0})}, {"frames", 3}}, 0.55,
-                   "step 2 (drag \"costly\" by (0.10, 0.00) of the screen over 3 frames)"}),
-    [](const ::testing::TestParamInfo<PlayedStep>& info) { return std::string(info.param.kind); });
+    ::testing::Combine(
+        ::testing::Values(
+            PlayedStep{"tap", {{"tap", "costly"}}, 0.5, "step 1 (wait 0.50 s), then step 2 (tap \"costly\")"},
+            PlayedStep{"type", {{"type", "Lan"}, {"into", "name"}}, 0.5,
+                       "step 1 (wait 0.50 s), then step 2 (type 3 characters into \"name\")"},
+            // The touch lifts three frames after it went down; the drag is then the running step.
+            PlayedStep{"drag", {{"drag", "costly"}, {"by", json::array({0.1, 0.0})}, {"frames", 3}}, 0.55,
+                       "step 2 (drag \"costly\" by (0.10, 0.00) of the screen over 3 frames)"}),
+        ::testing::Values(Cost::BUSY, Cost::WAITING)),
+    [](const ::testing::TestParamInfo<std::tuple<PlayedStep, Cost>>& info) {
+        return std::string(std::get<0>(info.param).kind) +
+               (std::get<1>(info.param) == Cost::BUSY ? "_busy" : "_waiting");
+    });
+
+// A phone's frame holds what the client waits for in it, as a frame that syncs a file to the disk.
+TEST_F(ScenarioRunnerTest, AWaitInTheDirectorsLoopShowsInTheClientColumnOfItsFrame) {
+    app_.onLaunch = [](engine::Scene* scene) {
+        scene->scheduleOnce([](float) { std::this_thread::sleep_for(kHandlerCost); }, 0.5f, "waits");
+    };
+    ASSERT_TRUE(run({{"steps", json::array({{{"wait", 1}}})}})) << failure_;
+    const zqhost::FrameTimes::Frame& slowest = frameTimes_.getSlowest().front();
+    EXPECT_NEAR(slowest.simulatedSeconds, 0.5, 0.05);
+    EXPECT_GE(slowest.clientMs, static_cast<double>(kHandlerCost.count()));
+}
+
+// The client's log lines cost it their formatting; writing them to the trace is the host's, and
+// so is the peer's line for a message the client sends, written inside the peer's own work and
+// counted once.
+TEST_P(ScenarioRunnerLogLineTest, WritingALogLineInTheClientsWorkIsTheHostsTime) {
+    static constexpr double kWriteMs = 200;
+    const engine::LogCapture trace = engine::setLogCapture([](const std::string& line) {
+        if (line.find("slowLine") != std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kWriteMs));
+        }
+    });
+    const bool fromThePeer = GetParam();
+    app_.onLaunch = [fromThePeer](engine::Scene* scene) {
+        scene->scheduleOnce(
+            [fromThePeer](float) {
+                std::this_thread::sleep_for(kHandlerCost);
+                if (fromThePeer) {
+                    send("slowLine");
+                } else {
+                    engine::log("slowLine");
+                }
+            },
+            0.5f, "logs");
+    };
+    const bool ranToEnd = run({{"steps", json::array({{{"wait", 1}}})}});
+    engine::setLogCapture(trace);
+    ASSERT_TRUE(ranToEnd) << failure_;
+    const zqhost::FrameTimes::Frame& slowest = frameTimes_.getSlowest().front();
+    EXPECT_NEAR(slowest.simulatedSeconds, 0.5, 0.05);
+    EXPECT_GE(slowest.hostMs, kWriteMs);
+    EXPECT_GE(slowest.clientMs, static_cast<double>(kHandlerCost.count()));
+    EXPECT_LT(slowest.clientMs, static_cast<double>(kHandlerCost.count()) + kWriteMs / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientAndPeer, ScenarioRunnerLogLineTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "thePeersLine" : "theClientsLine");
+                         });
 
 TEST_F(ScenarioRunnerTest, APanelAnOpenStepShowsIsTheClientsWork) {
     ASSERT_TRUE(run({{"steps", json::array({{{"wait", 0.5}}, {{"open", "feedback"}}, {{"wait", 0.5}}})}})) << failure_;
@@ -294,8 +368,11 @@ TEST_F(ScenarioRunnerTest, APanelAnOpenStepShowsIsTheClientsWork) {
     EXPECT_EQ(slowest.step, "step 1 (wait 0.50 s), then step 2 (open the panel \"feedback\")");
 }
 
+// Ten searches in the tap's frame, so that what they cost is far beyond what a loaded machine adds
+// to the client's wait in the tap.
 TEST_F(ScenarioRunnerTest, FindingTheNodesAStepNamesIsTheHostsTimeNotTheClients) {
-    CostlyHandlers handlers;
+    constexpr int kSearches = 10;
+    CostlyHandlers handlers(Cost::WAITING);
     double searchMs = 0;
     app_.onLaunch = [&](engine::Scene* scene) {
         handlers.addTo(scene);
@@ -305,19 +382,23 @@ TEST_F(ScenarioRunnerTest, FindingTheNodesAStepNamesIsTheHostsTimeNotTheClients)
         crowd->setVisible(false);
         scene->addChild(crowd);
         for (int i = 0; i < 20000; ++i) crowd->addChild(engine::Node::create());
-        const double start = zqhost::ThreadClock::cpuMs();
-        zqhost::NodeFinder::find(scene, "@ZQNoSuchView");
-        searchMs = zqhost::ThreadClock::cpuMs() - start;
+        searchMs = 1e9;
+        for (int i = 0; i < 3; ++i) {
+            const double start = zqhost::ClientClock::nowMs();
+            zqhost::NodeFinder::find(scene, "@ZQNoSuchView");
+            searchMs = std::min(searchMs, zqhost::ClientClock::nowMs() - start);
+        }
     };
-    ASSERT_TRUE(run({{"steps", json::array({{{"wait", 0.5}},
-                                            {{"expect_node", "@ZQNoSuchView"}, {"shown", false}},
-                                            {{"tap", "costly"}}})}}))
-        << failure_;
+    json steps = json::array({{{"wait", 0.5}}});
+    for (int i = 0; i < kSearches; ++i) steps.push_back({{"expect_node", "@ZQNoSuchView"}, {"shown", false}});
+    steps.push_back({{"tap", "costly"}});
+    ASSERT_TRUE(run({{"steps", steps}})) << failure_;
     const zqhost::FrameTimes::Frame& tapFrame = frameTimes_.getSlowest().front();
-    ASSERT_EQ(tapFrame.step, "step 1 (wait 0.50 s), then step 3 (tap \"costly\")");
-    EXPECT_GE(tapFrame.hostMs, searchMs / 2) << "the search took " << searchMs << " ms";
-    EXPECT_LT(tapFrame.clientMs, static_cast<double>(kHandlerCost.count()) + searchMs / 2)
-        << "the search took " << searchMs << " ms";
+    ASSERT_EQ(tapFrame.step, "step 1 (wait 0.50 s), then step 12 (tap \"costly\")");
+    const double searchesMs = kSearches * searchMs;
+    EXPECT_GE(tapFrame.hostMs, searchesMs / 2) << "a search took " << searchMs << " ms";
+    EXPECT_LT(tapFrame.clientMs, static_cast<double>(kHandlerCost.count()) + searchesMs / 2)
+        << "a search took " << searchMs << " ms";
 }
 
 TEST_F(ScenarioRunnerTest, SceneChangesAreTracedAndHandedOn) {
