@@ -4,8 +4,8 @@
 
 namespace zqhost {
 
-// The processor time of the calling thread: what a frame's work costs on the engine thread,
-// whatever else the machine is doing.
+// The processor time of the calling thread, whatever else the machine is doing: what the host tests
+// keep a handler busy for when they want a frame to cost work rather than a wait.
 class ThreadClock {
 public:
     // In milliseconds.
