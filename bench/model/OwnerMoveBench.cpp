@@ -1,7 +1,8 @@
 // The server moves the player to a table as its owner with "join_room_as_owner"; it may send the
 // push again and again for the table the player already sees. Measured: 1 000 and 10 000 such
-// pushes for one Xóc Đĩa room, a frame after each, from the lobby; the counters give the scenes on
-// the stack at the end, the resident memory the pushes left and the process's peak.
+// pushes for one Xóc Đĩa room, a frame after each, from the lobby; and 1 000 pushes in one frame
+// whose "id" is 3, absent, the text "3" or null. The counters give the scenes on the stack at the
+// end, the resident memory the pushes left and the process's peak.
 
 #include "app/ZQAppGames.h"
 #include "app/ZQAppHooks.h"
@@ -47,10 +48,15 @@ double peakResidentMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-json ownerMove() {
+enum class IdForm { kNumber, kAbsent, kText, kNull };
+
+json ownerMove(IdForm form = IdForm::kNumber) {
     json room = {{"game_code", "xocdia"},  {"currency_type", "money"}, {"id", 3},
                  {"requirement", 100},     {"owner_id", kMe},         {"max_number_of_players", 8},
                  {"players", {{"0", {{"id", kMe}, {"username", "me"}}}}}};
+    if (form == IdForm::kAbsent) room.erase("id");
+    if (form == IdForm::kText) room["id"] = "3";
+    if (form == IdForm::kNull) room["id"] = nullptr;
     return {{"method", "join_room_as_owner"}, {"data", room}};
 }
 
@@ -67,17 +73,21 @@ void leaveToNothing() {
     engine::AutoreleasePool::getInstance()->clear();
 }
 
-void BM_OwnerMovesToTheRoomOnScreen(benchmark::State& state) {
-    engine::setLogCapture([](const std::string&) {});
-    testsupport::WritableFolder folder("zq-owner-move-bench");
+void installClient() {
     ZQViewUtils::setScreenSize(engine::Size(1136, 640));
     ZQAppGames::install();
     ZQAppHooks::install();
     ZQPlayerManager* players = ZQPlayerManager::getInstance();
     players->setPlayer(players->getPlayer(kMe));
     ZQGameManager::getInstance();
+}
+
+// Plays the pushes from the lobby, a frame after each or all of them in one frame.
+void runOwnerMoves(benchmark::State& state, const json& push, bool framePerPush) {
+    engine::setLogCapture([](const std::string&) {});
+    testsupport::WritableFolder folder("zq-owner-move-bench");
+    installClient();
     ZQSocketClient* client = ZQSocketClient::getInstance();
-    const json push = ownerMove();
     double scenes = 0;
     double grownMegabytes = 0;
     for (auto _ : state) {
@@ -87,8 +97,9 @@ void BM_OwnerMovesToTheRoomOnScreen(benchmark::State& state) {
         state.ResumeTiming();
         for (int64_t i = 0; i < state.range(0); ++i) {
             client->socketManagerDidReceiveMessage(nullptr, push);
-            engine::Director::getInstance()->mainLoop(kFrame);
+            if (framePerPush) engine::Director::getInstance()->mainLoop(kFrame);
         }
+        if (!framePerPush) engine::Director::getInstance()->mainLoop(kFrame);
         state.PauseTiming();
         scenes = static_cast<double>(engine::Director::getInstance()->getSceneCount());
         grownMegabytes = residentMegabytes() - before;
@@ -101,7 +112,19 @@ void BM_OwnerMovesToTheRoomOnScreen(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     engine::setLogCapture(nullptr);
 }
+
+void BM_OwnerMovesToTheRoomOnScreen(benchmark::State& state) { runOwnerMoves(state, ownerMove(), true); }
 BENCHMARK(BM_OwnerMovesToTheRoomOnScreen)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// range(1): the form of the "id" (IdForm).
+void BM_OwnerMovesInOneFrame(benchmark::State& state) {
+    runOwnerMoves(state, ownerMove(static_cast<IdForm>(state.range(1))), false);
+}
+BENCHMARK(BM_OwnerMovesInOneFrame)
+    ->ArgNames({"pushes", "id_form"})
+    ->ArgsProduct({{1000}, {0, 1, 2, 3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -281,7 +281,8 @@ void ZQGameManager::onJoinAsOwner(const json& data) {
         return;
     }
     // The server may move the player to the table he already sees: that room takes the push as an
-    // update and keeps its round, and no second copy of its table goes over the first.
+    // update, so no second copy of its table goes over the first. Its round is not reset here; the
+    // room data still resets it when it holds no "session" and the room is not playing.
     engine::RefPtr<ZQRoom> room = roomOnScreenMatching(game, data);
     if (!room) {
         game->resetGameData();

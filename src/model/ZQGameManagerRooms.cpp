@@ -318,14 +318,15 @@ bool ZQGameManager::isCurrentRoomOnScreen(engine::Scene* top) const {
     return roomShownBy && roomShownBy(top) == currentRoom_;
 }
 
-// The room that the top scene's table shows when it is the room of `data` (its id, of the game of that
-// code and currency type); null otherwise.
+// The room that the top scene's table shows when it is the room of `data`: of that game, with the id
+// a new room would take from `data` (a new room's 0 when the "id" does not read as one, which leaves
+// it as it was); null otherwise.
 ZQRoom* ZQGameManager::roomOnScreenMatching(ZQGame* game, const json& data) const {
     const auto& roomShownBy = ZQGameRegistry::shared().roomShownBy;
     engine::Scene* top = engine::Director::getInstance()->getNextScene();
     ZQRoom* shown = roomShownBy && top ? roomShownBy(top) : nullptr;
-    const std::optional<int32_t> id = ZQJson::optInt(data, "id");
-    return shown && id && shown->getId() == *id && shown->getGame() == game ? shown : nullptr;
+    const int32_t id = ZQJson::optInt(data, "id").value_or(0);
+    return shown && shown->getId() == id && shown->getGame() == game ? shown : nullptr;
 }
 
 void ZQGameManager::addTaixiuOverlay(engine::Scene* top) {

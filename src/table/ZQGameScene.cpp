@@ -106,6 +106,10 @@ void ZQGameScene::setGame(ZQGame* game) { retainingSet(game_, game); }
 void ZQGameScene::setRoom(ZQRoom* room) { retainingSet(room_, room); }
 void ZQGameScene::setTaixiuRoom(ZQRoom* room) { retainingSet(taixiuRoom_, room); }
 
+void ZQGameScene::gameManagerDidJoinRoom(ZQGame* game, ZQRoom* room) {
+    if (room && room == room_) gameManagerRoomStateChange(game, room);
+}
+
 bool ZQGameScene::isOverlayRoom(const ZQRoom* room) {
     return room && ZQGameRegistry::shared().isOverlay(room->getGameCode().asString());
 }

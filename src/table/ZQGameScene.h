@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ZQGameManagerObserver.h"
 #include "screen/ZQLayer.h"
 #include "table/ZQGamePopoverViewDelegate.h"
 
@@ -25,8 +26,9 @@ class Touch;
 // shares (background, table picture, settings button with the in-game menu, rule and bet line, chat
 // button). The menu's leave row registers (or cancels) leaving at the end of the round. For Tài Xỉu
 // the frame is built hidden, as that layer floats over other scenes. A table leaves through the
-// guarded pop, popOwnScene (ZQLayer), which an overlay refuses.
-class ZQGameScene : public ZQLayer, public ZQGamePopoverViewDelegate {
+// guarded pop, popOwnScene (ZQLayer), which an overlay refuses. Each table registers for the game
+// manager's notices itself.
+class ZQGameScene : public ZQLayer, public ZQGamePopoverViewDelegate, public ZQGameManagerObserver {
 public:
     static ZQGameScene* create(ZQGame* game, ZQRoom* room);
     // A new scene whose main layer is a new base table for the game and room.
@@ -49,6 +51,10 @@ public:
     // Retained until replaced or the table goes.
     virtual void setTaixiuRoom(ZQRoom* room);
     void didPressOption(ZQGamePopoverView* popover, std::string option) override;
+    // A join of the very room this table shows is the server moving the player to the table he sees
+    // (the banker's move): the room was updated in place, and the table redraws it as it does for any
+    // change of its room (gameManagerRoomStateChange). A join of another room opens a table of its own.
+    void gameManagerDidJoinRoom(ZQGame* game, ZQRoom* room) override;
     // A table that handles the back action itself answers true.
     virtual bool handleBackPressed() { return false; }
     // Tables with a banker queue open it here.

@@ -6,6 +6,7 @@
 #include "widgets/ZQDialogView.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,16 @@ json roomOf(int32_t id, const char* code = "tienlen") {
 
 json playerOf(int32_t id, const char* username) {
     return {{"id", id}, {"username", username}};
+}
+
+// A move of the signed-in player to a two-seat room as its owner; no "id" member when `id` is none.
+// Still playing: the room data alone resets no round.
+json ownerMoveTo(const char* code, const char* currency, const std::optional<json>& id, int64_t requirement) {
+    json data = {{"game_code", code},           {"currency_type", currency}, {"requirement", requirement},
+                 {"is_playing", true},          {"max_number_of_players", 2},
+                 {"players", {{"0", {{"id", kMe}}}}}};
+    if (id) data["id"] = *id;
+    return data;
 }
 
 // The signed-in player and another one at a Tiến Lên table, beside a Tài Xỉu room.
@@ -41,6 +52,13 @@ public:
     }
 
     ZQGameManager* gameManager() const { return manager; }
+
+    // Only the lobby on the stack, and no current room.
+    void restartInTheLobby() {
+        engine::Director::getInstance()->reset();
+        manager->setCurrentRoom(nullptr);
+        runLobby();
+    }
 
     ZQPlayer* me = nullptr;
     ZQPlayer* other = nullptr;
@@ -214,7 +232,8 @@ TEST_F(RoomPushesTest, JoiningAsOwnerMakesANewCurrentRoomAndOpensItsTable) {
 }
 
 // The server may send the move again for the table the player already sees: that room takes the
-// push as an update and keeps its round; a move to any other room opens a table of its own.
+// push as an update (a room still playing keeps its round); a move to any other room opens a table
+// of its own.
 TEST_F(RoomPushesTest, AJoinAsOwnerForTheRoomOnScreenUpdatesItInsteadOfOpeningItAgain) {
     struct Case {
         const char* name;
@@ -230,19 +249,11 @@ TEST_F(RoomPushesTest, AJoinAsOwnerForTheRoomOnScreenUpdatesItInsteadOfOpeningIt
         {"its id in another game", "tienlen", "money", 61, true},
     };
     observers.front()->hearsLogs = true;
-    auto ownerMove = [](const char* code, const char* currency, int32_t id, int64_t requirement) {
-        // Still playing: the room data alone resets no round.
-        return json{{"game_code", code},         {"currency_type", currency}, {"id", id},
-                    {"requirement", requirement}, {"is_playing", true},        {"max_number_of_players", 2},
-                    {"players", {{"0", {{"id", kMe}}}}}};
-    };
     engine::Director* director = engine::Director::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        director->reset();
-        manager->setCurrentRoom(nullptr);
-        runLobby();
-        push("join_room_as_owner", ownerMove("tienlen_solo", "money", 61, 500));
+        restartInTheLobby();
+        push("join_room_as_owner", ownerMoveTo("tienlen_solo", "money", json(61), 500));
         ZQRoom* shown = manager->getCurrentRoom();
         ASSERT_NE(shown, nullptr);
         ASSERT_EQ(tableOf(director->getNextScene())->getRoom(), shown);
@@ -250,7 +261,7 @@ TEST_F(RoomPushesTest, AJoinAsOwnerForTheRoomOnScreenUpdatesItInsteadOfOpeningIt
 
         for (int repeat = 0; repeat < (c.moves ? 1 : 2); ++repeat) {
             journal.clear();
-            push("join_room_as_owner", ownerMove(c.code, c.currency, c.id, 2000 + repeat));
+            push("join_room_as_owner", ownerMoveTo(c.code, c.currency, json(c.id), 2000 + repeat));
             ZQRoom* current = manager->getCurrentRoom();
             ASSERT_NE(current, nullptr);
             EXPECT_EQ(tableOf(director->getNextScene())->getRoom(), current);
@@ -267,6 +278,57 @@ TEST_F(RoomPushesTest, AJoinAsOwnerForTheRoomOnScreenUpdatesItInsteadOfOpeningIt
                 // No round-end line: the round on screen goes on.
                 EXPECT_EQ(journal, std::vector<std::string>{join});
             }
+        }
+    }
+}
+
+// A move whose "id" does not read as a room id still moves the player: the new room keeps a new
+// room's id 0, so the first such move opens its table and every later one updates that table. An id
+// that reads as 9 is the room 9 on screen.
+TEST_F(RoomPushesTest, AJoinAsOwnerWithoutAReadableIdOpensOneTableAndThenUpdatesIt) {
+    struct Case {
+        const char* name;
+        std::optional<json> id;  // none: the member is absent
+        bool moves;
+    };
+    const Case cases[] = {
+        {"no id", std::nullopt, true}, {"a text", json("9"), true}, {"null", json(nullptr), true},
+        {"9", json(9), false},         {"9.5", json(9.5), false},
+    };
+    auto ownerMove = [](const std::optional<json>& id, int64_t requirement) {
+        return ownerMoveTo("tienlen_solo", "money", id, requirement);
+    };
+    const std::optional<json> unreadable[] = {std::nullopt, json("9"), json(nullptr)};
+    engine::Director* director = engine::Director::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartInTheLobby();
+        push("join_room_as_owner", ownerMove(json(9), 500));
+        engine::RefPtr<ZQRoom> nine = manager->getCurrentRoom();
+        ASSERT_NE(nine.get(), nullptr);
+        const size_t scenes = director->getSceneCount();
+
+        push("join_room_as_owner", ownerMove(c.id, 1000));
+        engine::RefPtr<ZQRoom> moved = manager->getCurrentRoom();
+        ASSERT_NE(moved.get(), nullptr);
+        EXPECT_EQ(tableOf(director->getNextScene())->getRoom(), moved.get());
+        EXPECT_EQ(moved->getRequirement(), 1000);
+        if (!c.moves) {
+            EXPECT_EQ(moved.get(), nine.get());
+            EXPECT_EQ(director->getSceneCount(), scenes);
+            continue;
+        }
+        EXPECT_NE(moved.get(), nine.get());
+        EXPECT_EQ(moved->getId(), 0);
+        EXPECT_EQ(director->getSceneCount(), scenes + 1);
+        // Every unreadable form names that same room 0 from now on.
+        int64_t requirement = 2000;
+        for (const std::optional<json>& id : unreadable) {
+            push("join_room_as_owner", ownerMove(id, requirement));
+            EXPECT_EQ(manager->getCurrentRoom(), moved.get());
+            EXPECT_EQ(moved->getRequirement(), requirement);
+            EXPECT_EQ(director->getSceneCount(), scenes + 1);
+            requirement += 1000;
         }
     }
 }

@@ -21,7 +21,6 @@ class ZQTimeUntilsStartGameLbl;
 // A table redraws itself whole (updateView) on entering the screen and on every event; it leaves
 // through the frame's guarded pop when a redraw finds no current room or no seat of its own.
 class ZQCardGameScene : public ZQGameScene,
-                        public ZQGameManagerObserver,
                         public ZQPlayerManagerObserver,
                         public ZQPlayerCardsViewDelegate {
 public:

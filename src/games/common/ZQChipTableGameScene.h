@@ -26,7 +26,6 @@ class ZQXocdiaPlayer;
 // every session start or change, room change and ready mark. The table keeps no round state of its
 // own but the chosen chip amount.
 class ZQChipTableGameScene : public ZQGameScene,
-                             public ZQGameManagerObserver,
                              public ZQPlayerManagerObserver,
                              public ZQPlayerViewDelegate,
                              public ZQMoneyLabelDelegate {

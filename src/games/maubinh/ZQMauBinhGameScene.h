@@ -37,7 +37,6 @@ class Action;
 // results display row by row when the round finishes, after which the table clears itself. One
 // redraw, updateView, draws the whole table from the round model and the room.
 class ZQMauBinhGameScene : public ZQGameScene,
-                           public ZQGameManagerObserver,
                            public ZQDialogViewDelegate,
                            public ZQMauBinhGameDelegate,
                            public ZQPlayerCardsViewDelegate,

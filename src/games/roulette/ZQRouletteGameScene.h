@@ -41,7 +41,6 @@ class ZQTotalBetView;
 // bets are dragged or tapped; and, once the server has rolled, the wheel and the round's payouts.
 // The server decides every outcome: the scene shows the model and sends the player's requests.
 class ZQRouletteGameScene : public ZQGameScene,
-                            public ZQGameManagerObserver,
                             public ZQPlayerManagerObserver,
                             public ZQRouletteGameDelegate,
                             public ZQRouletteSpinViewDelegate,

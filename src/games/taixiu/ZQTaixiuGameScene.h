@@ -31,7 +31,6 @@ class ZQXDTimeView;
 // personal record and event panels or close the layer (which does not leave the room). While on a
 // screen it is the model's delegate; a layer that goes hands the model back only if it still holds it.
 class ZQTaixiuGameScene : public ZQGameScene,
-                          public ZQGameManagerObserver,
                           public ZQTaixiuGameDelegate,
                           public ZQPlayerManagerObserver,
                           public ZQSwitchViewDelegate {

@@ -35,7 +35,6 @@ class Action;
 // it, the cut banner, the play, skip and clear-selection buttons, and the round's results on every
 // seat. One redraw, updateView, draws the whole table from the game and the room.
 class ZQTienLenGameScene : public ZQGameScene,
-                           public ZQGameManagerObserver,
                            public ZQDialogViewDelegate,
                            public ZQTienLenGameDelegate,
                            public ZQPlayerCardsViewDelegate,

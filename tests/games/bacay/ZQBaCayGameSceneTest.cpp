@@ -366,6 +366,40 @@ TEST_F(BaCayGameSceneTest, TheTableLeavesOnceItHasNoRoomOrNoSeatAndIgnoresTheTai
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), lobby);
 }
 
+// The server moves the player, as the banker, to the very room on screen: the room is updated in
+// place and the table shows its new seats and banker in that frame, as a new table of the room would.
+TEST_F(BaCayGameSceneTest, AMoveAsBankerToTheRoomOnScreenRedrawsItsSeatsAndBanker) {
+    ASSERT_NE(openTable({kMe, 8, 9, kBanker}, {{"is_playing", false}}), nullptr);
+    ASSERT_FALSE(table->getMySeat()->seatView->getIsOwner());
+    const size_t scenes = engine::Director::getInstance()->getSceneCount();
+    json move = {{"id", kRoomId},
+                 {"game_code", "bacay"},
+                 {"currency_type", "money"},
+                 {"requirement", 100},
+                 {"max_number_of_players", 9},
+                 {"is_playing", false},
+                 {"players", seats({kMe, 2003, 2004, 2005})},
+                 {"owner_id", kMe},
+                 {"owner", {{"id", kMe}, {"username", "p7"}}}};
+    move["players"]["1"]["username"] = "hoa_le";
+    move["players"]["2"]["username"] = "tuan_vo";
+    move["players"]["3"]["username"] = "mai_pham";
+    push("join_room_as_owner", move);
+
+    EXPECT_EQ(engine::Director::getInstance()->getSceneCount(), scenes) << "no second table";
+    EXPECT_EQ(table->getRoom(), room.get());
+    EXPECT_TRUE(table->getMySeat()->seatView->getIsOwner()) << "the banker's mark is mine";
+    for (int32_t id : {8, 9, kBanker}) EXPECT_EQ(seatShowing(id), nullptr) << id;
+    for (int32_t id : {2003, 2004, 2005}) {
+        ZQPlayerCardsView* seat = seatShowing(id);
+        ASSERT_NE(seat, nullptr) << id;
+        EXPECT_FALSE(seat->seatView->getIsOwner()) << id;
+    }
+    for (const char* name : {"hoa_le", "tuan_vo", "mai_pham"}) {
+        EXPECT_NE(testsupport::findByText(table, name), nullptr) << name;
+    }
+}
+
 TEST_F(BaCayGameSceneTest, ASeatOpensTheProfileAndAnEmptySeatTheFriendList) {
     std::vector<std::string> opened;
     ZQTableLinks::shared().seats = {[&](const engine::Size&, ZQPlayer* player) {
