@@ -9,19 +9,12 @@
 
 #include "engine/scene/Actions.h"
 
-#include <cmath>
-
 namespace {
 
 constexpr const char* kBackgroundFile = "icon/xocdia_time_bg.png";
 constexpr const char* kRingFile = "icon/xocdia_time_progress.png";
 constexpr const char* kFont = "fonts/MyriadPro-Semibold.otf";
 constexpr float kBadgeSide = 50;
-
-// The whole number nearest to the seconds, halves to even, as the badge has always shown them.
-std::string wholeSeconds(float seconds) {
-    return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
-}
 
 }  // namespace
 
@@ -57,7 +50,7 @@ bool ZQRoundCountdown::build(YWNode* badge, const std::string& tickKey) {
 }
 
 void ZQRoundCountdown::writeSeconds(float seconds) {
-    secondsLbl_->setString(wholeSeconds(seconds));
+    secondsLbl_->setString(ZQUtils::formatWholeNumber(seconds));
 }
 
 void ZQRoundCountdown::restart(float seconds) {
@@ -72,7 +65,7 @@ void ZQRoundCountdown::tick(float elapsed) {
     if (remainingSeconds_ <= 0) {
         remainingSeconds_ = 0;
     }
-    const std::string text = wholeSeconds(remainingSeconds_);
+    const std::string text = ZQUtils::formatWholeNumber(remainingSeconds_);
     if (text == lastShownText_) return;
     lastShownText_ = text;
     showSeconds(text);

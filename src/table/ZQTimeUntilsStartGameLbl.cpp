@@ -6,19 +6,18 @@
 
 #include "engine/ui/CreateWith.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
 
 constexpr const char* kTickKey = "ZQTimeUntilsStartGameLbl.tick";
 
-// Replaces the first integer conversion ("%d" or "%i") by the value; the format is never handed
-// to printf.
-std::string applyFormat(const std::string& format, long value) {
+// Replaces the first integer conversion ("%d" or "%i") by the number's text; the format is never
+// handed to printf.
+std::string applyFormat(const std::string& format, const std::string& number) {
     for (size_t i = 0; i + 1 < format.size(); ++i) {
         if (format[i] == '%' && (format[i + 1] == 'd' || format[i + 1] == 'i')) {
-            return format.substr(0, i) + std::to_string(value) + format.substr(i + 2);
+            return format.substr(0, i) + number + format.substr(i + 2);
         }
     }
     return format;
@@ -35,7 +34,7 @@ bool ZQTimeUntilsStartGameLbl::initWithFormat(const std::string& format) {
     if (!YWNode::init()) return false;
     format_ = format;
     setContentSize(engine::Size(ZQViewUtils::sizeForMaxScale(1015), ZQViewUtils::sizeForMaxScale(90)));
-    label_ = YWLabel::createWithTTF(applyFormat(format_, 5), "fonts/MyriadPro-BoldCond.otf",
+    label_ = YWLabel::createWithTTF(applyFormat(format_, "5"), "fonts/MyriadPro-BoldCond.otf",
                                     ZQViewUtils::fontSizeForSize(40));
     if (!label_) return false;
     label_->setBackgroundImage("icon/black_semi_bg.png");
@@ -50,7 +49,7 @@ bool ZQTimeUntilsStartGameLbl::initWithFormat(const std::string& format) {
 }
 
 std::string ZQTimeUntilsStartGameLbl::textFor(float seconds) const {
-    return applyFormat(format_, std::lround(seconds));
+    return applyFormat(format_, ZQUtils::formatRoundedHalfAwayFromZero(seconds));
 }
 
 void ZQTimeUntilsStartGameLbl::updateTime(float seconds) {

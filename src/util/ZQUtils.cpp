@@ -100,6 +100,17 @@ std::string ZQUtils::formatMoney(int64_t value) {
     return formatWithComma(value);
 }
 
+std::string ZQUtils::formatWholeNumber(double value) {
+    char text[512];  // the greatest double has 309 digits
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
+}
+
+std::string ZQUtils::formatRoundedHalfAwayFromZero(double value) {
+    const double rounded = std::round(value);
+    return formatWholeNumber(rounded == 0 ? 0.0 : rounded);
+}
+
 std::string ZQUtils::formatNumberCompact(int64_t value) {
     static const char* const kUnits[] = {"", "K", "M", "B", "T"};
     std::string digits = unsignedDigits(value);

@@ -97,6 +97,12 @@ public:
     static std::string formatMoney(int64_t value);
     static std::string formatNumberCompact(int64_t value);
     static std::string formatMoneyCompact(int64_t value);
+    // The value as "%.0f" writes it: the nearest whole number (exact halves to even) in all its
+    // digits at any size, "inf" or "-inf" for an infinity.
+    static std::string formatWholeNumber(double value);
+    // The value rounded to the nearest whole number, halves away from zero, written in all its digits
+    // ("0" for anything that rounds to zero, never "-0"), "inf" or "-inf" for an infinity.
+    static std::string formatRoundedHalfAwayFromZero(double value);
     static int getVipLevelByPoints(int64_t points);
     // Index of the bet closest to the amount (first on ties), 0 for an empty list.
     static int getClosestPossibleBetIndex(int64_t amount, const std::vector<int64_t>& bets);

@@ -228,6 +228,12 @@ void writeBurstSeeds(const std::string& game, const Traffic& traffic, std::vecto
     }
 }
 
+// A round whose seconds lie past every integer range: the badges write them in all their digits.
+void writeOutOfRangeSecondsSeed(SeedWriter& burst) {
+    burst.write("xocdia\npush xocdia_money_start_game_session\n"
+                "{\"phase\":\"start_phase\",\"seconds_until_next_phase\":1e30}\nframe\nframe\nframe\nframe\n");
+}
+
 // Calls visit(how, request, text) for each answer ("response") and error ("error").
 template <class Visit>
 void forEachReply(const Traffic& traffic, Visit visit) {
@@ -315,6 +321,7 @@ int main(int argc, char** argv) {
     SeedWriter images(out / "image"), settings(out / "settings"), panels(out / "panels"), http(out / "http");
     SeedWriter taps(out / "taps"), reach(out / "taps-reach"), vault(out / "vault"), burst(out / "burst");
     std::vector<std::string> bursting;
+    writeOutOfRangeSecondsSeed(burst);
     writeVaultSeeds(out, vault);
     Traffic allTraffic;
     for (const std::string& file : pictures()) {

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -60,8 +61,21 @@ TEST_F(TimeBonusTest, CountdownTexts) {
     const Case cases[] = {
         {3725.4, "(01:02:05)"}, {59.97, "(00:00:59)"}, {0.04, "(00:00:00)"},
         {360000, "(100:00:00)"}, {3599999, "(999:59:59)"},
+        {3.6e18, "(1000000000000000:00:00)"},
+        {1e30, "(9223372036854775807:59:59)"},
+        {std::numeric_limits<double>::infinity(), "(9223372036854775807:59:59)"},
     };
     for (const Case& c : cases) EXPECT_EQ(ZQTimeBonusBtn::countdownText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(TimeBonusTest, SecondsPastEveryHourCountShowTheGreatestCountdown) {
+    ZQTimeBonusBtn* button = showButton();
+    for (double seconds : {1e30, 1e39}) {  // the second is an infinity once a float
+        push("player_time_bonus_change", {{"time_left", seconds}, {"bonus", 1500}});
+        EXPECT_EQ(button->getCountdownLabel()->getString(), "(9223372036854775807:59:59)") << seconds;
+        button->updateView(ZQTimeBonusBtn::kTickSeconds);
+        EXPECT_EQ(button->getCountdownLabel()->getString(), "(9223372036854775807:59:59)") << seconds;
+    }
 }
 
 TEST_F(TimeBonusTest, TheButtonCountsDownToTheClaimAndStartsAgainFromEachRecord) {

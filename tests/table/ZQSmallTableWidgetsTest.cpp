@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 using SmallTableWidgetsTest = TableFixture;
@@ -47,6 +50,34 @@ TEST_F(SmallTableWidgetsTest, CountdownBannerTicksFromTheFirstTickOnAndPastZero)
     std::string shown = banner->getLabel()->getString();
     testsupport::advance(1.0);
     EXPECT_EQ(banner->getLabel()->getString(), shown);
+}
+
+TEST_F(SmallTableWidgetsTest, CountdownBannerRoundsHalvesAwayFromZeroAndWritesEveryDigit) {
+    struct Case {
+        float seconds;  // left after the first tick
+        const char* number;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0.5f, "1"},
+        {2.5f, "3"},
+        {-0.4f, "0"},
+        {-0.5f, "-1"},
+        {-2.5f, "-3"},
+        {1e30f, "1000000015047466219876688855040"},
+        {-1e30f, "-1000000015047466219876688855040"},
+        {infinity, "inf"},
+        {-infinity, "-inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        ZQTimeUntilsStartGameLbl* banner = ZQTimeUntilsStartGameLbl::create("VÁN MỚI BẮT ĐẦU SAU %d GIÂY");
+        scene_->addChild(banner);
+        banner->updateTime(c.seconds + 0.1f);
+        testsupport::advance(0.1);
+        ASSERT_EQ(banner->getRemaining(), c.seconds);
+        EXPECT_EQ(banner->getLabel()->getString(), std::string("VÁN MỚI BẮT ĐẦU SAU ") + c.number + " GIÂY");
+    }
 }
 
 TEST_F(SmallTableWidgetsTest, CountdownFormatIsNeverAPrintfFormat) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -134,7 +135,38 @@ TYPED_TEST(RoundCountdownTest, AnUpdateLetsTheCountRunOnABadgeNotYetOnTheStage) 
     EXPECT_EQ(this->shown(badge), "2");
 }
 
+TYPED_TEST(RoundCountdownTest, SecondsPastEveryIntegerRangeCountInAllTheirDigits) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{9.3e18f, "9300000300729368576"}, Case{1e30f, "1000000015047466219876688855040"},
+                          Case{std::numeric_limits<float>::infinity(), "inf"}}) {
+        TypeParam* badge = this->shownBadge();
+        badge->updateTimer(c.seconds);
+        testsupport::advance(0.05);
+        EXPECT_EQ(this->shown(badge), c.text);
+        this->expectLabelCentred(badge);
+    }
+}
+
 using RoundCountdownLabelTest = TableFixture;
+
+TEST_F(RoundCountdownLabelTest, AWrittenValueIsWhatPercentPointZeroFWrites) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {{0.5f, "0"}, {1.5f, "2"}, {2.5f, "2"}, {60, "60"},
+                          {1e30f, "1000000015047466219876688855040"},
+                          {std::numeric_limits<float>::infinity(), "inf"}};
+    for (const Case& c : cases) {
+        ZQXDTimeView* badge = ZQXDTimeView::create();
+        scene_->addChild(badge);
+        badge->initTimerLbl(c.seconds);
+        EXPECT_EQ(badge->getSecondsLbl()->getString(), c.text) << c.seconds;
+    }
+}
 
 TEST_F(RoundCountdownLabelTest, AWrittenStartValueKeepsTheOldFitUntilTheFirstTick) {
     ZQXDTimeView* badge = ZQXDTimeView::create();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -48,6 +49,38 @@ TEST(ZQUtilsNumbers, GroupingAndCompactForms) {
         EXPECT_EQ(ZQUtils::formatNumberCompact(c.value), c.compact);
         EXPECT_EQ(ZQUtils::formatMoneyCompact(c.value), c.compact);
     }
+}
+
+TEST(ZQUtilsNumbers, WholeNumbersInAllTheirDigits) {
+    struct Case {
+        float value;  // the screens keep their seconds as floats
+        const char* halvesToEven;
+        const char* halvesAwayFromZero;
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {0.0f, "0", "0"},
+        {0.5f, "0", "1"},
+        {1.5f, "2", "2"},
+        {2.5f, "2", "3"},
+        {14.6f, "15", "15"},
+        {-0.4f, "-0", "0"},
+        {-0.5f, "-0", "-1"},
+        {-2.5f, "-2", "-3"},
+        {9.3e18f, "9300000300729368576", "9300000300729368576"},
+        {1e30f, "1000000015047466219876688855040", "1000000015047466219876688855040"},
+        {-1e30f, "-1000000015047466219876688855040", "-1000000015047466219876688855040"},
+        {infinity, "inf", "inf"},
+        {-infinity, "-inf", "-inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(ZQUtils::formatWholeNumber(c.value), c.halvesToEven);
+        EXPECT_EQ(ZQUtils::formatRoundedHalfAwayFromZero(c.value), c.halvesAwayFromZero);
+    }
+    const std::string greatest = ZQUtils::formatWholeNumber(std::numeric_limits<double>::max());
+    EXPECT_EQ(greatest.size(), 309u);
+    EXPECT_EQ(greatest.substr(0, 6), "179769");
 }
 
 TEST(ZQUtilsNumbers, VipLevelThresholds) {

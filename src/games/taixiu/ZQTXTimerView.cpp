@@ -8,7 +8,6 @@
 #include "engine/scene/Creation.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -16,9 +15,6 @@ constexpr const char* kTickKey = "ZQTXTimerView.tick";
 constexpr const char* kBackgroundFile = "taixiu/tai_xiu_open_time_back.png";
 constexpr const char* kFont = "fonts/MyriadPro-Semibold.otf";
 const engine::Size kSize(75, 42);
-
-// The whole number nearest to the seconds, halves to even, as "%.0f" writes them.
-std::string wholeSeconds(float seconds) { return std::to_string(static_cast<long long>(std::nearbyint(seconds))); }
 
 }  // namespace
 
@@ -49,7 +45,7 @@ void ZQTXTimerView::updateTimer(float seconds) {
 void ZQTXTimerView::tick(float elapsed) {
     if (remainingSeconds_ <= 0) return;
     remainingSeconds_ = std::max(0.f, remainingSeconds_ - elapsed);
-    const std::string text = wholeSeconds(remainingSeconds_);
+    const std::string text = ZQUtils::formatWholeNumber(remainingSeconds_);
     if (text == lastShownText_) return;
     lastShownText_ = text;
     label_->setString(text);

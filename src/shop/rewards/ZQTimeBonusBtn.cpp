@@ -14,6 +14,7 @@
 #include "engine/scene/actions/Sequence.h"
 
 #include <cstdint>
+#include <limits>
 
 using engine::Size;
 
@@ -106,6 +107,11 @@ void ZQTimeBonusBtn::redraw() {
 }
 
 std::string ZQTimeBonusBtn::countdownText(double secondsLeft) {
+    // From 2^63 hours on (about 3.3e22 seconds, and an infinity) the hours no longer fit the count:
+    // the text stays at the greatest it can write.
+    if (secondsLeft / 3600 >= 9223372036854775808.0) {
+        return "(" + std::to_string(std::numeric_limits<int64_t>::max()) + ":59:59)";
+    }
     const int64_t hours = static_cast<int64_t>(secondsLeft / 3600);
     const int64_t minutes = static_cast<int64_t>((secondsLeft - static_cast<double>(hours) * 3600) / 60);
     const int64_t seconds =

@@ -168,6 +168,13 @@ TEST_F(BaCayGameSceneTest, StakesBeyond32BitsReachTheButtonsAndTheChooserWhole) 
     EXPECT_EQ(table->getBetChooser()->getBet(), 5000000000LL);
 }
 
+TEST_F(BaCayGameSceneTest, AStartBannerSentSecondsPastTheFloatRangeShowsAnInfinity) {
+    ASSERT_NE(openTable(), nullptr);
+    pushPhase("start_phase", roundPlayers(), {{"seconds_until_next_phase", 1e39}});
+    settle(0.2);
+    EXPECT_EQ(table->getCountdownLbl()->getLabel()->getString(), "VÁN MỚI BẮT ĐẦU SAU inf GIÂY");
+}
+
 TEST_F(BaCayGameSceneTest, ARoundPhaseByPhaseAsAPlayer) {
     ASSERT_NE(openTable(), nullptr);
     EXPECT_GE(sentCount("get_jackpot_data"), 1) << "fresh jackpots on entering";

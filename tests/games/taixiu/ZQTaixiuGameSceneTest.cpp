@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using nlohmann::json;
 
 namespace {
@@ -466,6 +468,22 @@ TEST_F(TaixiuLayerTest, TheResultCountdownCountsToZeroAndNoFurther) {
     testsupport::advance(10);
     EXPECT_EQ(timer->getLabel()->getString(), "0");
     EXPECT_EQ(timer->getRemainingSeconds(), 0);
+}
+
+TEST_F(TaixiuLayerTest, TheResultCountdownWritesSecondsPastEveryIntegerRangeInAllTheirDigits) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    for (const Case& c : {Case{9.3e18f, "9300000300729368576"}, Case{1e30f, "1000000015047466219876688855040"},
+                          Case{std::numeric_limits<float>::infinity(), "inf"}}) {
+        ZQTXTimerView* timer = ZQTXTimerView::create();
+        ASSERT_NE(timer, nullptr);
+        lobby->addChild(timer);
+        timer->updateTimer(c.seconds);
+        testsupport::advance(0.05);
+        EXPECT_EQ(timer->getLabel()->getString(), c.text);
+    }
 }
 
 // At both screen sizes the table, its panels and its buttons stay on screen and apart.

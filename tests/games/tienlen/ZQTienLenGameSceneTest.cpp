@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -192,6 +193,19 @@ TEST_F(TienLenGameSceneTest, ASeatedPlayerOutsideTheRoundWaitsForTheNextOne) {
     manager->setCurrentRoom(room.get());
     table->gameManagerRoomStateChange(game, room.get());
     EXPECT_TRUE(shown(table->getTimeUntilsStartGameLbl()));
+}
+
+TEST_F(TienLenGameSceneTest, TheStartBannerWritesSecondsPastEveryIntegerRangeInAllTheirDigits) {
+    ASSERT_NE(openTable(), nullptr);
+    for (const char* digits : {"1000000015047466219876688855040", "-1000000015047466219876688855040"}) {
+        room->setIsPlaying(false);
+        room->updateWithData({{"time_until_start", std::stod(digits)}});
+        manager->setCurrentRoom(room.get());
+        table->gameManagerRoomStateChange(game, room.get());
+        settle(0.2);
+        EXPECT_EQ(table->getTimeUntilsStartGameLbl()->getLabel()->getString(),
+                  std::string("VÁN MỚI BẮT ĐẦU SAU ") + digits + " GIÂY");
+    }
 }
 
 TEST_F(TienLenGameSceneTest, AnotherSeatsMoveFliesInAsABlockAndAnOwnMoveCardByCard) {

@@ -18,6 +18,7 @@
 #include "widgets/ZQBtn.h"
 #include "widgets/ZQModalView.h"
 
+#include "support/FrameStepping.h"
 #include "support/NodeQueries.h"
 #include "support/TouchInjection.h"
 
@@ -387,6 +388,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, XocdiaTableLayoutTest,
                              return std::to_string(static_cast<int>(info.param.size.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.size.height));
                          });
+
+TEST_F(XocdiaGameSceneTest, ABadgeSentSecondsPastEveryIntegerRangeCountsThemInAllTheirDigits) {
+    ASSERT_NE(openTable(), nullptr);
+    push("xocdia_money_start_game_session", {{"phase", "start_phase"}, {"seconds_until_next_phase", 1e30}});
+    testsupport::advanceFrames(4);
+    EXPECT_EQ(table->getTimeView()->getSecondsLbl()->getString(), "1000000015047466219876688855040");
+    pushRound("bet_phase", json::object(), {{"seconds_until_next_phase", 1e39}});
+    testsupport::advanceFrames(4);
+    EXPECT_EQ(table->getTimeView()->getSecondsLbl()->getString(), "inf") << "a float past its range";
+}
 
 TEST_F(XocdiaGameSceneTest, ASeatOpensItsPlayersProfileOrTheFriendList) {
     std::vector<std::string> opened;
