@@ -178,6 +178,44 @@ BENCHMARK(BM_ActionsStoppedOneByOne)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// N nodes, each with a timer and an update, on one layer of a running scene (stacked tables), torn
+// down between frames: the layer taken out with cleanup (each node paused, its timers and update
+// removed, then let go), or each node's update and timer unscheduled one at a time.
+void BM_TimedNodesTornDown(benchmark::State& state) {
+    engine::Scene* scene = startScene();
+    const bool oneByOne = state.range(1) != 0;
+    int ticks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* layer = engine::Node::create();
+        scene->addChild(layer);
+        std::vector<engine::Node*> nodes;
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            auto* node = engine::Node::create();
+            layer->addChild(node);
+            node->schedule([&ticks](float) { ++ticks; }, 0.5f, "countdown");
+            node->scheduleUpdate();
+            nodes.push_back(node);
+        }
+        engine::AutoreleasePool::getInstance()->clear();
+        state.ResumeTiming();
+        if (oneByOne) {
+            for (engine::Node* node : nodes) {
+                node->unscheduleUpdate();
+                node->unschedule("countdown");
+            }
+        }
+        layer->removeFromParentAndCleanup(true);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchmark::DoNotOptimize(ticks);
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_TimedNodesTornDown)
+    ->ArgNames({"nodes", "oneByOne"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@ struct ActionManager::Entry {
 
 struct ActionManager::TargetActions {
     Node* target = nullptr;
-    std::vector<Entry> entries;  // null action: removed, erased after the walk
+    std::vector<Entry> entries;  // null action: removed, erased after the walk or the removal call
     std::size_t running = 0;     // entries with an action
     std::size_t slot = 0;        // in targets_
     bool paused = false;
@@ -54,6 +54,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         targets_.push_back(std::move(created));
     }
     action->retain();
+    actionIndex_[action] = actions;
     actions->entries.push_back({action, walking_ ? walkNumber_ : 0});
     ++actions->running;
     ++runningActions_;
@@ -65,6 +66,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 void ActionManager::detach(TargetActions& actions, std::size_t index) {
     Action* action = actions.entries[index].action;
     actions.entries[index].action = nullptr;
+    actionIndex_.erase(action);
     --actions.running;
     --runningActions_;
     if (!actions.touched) {
@@ -86,9 +88,9 @@ void ActionManager::finishRemoval() {
     }
 }
 
-// The manager started the action on its original target, so that target's entries hold it if any do.
 void ActionManager::removeAction(Action* action) {
-    TargetActions* actions = action ? find(action->getOriginalTarget()) : nullptr;
+    auto found = actionIndex_.find(action);
+    TargetActions* actions = found == actionIndex_.end() ? nullptr : found->second;
     for (std::size_t i = 0; actions && i < actions->entries.size(); ++i) {
         if (actions->entries[i].action == action) {
             detach(*actions, i);

@@ -22,6 +22,7 @@ public:
     ~ActionManager() override;
 
     void addAction(Action* action, Node* target, bool paused);
+    // Found by the pointer alone, which is not read: it may be to an action already removed and let go.
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
@@ -57,6 +58,8 @@ private:
     std::vector<std::unique_ptr<TargetActions>> targets_;
     std::size_t vacantTargets_ = 0;
     std::unordered_map<const Node*, TargetActions*> index_;
+    // The target each running action was added to.
+    std::unordered_map<const Action*, TargetActions*> actionIndex_;
     // The targets a removal left a gap in, to be closed up after the walk or the removal call.
     std::vector<TargetActions*> touched_;
     std::size_t runningActions_ = 0;

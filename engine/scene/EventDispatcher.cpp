@@ -69,8 +69,10 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
         unregisterTaken(listeners);
     }
     if (recursive) {
-        for (Node* child : node->getChildren()) {
-            removeEventListenersForTarget(child, true);
+        // Held while walked: letting go of a listener may take a child out of its parent and free it.
+        std::vector<RefPtr<Node>> children(node->getChildren().begin(), node->getChildren().end());
+        for (const RefPtr<Node>& child : children) {
+            removeEventListenersForTarget(child.get(), true);
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace engine {
 
@@ -21,8 +22,9 @@ struct Scheduler::Timer {
     bool waitingForDelay = false;
     bool paused = false;
     bool removed = false;
-    // Scheduled during a walk: not ticked until the next frame.
-    bool fresh = false;
+    std::size_t slot = 0;
+    // The walk it was scheduled in; that walk does not tick it.
+    uint64_t addedInWalk = 0;
 
     bool isFinished() const { return repeat != REPEAT_FOREVER && timesFired > repeat; }
 };
@@ -32,20 +34,27 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     Callback update;
     bool paused = false;
-    bool removed = false;
-    bool fresh = false;
+    std::size_t slot = 0;
+    uint64_t addedInWalk = 0;
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+
+// Letting go of a callback may run a destructor that calls back into the scheduler.
+Scheduler::~Scheduler() {
+    unscheduleAll();
+}
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned int repeat, float delay,
                          bool paused, const std::string& key) {
     if (!callback) {
         return;
     }
-    if (Timer* existing = findTimer(key, target)) {
-        removeTimer(*existing);
+    TargetEntry& entry = targets_[target];
+    Timer* replaced = findTimer(entry, key);
+    if (replaced) {
+        entry.timers.erase(std::find(entry.timers.begin(), entry.timers.end(), replaced));
+        retire(*replaced);
     }
     auto timer = std::make_unique<Timer>();
     timer->callback = std::move(callback);
@@ -55,9 +64,13 @@ void Scheduler::schedule(Callback callback, void* target, float interval, unsign
     timer->delay = std::max(0.0f, delay);
     timer->repeat = repeat;
     timer->waitingForDelay = delay > 0;
-    timer->paused = paused || isTargetPaused(target);
-    timer->fresh = walking_;
-    timers_.push_back(std::move(timer));
+    timer->paused = paused || entry.paused;
+    timer->addedInWalk = walking_ ? walkNumber_ : 0;
+    entry.timers.push_back(timer.get());
+    timers_.add(std::move(timer));
+    if (replaced) {
+        finishRemoval();
+    }
 }
 
 void Scheduler::schedule(Callback callback, void* target, float interval, bool paused, const std::string& key) {
@@ -65,148 +78,174 @@ void Scheduler::schedule(Callback callback, void* target, float interval, bool p
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    if (Timer* timer = findTimer(key, target)) {
+    const TargetEntry* entry = findTarget(target);
+    if (Timer* timer = entry ? findTimer(*entry, key) : nullptr) {
         removeTimer(*timer);
+        finishRemoval();
     }
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    return findTimer(key, target) != nullptr;
+    const TargetEntry* entry = findTarget(target);
+    return entry && findTimer(*entry, key);
 }
 
-Scheduler::Timer* Scheduler::findTimer(const std::string& key, const void* target) const {
-    for (const auto& timer : timers_) {
-        if (!timer->removed && timer->target == target && timer->key == key) {
-            return timer.get();
-        }
-    }
-    return nullptr;
+Scheduler::TargetEntry* Scheduler::findTarget(const void* target) {
+    auto found = targets_.find(target);
+    return found == targets_.end() ? nullptr : &found->second;
 }
 
-// A timer removed during the walk may be the one running; it is erased after the walk.
+const Scheduler::TargetEntry* Scheduler::findTarget(const void* target) const {
+    auto found = targets_.find(target);
+    return found == targets_.end() ? nullptr : &found->second;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const TargetEntry& entry, const std::string& key) {
+    auto found = std::find_if(entry.timers.begin(), entry.timers.end(), [&](const Timer* timer) { return timer->key == key; });
+    return found == entry.timers.end() ? nullptr : *found;
+}
+
 void Scheduler::removeTimer(Timer& timer) {
-    timer.removed = true;
-    needsCompaction_ = true;
-    if (!walking_) {
-        compact();
+    TargetEntry& entry = targets_.at(timer.target);
+    entry.timers.erase(std::find(entry.timers.begin(), entry.timers.end(), &timer));
+    forgetIfEmpty(timer.target, entry);
+    retire(timer);
+}
+
+void Scheduler::forgetIfEmpty(const void* target, const TargetEntry& entry) {
+    if (entry.timers.empty() && !entry.update && !entry.paused) {
+        targets_.erase(target);
     }
+}
+
+void Scheduler::retire(Timer& timer) {
+    timer.removed = true;
+    retiredTimers_.push_back(timers_.take(timer));
+}
+
+void Scheduler::retire(UpdateEntry& entry) {
+    retiredUpdates_.push_back(updates_.at(entry.priority).take(entry));
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, Callback update) {
     unscheduleUpdate(target);
-    auto entry = std::make_unique<UpdateEntry>();
-    entry->target = target;
-    entry->priority = priority;
-    entry->update = std::move(update);
-    entry->paused = paused || isTargetPaused(target);
-    entry->fresh = walking_;
-    auto position = std::upper_bound(updates_.begin(), updates_.end(), priority,
-                                     [](int p, const std::unique_ptr<UpdateEntry>& other) { return p < other->priority; });
-    if (walking_) {
-        // Keep the walk's indices valid: new entries go last and are sorted in at compaction.
-        position = updates_.end();
-    }
-    updates_.insert(position, std::move(entry));
-    needsCompaction_ = needsCompaction_ || walking_;
+    TargetEntry& entry = targets_[target];
+    auto created = std::make_unique<UpdateEntry>();
+    created->target = target;
+    created->priority = priority;
+    created->update = std::move(update);
+    created->paused = paused || entry.paused;
+    created->addedInWalk = walking_ ? walkNumber_ : 0;
+    entry.update = created.get();
+    updates_[priority].add(std::move(created));
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (auto& entry : updates_) {
-        if (!entry->removed && entry->target == target) {
-            entry->removed = true;
-            needsCompaction_ = true;
-        }
+    TargetEntry* entry = findTarget(target);
+    if (!entry || !entry->update) {
+        return;
     }
-    if (!walking_) {
-        compact();
-    }
+    retire(*entry->update);
+    entry->update = nullptr;
+    forgetIfEmpty(target, *entry);
+    finishRemoval();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    for (auto& timer : timers_) {
-        if (timer->target == target) {
-            timer->removed = true;
-            needsCompaction_ = true;
-        }
+    auto found = targets_.find(target);
+    if (found == targets_.end()) {
+        return;
     }
-    unscheduleUpdate(target);
-    pausedTargets_.erase(target);
+    TargetEntry entry = std::move(found->second);
+    targets_.erase(found);
+    for (Timer* timer : entry.timers) {
+        retire(*timer);
+    }
+    if (entry.update) {
+        retire(*entry.update);
+    }
+    finishRemoval();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& timer : timers_) {
-        timer->removed = true;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (Timer* timer = timers_.at(i)) {
+            retire(*timer);
+        }
     }
-    for (auto& entry : updates_) {
-        entry->removed = true;
+    for (auto& bucket : updates_) {
+        for (std::size_t i = 0; i < bucket.second.size(); ++i) {
+            if (UpdateEntry* entry = bucket.second.at(i)) {
+                retire(*entry);
+            }
+        }
     }
-    needsCompaction_ = true;
-    pausedTargets_.clear();
-    if (!walking_) {
-        compact();
-    }
+    targets_.clear();
+    finishRemoval();
 }
 
 void Scheduler::pauseTarget(void* target) {
-    pausedTargets_.insert(target);
-    for (auto& timer : timers_) {
-        if (timer->target == target) {
-            timer->paused = true;
-        }
+    TargetEntry& entry = targets_[target];
+    entry.paused = true;
+    for (Timer* timer : entry.timers) {
+        timer->paused = true;
     }
-    for (auto& entry : updates_) {
-        if (entry->target == target) {
-            entry->paused = true;
-        }
+    if (entry.update) {
+        entry.update->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(void* target) {
-    pausedTargets_.erase(target);
-    for (auto& timer : timers_) {
-        if (timer->target == target) {
-            timer->paused = false;
-        }
+    TargetEntry* entry = findTarget(target);
+    if (!entry) {
+        return;
     }
-    for (auto& entry : updates_) {
-        if (entry->target == target) {
-            entry->paused = false;
-        }
+    entry->paused = false;
+    for (Timer* timer : entry->timers) {
+        timer->paused = false;
     }
+    if (entry->update) {
+        entry->update->paused = false;
+    }
+    forgetIfEmpty(target, *entry);
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return pausedTargets_.count(target) != 0;
+    const TargetEntry* entry = findTarget(target);
+    return entry && entry->paused;
 }
 
 void Scheduler::update(float dt) {
     walking_ = true;
+    ++walkNumber_;
     runUpdates(dt);
     runTimers(dt);
     walking_ = false;
-    compact();
+    finishRemoval();
     if (actionManager_) {
         actionManager_->update(dt);
     }
     runFunctionsQueuedForMainThread();
 }
 
+// By index and without erasing: callbacks may schedule (append) and remove while the walk runs.
 void Scheduler::runUpdates(float dt) {
-    for (std::size_t i = 0; i < updates_.size(); ++i) {
-        UpdateEntry& entry = *updates_[i];
-        if (!entry.removed && !entry.paused && !entry.fresh) {
-            entry.update(dt);
+    for (auto& bucket : updates_) {
+        for (std::size_t i = 0; i < bucket.second.size(); ++i) {
+            UpdateEntry* entry = bucket.second.at(i);
+            if (entry && !entry->paused && entry->addedInWalk != walkNumber_) {
+                entry->update(dt);
+            }
         }
     }
 }
 
 void Scheduler::runTimers(float dt) {
-    // Index walk: callbacks may schedule (append) while it runs.
     for (std::size_t i = 0; i < timers_.size(); ++i) {
-        Timer& timer = *timers_[i];
-        if (!timer.removed && !timer.paused && !timer.fresh) {
-            timer.elapsed += dt;
-            fireTimer(timer, dt);
+        Timer* timer = timers_.at(i);
+        if (timer && !timer->paused && timer->addedInWalk != walkNumber_) {
+            timer->elapsed += dt;
+            fireTimer(*timer, dt);
         }
     }
 }
@@ -236,23 +275,31 @@ void Scheduler::fireTimer(Timer& timer, float dt) {
     }
 }
 
-void Scheduler::compact() {
-    for (auto& timer : timers_) {
-        timer->fresh = false;
-    }
-    if (!needsCompaction_) {
+// After the walk or a removal call: closes up the slots (only when most are empty) and lets go of
+// what was removed.
+void Scheduler::finishRemoval() {
+    if (walking_) {
         return;
     }
-    needsCompaction_ = false;
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& timer) { return timer->removed; }),
-                  timers_.end());
-    updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& entry) { return entry->removed; }),
-                   updates_.end());
-    for (auto& entry : updates_) {
-        entry->fresh = false;
+    timers_.tidy();
+    for (auto bucket = updates_.begin(); bucket != updates_.end();) {
+        bucket->second.tidy();
+        bucket = bucket->second.empty() ? updates_.erase(bucket) : std::next(bucket);
     }
-    std::stable_sort(updates_.begin(), updates_.end(),
-                     [](const auto& a, const auto& b) { return a->priority < b->priority; });
+    releaseRetired();
+}
+
+// One at a time: a callback's destructor may remove more.
+void Scheduler::releaseRetired() {
+    while (!retiredTimers_.empty() || !retiredUpdates_.empty()) {
+        if (!retiredTimers_.empty()) {
+            std::unique_ptr<Timer> timer = std::move(retiredTimers_.back());
+            retiredTimers_.pop_back();
+        } else {
+            std::unique_ptr<UpdateEntry> entry = std::move(retiredUpdates_.back());
+            retiredUpdates_.pop_back();
+        }
+    }
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> function) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/scene/SlotList.h"
 
 #include <climits>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -68,19 +71,36 @@ public:
 private:
     struct Timer;
     struct UpdateEntry;
+    // What one target holds: its timers in the order scheduled, its update, whether it is paused.
+    // Kept while it holds something or is paused.
+    struct TargetEntry {
+        std::vector<Timer*> timers;
+        UpdateEntry* update = nullptr;
+        bool paused = false;
+    };
 
     void runUpdates(float dt);
     void runTimers(float dt);
     void fireTimer(Timer& timer, float dt);
-    void compact();
-    Timer* findTimer(const std::string& key, const void* target) const;
+    TargetEntry* findTarget(const void* target);
+    const TargetEntry* findTarget(const void* target) const;
+    static Timer* findTimer(const TargetEntry& entry, const std::string& key);
     void removeTimer(Timer& timer);
+    void forgetIfEmpty(const void* target, const TargetEntry& entry);
+    void retire(Timer& timer);
+    void retire(UpdateEntry& entry);
+    void finishRemoval();
+    void releaseRetired();
 
-    std::vector<std::unique_ptr<Timer>> timers_;
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;
-    std::unordered_set<const void*> pausedTargets_;
+    SlotList<Timer> timers_;
+    // By priority, each in the order scheduled.
+    std::map<int, SlotList<UpdateEntry>> updates_;
+    std::unordered_map<const void*, TargetEntry> targets_;
+    // Removed, let go after the walk or the removal call: the running callback may be one of them.
+    std::vector<std::unique_ptr<Timer>> retiredTimers_;
+    std::vector<std::unique_ptr<UpdateEntry>> retiredUpdates_;
     bool walking_ = false;
-    bool needsCompaction_ = false;
+    uint64_t walkNumber_ = 0;
     ActionManager* actionManager_ = nullptr;
 
     std::mutex queueMutex_;

@@ -325,7 +325,20 @@ INSTANTIATE_TEST_SUITE_P(
                        s.count("a");
                        s.frame();
                    },
-                   "a1 a2 | a=1 a2 | "}),
+                   "a1 a2 | a=1 a2 | "},
+        // A view keeping the pointer of an action its node's stopAllActions let go (read under ASan).
+        ScriptCase{"stoppingAnActionAlreadyStoppedAndLetGoDoesNothing",
+                   [](Stage& s) {
+                       Probe* a1 = s.run("a", "a1");
+                       s.run("b", "b1");
+                       Stage::drainReleasePool();
+                       s.stop("a");
+                       s.node("a")->stopAction(a1);
+                       s.node("b")->stopAction(a1);
+                       s.countAll();
+                       s.frame();
+                   },
+                   "all=1 b1 | "}),
     scriptCaseName);
 
 // What the counts and the look-up by tag see while removals leave gaps.

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,6 +186,148 @@ TEST_F(SchedulerTest, SchedulingAKeyAgainReplacesIt) {
     scheduler()->schedule([this](float) { ++firings_; }, &target_, 0, false, "k");
     testsupport::advanceFrames(2);
     EXPECT_EQ(old, 0);
+    EXPECT_EQ(firings_, 2);
+}
+
+// Each target's name, written when its timer fires.
+struct Named {
+    std::string name;
+};
+
+TEST_F(SchedulerTest, TimersFireInTheOrderScheduledAcrossTargetsAfterRemovalsAndReplacements) {
+    std::vector<Named> targets(40);
+    std::string log;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        targets[i].name = std::to_string(i);
+        scheduler()->schedule([&log, &targets, i](float) { log += targets[i].name + " "; }, &targets[i], 0, false, "t");
+    }
+    // Most of them go (so the remaining ones are closed up), one is scheduled again and goes last.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (i % 8 != 0) {
+            scheduler()->unscheduleAllForTarget(&targets[i]);
+        }
+    }
+    scheduler()->schedule([&log](float) { log += "8again "; }, &targets[8], 0, false, "t");
+    testsupport::nextFrame();
+    EXPECT_EQ(log, "0 16 24 32 8again ");
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderScheduledIncludingThoseAddedDuringAFrame) {
+    std::vector<Named> targets(6);
+    std::string log;
+    auto updateOf = [&log](const char* name) { return [&log, name](float) { log += std::string(name) + " "; }; };
+    scheduler()->scheduleUpdate(&targets[0], 5, false, updateOf("a5"));
+    scheduler()->scheduleUpdate(&targets[1], -1, false, updateOf("b-1"));
+    scheduler()->scheduleUpdate(&targets[2], 5, false, [&](float) {
+        log += "c5 ";
+        if (!scheduler()->isScheduled("once", &targets[2])) {
+            scheduler()->schedule([](float) {}, &targets[2], 1, false, "once");
+            // Added during the walk: first run in the next frame, each in its priority's place.
+            scheduler()->scheduleUpdate(&targets[3], 0, false, updateOf("d0"));
+            scheduler()->scheduleUpdate(&targets[4], 5, false, updateOf("e5"));
+            scheduler()->scheduleUpdate(&targets[5], 9, false, updateOf("f9"));
+            scheduler()->unscheduleUpdate(&targets[0]);
+        }
+    });
+    testsupport::nextFrame();
+    EXPECT_EQ(log, "b-1 a5 c5 ");
+    log.clear();
+    testsupport::nextFrame();
+    EXPECT_EQ(log, "b-1 d0 c5 e5 f9 ");
+    log.clear();
+    scheduler()->scheduleUpdate(&targets[1], 5, false, updateOf("b5"));
+    testsupport::nextFrame();
+    EXPECT_EQ(log, "d0 c5 e5 b5 f9 ") << "scheduled again: last of its new priority";
+}
+
+TEST_F(SchedulerTest, TargetRemovingAllItsTimersFromItsOwnCallbackStopsThemAndKeepsTheOthers) {
+    int other = 0;
+    int sibling = 0;
+    auto held = std::make_shared<int>(7);  // the running callback's captures stay valid
+    scheduler()->schedule([&, held](float) {
+        ++firings_;
+        scheduler()->unscheduleAllForTarget(&target_);
+        firings_ += *held;
+    }, &target_, 0.01f, false, "first");
+    scheduler()->schedule([&](float) { ++sibling; }, &target_, 0, false, "second");
+    scheduler()->scheduleUpdate(&target_, 0, false, [&](float) { ++sibling; });
+    scheduler()->schedule([&](float) { ++other; }, &other, 0, false, "other");
+    testsupport::advanceFrames(3);
+    EXPECT_EQ(firings_, 8) << "fired once, with no catch-up firing after its removal";
+    EXPECT_EQ(sibling, 1) << "the update ran before the timers, the other timer never";
+    EXPECT_EQ(other, 3);
+    EXPECT_EQ(held.use_count(), 1) << "let go once the frame is over";
+    EXPECT_FALSE(scheduler()->isScheduled("second", &target_));
+}
+
+TEST_F(SchedulerTest, TimerSchedulingItsOwnKeyAgainFromItsCallbackIsReplacedFromTheNextFrame) {
+    std::vector<std::string> fired;
+    std::function<void(float)> second = [&](float) { fired.push_back("second"); };
+    scheduler()->schedule([&](float) {
+        fired.push_back("first");
+        scheduler()->schedule(second, &target_, 0.01f, false, "k");
+    }, &target_, 0.01f, false, "k");
+    Director::getInstance()->mainLoop(0.05f);  // would catch up five times
+    EXPECT_EQ(fired, (std::vector<std::string>{"first"}));
+    Director::getInstance()->mainLoop(0.02f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+TEST_F(SchedulerTest, UnscheduleAllFromACallbackStopsEverythingForTheRestOfTheFrame) {
+    int later = 0;
+    scheduler()->scheduleUpdate(&target_, 0, false, [&](float) {
+        ++firings_;
+        scheduler()->unscheduleAll();
+    });
+    scheduler()->schedule([&](float) { ++later; }, &later, 0, false, "t");
+    testsupport::advanceFrames(2);
+    EXPECT_EQ(firings_, 1);
+    EXPECT_EQ(later, 0);
+    scheduler()->schedule([&](float) { ++later; }, &later, 0, false, "t");
+    testsupport::nextFrame();
+    EXPECT_EQ(later, 1);
+}
+
+// Calls `onDestroy` when the callback holding it is let go.
+struct Guard {
+    std::function<void()> onDestroy;
+    ~Guard() { onDestroy(); }
+};
+
+TEST_F(SchedulerTest, CallbackWhoseReleaseRemovesAnotherTargetsTimersLeavesTheSchedulerSound) {
+    int other = 0;
+    int kept = 0;
+    auto guard = std::make_shared<Guard>();
+    guard->onDestroy = [&] {
+        scheduler()->unscheduleAllForTarget(&other);
+        scheduler()->schedule([&](float) { ++kept; }, &kept, 0, false, "t");
+    };
+    scheduler()->schedule([guard](float) {}, &target_, 0, false, "t");
+    guard.reset();
+    scheduler()->schedule([&](float) { ++other; }, &other, 0, false, "t");
+    scheduler()->unscheduleAllForTarget(&target_);
+    testsupport::advanceFrames(2);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(kept, 2);
+}
+
+TEST_F(SchedulerTest, PauseOutlivesTheTargetsTimersUntilResumedOrUnscheduledAll) {
+    scheduler()->pauseTarget(&target_);
+    scheduler()->schedule([this](float) { ++firings_; }, &target_, 0, false, "t");
+    scheduler()->unschedule("t", &target_);
+    EXPECT_TRUE(scheduler()->isTargetPaused(&target_));
+    scheduler()->schedule([this](float) { ++firings_; }, &target_, 0, false, "t");
+    testsupport::nextFrame();
+    EXPECT_EQ(firings_, 0);
+    scheduler()->resumeTarget(&target_);
+    testsupport::nextFrame();
+    EXPECT_EQ(firings_, 1);
+
+    scheduler()->pauseTarget(&target_);
+    scheduler()->unscheduleAllForTarget(&target_);
+    EXPECT_FALSE(scheduler()->isTargetPaused(&target_));
+    scheduler()->schedule([this](float) { ++firings_; }, &target_, 0, false, "t");
+    testsupport::nextFrame();
     EXPECT_EQ(firings_, 2);
 }
 

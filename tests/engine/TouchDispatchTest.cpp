@@ -251,6 +251,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemovingANodesListeners,
                                            SiblingCase{"siblingAfterNodeDestroyed", false, false, true}),
                          [](const ::testing::TestParamInfo<SiblingCase>& info) { return std::string(info.param.name); });
 
+// Takes a node out of its parent (letting it go) when the callback holding it is let go.
+struct ChildRemover {
+    explicit ChildRemover(engine::Node* node) : child(node) {}
+    ~ChildRemover() { child->removeFromParent(); }
+    engine::Node* child;
+};
+
+TEST_F(TouchDispatchTest, RemovingListenersRecursivelyWalksChildrenThatALetGoListenerTakesOut) {
+    engine::Node* parent = nodeAt(scene_, 0);
+    engine::Node* doomed = nodeAt(parent, 0);
+    attach("grandchild", nodeAt(doomed, 0));
+    attach("sibling", nodeAt(parent, 1));
+    auto* doomedListener = recorder("doomed", false, false);
+    doomedListener->onTouchCancelled = [remover = std::make_shared<ChildRemover>(doomed)](
+                                           engine::Touch*, engine::Event*) {};
+    dispatcher()->addEventListenerWithSceneGraphPriority(doomedListener, doomed);
+    attach("other", nodeAt(scene_, 1));
+    testsupport::nextFrame();  // the scene graph and the dispatcher alone hold the nodes and listeners
+
+    dispatcher()->removeEventListenersForTarget(parent, true);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(dispatcher()->getListenerCount(), 1u);
+    testsupport::tap(10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"other.began"}));
+}
+
 TEST_F(TouchDispatchTest, FixedPrioritiesKeepTheirOrderThroughRemovalsAndAListenerAddedAgain) {
     attach("node", nodeAt(scene_, 0));
     std::map<std::string, EventListenerTouchOneByOne*> fixed;
