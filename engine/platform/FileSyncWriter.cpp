@@ -20,6 +20,7 @@ FileSyncWriter::~FileSyncWriter() {
 void FileSyncWriter::add(const std::string& fullPath) {
     std::lock_guard<std::mutex> lock(mutex_);
     added_.insert(fullPath);
+    lastAdded_ = std::chrono::steady_clock::now();
 }
 
 void FileSyncWriter::removeLater(const std::string& fullPath) {
@@ -55,7 +56,8 @@ std::string FileSyncWriter::takeFailure() {
 }
 
 // The syncs started while one run is under way wait for it and are done together after it. The
-// names given up are removed one at a time between runs, since a sync must not wait for them.
+// names given up are removed one at a time between runs, and only once the writes have paused: a
+// removal in the folder that the writes create files in slows each of them several times.
 void FileSyncWriter::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -70,6 +72,10 @@ void FileSyncWriter::run() {
             syncedRuns_ = runs;
             changed_.notify_all();
         } else if (!startedRemovals_.empty()) {
+            if (!mayRemoveNow()) {
+                changed_.wait_until(lock, lastAdded_ + kQuietBeforeRemoving);
+                continue;
+            }
             const std::string name = std::move(startedRemovals_.back());
             startedRemovals_.pop_back();
             lock.unlock();
@@ -79,6 +85,13 @@ void FileSyncWriter::run() {
             return;
         }
     }
+}
+
+// When stopping, once the writes paused, or when so many names wait that steady writes would keep
+// the folder growing.
+bool FileSyncWriter::mayRemoveNow() const {
+    return stopping_ || startedRemovals_.size() > kManyRemovals ||
+           std::chrono::steady_clock::now() >= lastAdded_ + kQuietBeforeRemoving;
 }
 
 void FileSyncWriter::syncAll(const std::set<std::string>& paths) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -12,8 +14,9 @@ namespace engine {
 
 // Waits for the device on a thread of its own, so that the thread that writes files never does:
 // the files added since the last start are synced (each file, then its folder) together, once,
-// however many times they were written in between, and then the names given up are removed
-// (freeing a file's blocks may wait for the device too). The thread starts with the first run.
+// however many times they were written in between. The names given up are removed there too, once
+// the writes pause (freeing a file's blocks may wait for the device). The thread starts with the
+// first run.
 class FileSyncWriter {
 public:
     FileSyncWriter() = default;
@@ -35,7 +38,11 @@ public:
     std::string takeFailure();
 
 private:
+    static constexpr std::chrono::milliseconds kQuietBeforeRemoving{1000};
+    static constexpr std::size_t kManyRemovals = 10000;
+
     void run();
+    bool mayRemoveNow() const;
     void syncAll(const std::set<std::string>& paths);
 
     std::mutex mutex_;
@@ -44,6 +51,7 @@ private:
     std::vector<std::string> addedRemovals_;
     std::set<std::string> started_;
     std::vector<std::string> startedRemovals_;
+    std::chrono::steady_clock::time_point lastAdded_;
     std::uint64_t startedRuns_ = 0;
     std::uint64_t syncedRuns_ = 0;
     std::string failure_;
