@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -45,7 +47,8 @@ void BM_SettingsWrittenInOneFrame(benchmark::State& state) {
 BENCHMARK(BM_SettingsWrittenInOneFrame)->Arg(1)->Arg(12)->Unit(benchmark::kMicrosecond);
 
 // Arg: the flushes within the frame, each after a change, as a push handler does. The time is the
-// engine thread's (wall clock and processor); the device syncs they lead to run beside it.
+// engine thread's (wall clock and processor); the device sync they lead to runs beside it, in the
+// frame's own time and in the gap before the next.
 void BM_FlushesInOneFrame(benchmark::State& state) {
     inSettingsFolder(state, [&state] {
         engine::UserDefault* settings = engine::UserDefault::getInstance();
@@ -59,6 +62,10 @@ void BM_FlushesInOneFrame(benchmark::State& state) {
                 settings->flush();
             }
             engine::Director::getInstance()->mainLoop(1.0f / 60);
+            // The next frame comes 1/60 s later, as on the device.
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::microseconds(16667));
+            state.ResumeTiming();
         }
         return round;
     });
