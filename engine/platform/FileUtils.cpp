@@ -47,18 +47,47 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
     return true;
 }
 
-// The folder entry of a rename is made durable too, so the new name survives a power loss.
-void syncDirectory(const std::string& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+std::mutex& syncFunctionMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+FileUtils::SyncFunction& syncFunctionSlot() {
+    static FileUtils::SyncFunction sync;
+    return sync;
+}
+
+// Waits for the device to hold what was written to the descriptor.
+bool syncDescriptor(int fd) {
+    FileUtils::SyncFunction sync;
+    {
+        std::lock_guard<std::mutex> lock(syncFunctionMutex());
+        sync = syncFunctionSlot();
     }
+    return (sync ? sync(fd) : ::fsync(fd)) == 0;
+}
+
+// Opens the path read-only and syncs it; errno tells why when false.
+bool syncPath(const std::string& path, int flags) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0) return false;
+    bool synced = syncDescriptor(fd);
+    int syncError = errno;
+    ::close(fd);
+    errno = syncError;
+    return synced;
 }
 
 std::string temporaryNameFor(const std::string& fullPath) {
     static std::atomic<unsigned> counter{0};
     return fullPath + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+}
+
+// Without a second name a rename over the file frees its blocks itself; so it stays when the folder
+// refuses links, and when there is no file yet. "" then.
+std::string secondNameFor(const std::string& fullPath) {
+    std::string name = temporaryNameFor(fullPath);
+    return ::link(fullPath.c_str(), name.c_str()) == 0 ? name : std::string();
 }
 
 }  // namespace
@@ -214,6 +243,21 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
 }
 
 bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::string& fullPath) const {
+    // The data is on the device before the rename, so a power cut leaves the old or the new file;
+    // the folder's sync makes the new name durable too.
+    if (!replaceFile(data, size, fullPath, true, nullptr)) return false;
+    syncPath(parentOf(fullPath), O_DIRECTORY);
+    return true;
+}
+
+bool FileUtils::writeStringToFileWithoutSync(const std::string& text, const std::string& fullPath,
+                                             std::string& replacedName) const {
+    return replaceFile(text.data(), text.size(), fullPath, false, &replacedName);
+}
+
+bool FileUtils::replaceFile(const void* data, std::size_t size, const std::string& fullPath, bool syncData,
+                            std::string* replacedName) const {
+    if (replacedName) replacedName->clear();
     if (fullPath.empty() || fullPath.back() == '/') return false;
     std::string temporary = temporaryNameFor(fullPath);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -221,16 +265,27 @@ bool FileUtils::writeDataToFile(const void* data, std::size_t size, const std::s
         engine::log("FileUtils: cannot create %s (%s)", temporary.c_str(), std::strerror(errno));
         return false;
     }
-    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && ::fsync(fd) == 0;
+    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && (!syncData || syncDescriptor(fd));
     written = (::close(fd) == 0) && written;
+    std::string kept = written && replacedName ? secondNameFor(fullPath) : std::string();
     if (!written || std::rename(temporary.c_str(), fullPath.c_str()) != 0) {
         engine::log("FileUtils: cannot write %s (%s)", fullPath.c_str(), std::strerror(errno));
         ::unlink(temporary.c_str());
+        if (!kept.empty()) ::unlink(kept.c_str());
         return false;
     }
+    if (replacedName) *replacedName = kept;
     forgetFullPaths();
-    syncDirectory(parentOf(fullPath));
     return true;
+}
+
+bool FileUtils::syncFileAndFolder(const std::string& fullPath) {
+    return syncPath(fullPath, 0) && syncPath(parentOf(fullPath), O_DIRECTORY);
+}
+
+void FileUtils::setSyncFunction(SyncFunction sync) {
+    std::lock_guard<std::mutex> lock(syncFunctionMutex());
+    syncFunctionSlot() = std::move(sync);
 }
 
 // A file written, renamed or removed may hide or uncover a remembered name, wherever it lies.

@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,22 @@ public:
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
     bool writeDataToFile(const void* data, std::size_t size, const std::string& fullPath) const;
+    // The same replacement by a rename, without waiting for the device: a process killed afterwards
+    // loses nothing and no reader sees a half-written file, but only syncFileAndFolder makes the
+    // new file survive a power cut. The replaced file keeps a second name beside the target, given
+    // back in replacedName (empty when it has none), for the caller to remove where a wait does no
+    // harm: freeing a file's blocks may wait for the device (a folder that discards freed blocks at
+    // once does). The name starts with the target's name and ".tmp-", as the temporary file's does.
+    bool writeStringToFileWithoutSync(const std::string& text, const std::string& fullPath,
+                                      std::string& replacedName) const;
+    // Waits for the device to hold the file and its folder entry; any thread. False (errno telling
+    // why) when the file cannot be opened or a sync fails.
+    static bool syncFileAndFolder(const std::string& fullPath);
+
+    // Every device sync of the file layer goes through this function (fsync when empty), which
+    // returns 0 or sets errno and returns -1, as fsync does; tests count or fail the syncs with it.
+    using SyncFunction = std::function<int(int fd)>;
+    static void setSyncFunction(SyncFunction sync);
 
     bool removeFile(const std::string& fullPath) const;
     bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
@@ -70,6 +87,10 @@ private:
     FileUtils();
 
     static std::string withTrailingSlash(const std::string& path);
+    // The temporary file, synced first when asked, renamed over the target; the old file is given a
+    // second name first when asked.
+    bool replaceFile(const void* data, std::size_t size, const std::string& fullPath, bool syncData,
+                     std::string* replacedName) const;
     static std::string searchRoots(const std::vector<std::string>& roots, const std::string& filename);
     // The text of a property list file; false when the file is not there.
     bool readPlistText(const std::string& filename, std::string& text) const;

@@ -3,6 +3,7 @@
 #include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/platform/FileSyncWriter.h"
 #include "engine/platform/FileUtils.h"
 
 #include <nlohmann/json.hpp>
@@ -51,21 +52,47 @@ void UserDefault::destroyInstance() {
 }
 
 void UserDefault::flushPendingWrites() {
-    if (UserDefault* instance = instanceSlot()) instance->flush();
+    UserDefault* instance = instanceSlot();
+    if (!instance) return;
+    instance->flush();
+    instance->waitForTheDevice();
 }
 
 void UserDefault::flushFrameWrites() {
     UserDefault* instance = instanceSlot();
     if (!instance) return;
     std::lock_guard<std::mutex> lock(instance->mutex_);
+    instance->reportFailedSyncLocked();
     if (instance->dirty_ && !instance->writeFailed_) instance->writeLocked();
+    instance->syncs_->start();
 }
 
-UserDefault::UserDefault() : values_(std::make_unique<json>(json::object())) {}
+UserDefault::UserDefault()
+    : values_(std::make_unique<json>(json::object())), syncs_(std::make_unique<FileSyncWriter>()) {}
 
 UserDefault::~UserDefault() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (dirty_) writeLocked();
+    }
+    waitForTheDevice();
+}
+
+// The syncs run without the lock, so that reads and writes go on meanwhile.
+void UserDefault::waitForTheDevice() {
+    syncs_->finish();
     std::lock_guard<std::mutex> lock(mutex_);
-    if (dirty_) writeLocked();
+    reportFailedSyncLocked();
+}
+
+// A file that the device may not hold is written again by the next flush: after a failed sync the
+// system may have dropped the pages it could not write, so syncing the same file again proves nothing.
+void UserDefault::reportFailedSyncLocked() {
+    std::string failure = syncs_->takeFailure();
+    if (failure.empty()) return;
+    engine::log("UserDefault: the device did not confirm the settings file %s; the next flush writes it again",
+                failure.c_str());
+    syncFailed_ = true;
 }
 
 std::string UserDefault::getFilePath() const {
@@ -171,15 +198,21 @@ void UserDefault::deleteValueForKey(const std::string& key) {
 
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(mutex_);
-    return !dirty_ || writeLocked();
+    reportFailedSyncLocked();
+    return (!dirty_ && !syncFailed_) || writeLocked();
 }
 
 bool UserDefault::writeLocked() {
     // Non-finite doubles have no JSON form; dump() would write null, which reads back as the default.
     std::string text = values_->dump(1, ' ', false, json::error_handler_t::replace);
-    writeFailed_ = !FileUtils::getInstance()->writeStringToFile(text, getFilePath());
+    const std::string path = getFilePath();
+    std::string replaced;
+    writeFailed_ = !FileUtils::getInstance()->writeStringToFileWithoutSync(text, path, replaced);
     if (writeFailed_) return false;
+    syncs_->add(path);
+    if (!replaced.empty()) syncs_->removeLater(replaced);
     dirty_ = false;
+    syncFailed_ = false;
     return true;
 }
 

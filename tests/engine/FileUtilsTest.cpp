@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include "engine/DeviceSyncs.h"
 #include "engine/TemporaryFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/Nesting.h"
@@ -61,6 +62,43 @@ TEST_F(FileUtilsTest, WritesReadsAndRemovesFiles) {
     EXPECT_EQ(files->getFileSize(path), -1);
     EXPECT_FALSE(files->removeFile(path));
     EXPECT_TRUE(files->removeDirectory(files->getWritablePath() + "sub"));
+}
+
+TEST_F(FileUtilsTest, AWriteWithoutSyncReplacesTheFileAndKeepsTheOldOneUnderASecondName) {
+    DeviceSyncs device;
+    const std::string path = folder.path() + "settings.json";
+    std::string replaced = "stale";
+    ASSERT_TRUE(files->writeStringToFileWithoutSync("first", path, replaced));
+    EXPECT_EQ(replaced, "") << "there was no file to replace";
+    ASSERT_TRUE(files->writeStringToFileWithoutSync("second", path, replaced));
+    EXPECT_EQ(files->getStringFromFile(path), "second");
+    EXPECT_EQ(replaced.rfind(path + ".tmp-", 0), 0u) << replaced;
+    EXPECT_EQ(files->getStringFromFile(replaced), "first");
+    EXPECT_EQ(device.files() + device.folders(), 0);
+
+    EXPECT_FALSE(files->writeStringToFileWithoutSync("x", folder.path() + "missing/settings.json", replaced));
+    EXPECT_EQ(replaced, "");
+
+    ASSERT_TRUE(FileUtils::syncFileAndFolder(path));
+    EXPECT_EQ(device.files(), 1);
+    EXPECT_EQ(device.folders(), 1);
+    EXPECT_EQ(device.lastFileText(), "second");
+    EXPECT_FALSE(FileUtils::syncFileAndFolder(folder.path() + "missing.json"));
+    device.failNext(true);
+    EXPECT_FALSE(FileUtils::syncFileAndFolder(path)) << "a folder that fails its sync fails the whole";
+}
+
+TEST_F(FileUtilsTest, ADurableWriteSyncsTheDataBeforeTheRenameAndThenTheFolder) {
+    DeviceSyncs device;
+    const std::string path = folder.path() + "picture.png";
+    ASSERT_TRUE(files->writeStringToFile("old", path));
+    ASSERT_TRUE(files->writeStringToFile("new", path));
+    EXPECT_EQ(device.files(), 2);
+    EXPECT_EQ(device.folders(), 2);
+    EXPECT_EQ(device.lastFileText(), "new");
+    device.failNext(false);
+    EXPECT_FALSE(files->writeStringToFile("lost", path));
+    EXPECT_EQ(files->getStringFromFile(path), "new") << "a write whose data did not reach the device renames nothing";
 }
 
 TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {

@@ -1,5 +1,6 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/DeviceSyncs.h"
 #include "engine/TemporaryFolder.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cmath>
 #include <filesystem>
@@ -59,6 +61,14 @@ protected:
         }
         return names;
     }
+
+    int linesWith(const std::string& text) const {
+        return static_cast<int>(std::count_if(logLines.begin(), logLines.end(), [&text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
+    static void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
 
     TemporaryFolder folder;
     std::vector<std::string> logLines;
@@ -247,6 +257,72 @@ TEST_F(UserDefaultTest, ValuesWithoutJsonFormStillSaveTheRest) {
     settings = reload();
     EXPECT_EQ(settings->getIntegerForKey("kept"), 9);
     EXPECT_EQ(settings->getDoubleForKey("nan", -1), -1);
+}
+
+// A burst of pushes in one frame, each flushing as its handler does.
+TEST_F(UserDefaultTest, AThousandFlushesInAFrameWaitForNoSyncAndAreSyncedAFewTimesAfterIt) {
+    DeviceSyncs device;
+    device.takeEach(std::chrono::milliseconds(20));
+    UserDefault* settings = UserDefault::getInstance();
+    for (int i = 1; i <= 1000; ++i) {
+        settings->setIntegerForKey("friends_increase", i);
+        ASSERT_TRUE(settings->flush());
+        if (i % 250 == 0) {
+            EXPECT_NE(fileText().find("\"friends_increase\": " + std::to_string(i)), std::string::npos)
+                << "the flush replaced the file before it returned";
+        }
+    }
+    frame();
+    frame();
+    UserDefault::flushPendingWrites();
+
+    EXPECT_EQ(device.onTheCreatingThread(), 0) << "the engine thread never waits for the device";
+    EXPECT_EQ(device.underWay(), 0) << "exit returns after the last sync";
+    EXPECT_EQ(device.lastFileText(), fileText()) << "the last sync saw the last write";
+    EXPECT_GE(device.files(), 1);
+    EXPECT_LE(device.files(), 3);
+    EXPECT_GE(device.folders(), 1);
+    EXPECT_LE(device.folders(), 3);
+
+    settings->setIntegerForKey("friends_increase", 0);
+    settings->flush();
+    UserDefault::destroyInstance();
+    EXPECT_EQ(device.underWay(), 0) << "the store's end waits for its sync too";
+    EXPECT_EQ(device.lastFileText(), fileText());
+    EXPECT_EQ(folderNames(), std::vector<std::string>{UserDefault::kFileName}) << "the replaced files are gone";
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(UserDefaultTest, AFailedSyncIsLoggedOnceAndTheNextFlushWritesAgain) {
+    for (const bool folderFails : {false, true}) {
+        SCOPED_TRACE(folderFails ? "the folder's sync fails" : "the file's sync fails");
+        UserDefault::destroyInstance();
+        logLines.clear();
+        DeviceSyncs device;
+        UserDefault* settings = UserDefault::getInstance();
+        settings->setStringForKey("player_token", folderFails ? "folder" : "file");
+        device.failNext(folderFails);
+        ASSERT_TRUE(settings->flush());
+        UserDefault::flushPendingWrites();
+        EXPECT_EQ(linesWith("did not confirm the settings file " + settingsPath()), 1);
+        EXPECT_EQ(logLines.size(), 1u);
+
+        const int files = device.files();
+        for (int i = 0; i < 5; ++i) frame();
+        EXPECT_EQ(device.files(), files) << "the frames do not write again";
+        EXPECT_EQ(logLines.size(), 1u);
+
+        ASSERT_TRUE(settings->flush()) << "with no change";
+        UserDefault::flushPendingWrites();
+        EXPECT_EQ(device.files(), files + 1);
+        EXPECT_EQ(device.lastFileText(), fileText());
+        EXPECT_NE(fileText().find("player_token"), std::string::npos);
+        EXPECT_EQ(logLines.size(), 1u);
+
+        ASSERT_TRUE(settings->flush());
+        UserDefault::flushPendingWrites();
+        EXPECT_EQ(device.files(), files + 1) << "a sync that succeeded is not done again";
+    }
 }
 
 }  // namespace
