@@ -1,4 +1,4 @@
-#include "SocialFixture.h"
+#include "NotificationFixture.h"
 
 #include "social/ZQFriendRequestCell.h"
 #include "social/ZQOtherNotificationCell.h"
@@ -33,7 +33,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kNow = 1700000000;  // 2023-11-14T22:13:20Z
 constexpr const char* kRequestList = "get_friend_request_notification_list";
 constexpr const char* kGiftList = "get_other_notification_list";
 
@@ -52,19 +51,15 @@ json giftEntry(int32_t id, const std::string& giftType) {
               {"data", {{"rank", 2}, {"game_code", nullptr}}}}}};
 }
 
-class NotificationPanelTest : public SocialFixture {
+class NotificationPanelTest : public NotificationFixture {
 protected:
     void SetUp() override {
-        SocialFixture::SetUp();
-        setenv("TZ", "UTC", 1);
-        tzset();
-        ZQSocialTexts::setClock([] { return kNow; });
+        NotificationFixture::SetUp();
         signIn(1001, "lan_nguyen");
     }
     void TearDown() override {
         held_.reset();
-        ZQSocialTexts::setClock(nullptr);
-        SocialFixture::TearDown();
+        NotificationFixture::TearDown();
     }
     ZQPartialNotificationView* open() {
         panel_ = ZQPartialNotificationView::displayOnView(scene, scene->getContentSize());

@@ -1,4 +1,4 @@
-#include "SocialFixture.h"
+#include "NotificationFixture.h"
 
 #include "social/ZQFriendRequestCell.h"
 #include "social/ZQOtherNotificationCell.h"
@@ -25,20 +25,11 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int64_t kNow = 1700000000;  // 2023-11-14T22:13:20Z
-
-class NotificationRowsTest : public SocialFixture {
+class NotificationRowsTest : public NotificationFixture {
 protected:
     void SetUp() override {
-        SocialFixture::SetUp();
-        setenv("TZ", "UTC", 1);
-        tzset();
-        ZQSocialTexts::setClock([] { return kNow; });
+        NotificationFixture::SetUp();
         signIn(1, "toi");
-    }
-    void TearDown() override {
-        ZQSocialTexts::setClock(nullptr);
-        SocialFixture::TearDown();
     }
     ZQNotification* request(ZQPlayer* sender) {
         ZQNotification* made = ZQNotification::create();
