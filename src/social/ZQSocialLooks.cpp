@@ -64,6 +64,19 @@ void ZQSocialLooks::fitCaption(ZQBtn* button, const std::string& fontFile, float
     if (width > room && width > 0 && room > 0) button->setFont(fontFile, fontSize * room / width);
 }
 
+ZQBtn* ZQSocialLooks::tab(const std::string& text) {
+    ZQBtn* button = ZQBtn::createWithSprite(
+        engine::Size(ZQViewUtils::sizeForXSize(212), ZQViewUtils::sizeForYSize(56)), text, kTabFile);
+    if (!button) return nullptr;
+    fitCaption(button, kBoldItalicFont, 32);
+    button->setBtnType(ZQBtnTypeNoAnimation);
+    return button;
+}
+
+void ZQSocialLooks::showTabSelected(ZQBtn* tab, bool selected) {
+    tab->setBackgroundSpriteImage(selected ? kSelectedTabFile : kTabFile);
+}
+
 engine::EventDispatcher* ZQSocialLooks::dispatcher() {
     return engine::Director::getInstance()->getEventDispatcher();
 }

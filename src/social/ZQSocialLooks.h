@@ -23,6 +23,8 @@ public:
     static constexpr const char* kBoldItalicFont = "fonts/MyriadPro-BoldCondIt.otf";
     static constexpr const char* kTitleFont = "fonts/titlefont.fnt";
     static constexpr const char* kSeparatorFile = "icon/glow_separator.png";
+    static constexpr const char* kTabFile = "icon/purple_btn.png";
+    static constexpr const char* kSelectedTabFile = "icon/selected_purple_btn.png";
     static constexpr float kFontSize = 26;
     static constexpr engine::Color4B kNameColor{253, 115, 60, 255};
     static constexpr engine::Color4B kCaptionColor{160, 90, 120, 255};
@@ -46,6 +48,10 @@ public:
 
     // The button's caption in that font, smaller than the design size when it would not fit the button.
     static void fitCaption(ZQBtn* button, const std::string& fontFile, float designFontSize);
+    // A side panel's tab: a purple button of 212 x 56 design units, its caption fitted in bold italic
+    // 32, shown unselected; null when it could not be made.
+    static ZQBtn* tab(const std::string& text);
+    static void showTabSelected(ZQBtn* tab, bool selected);
 
     static engine::EventDispatcher* dispatcher();
 };

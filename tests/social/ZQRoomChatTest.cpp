@@ -5,6 +5,7 @@
 #include "social/chat/ZQMessageBubbleView.h"
 #include "social/chat/ZQMessageView.h"
 #include "social/chat/ZQPartialChatLogView.h"
+#include "social/ZQSocialLooks.h"
 #include "social/ZQTextHeightCache.h"
 
 #include "kit/YWLabel.h"
@@ -204,7 +205,7 @@ TEST_F(RoomChatTest, ARoomKeepsOnlyItsNewestLines) {
 }
 
 TEST_F(RoomChatTest, TabsSwapTheirPicturesAndTheListAndTheLastTabStaysSelected) {
-    providePictures({ZQPartialChatLogView::kTabFile, ZQPartialChatLogView::kSelectedTabFile});
+    providePictures({ZQSocialLooks::kTabFile, ZQSocialLooks::kSelectedTabFile});
     openPanel();
     for (int i = 0; i < 30; ++i) pushMessage(31, 2002, "minh", "tin " + std::to_string(i));
     engine::TableView* table = panel_->getChatList()->getTableView();
@@ -214,8 +215,8 @@ TEST_F(RoomChatTest, TabsSwapTheirPicturesAndTheListAndTheLastTabStaysSelected) 
 
     tapNode(panel_->getLogTabBtn());
     EXPECT_EQ(panel_->getSelectedTab(), ZQPartialChatLogView::LogTab);
-    EXPECT_EQ(pictureOf(panel_->getLogTabBtn()->getBackground()), ZQPartialChatLogView::kSelectedTabFile);
-    EXPECT_EQ(pictureOf(panel_->getChatTabBtn()->getBackground()), ZQPartialChatLogView::kTabFile);
+    EXPECT_EQ(pictureOf(panel_->getLogTabBtn()->getBackground()), ZQSocialLooks::kSelectedTabFile);
+    EXPECT_EQ(pictureOf(panel_->getChatTabBtn()->getBackground()), ZQSocialLooks::kTabFile);
     EXPECT_FALSE(panel_->getChatList()->isVisible());
     EXPECT_TRUE(panel_->getLogList()->isVisible());
 

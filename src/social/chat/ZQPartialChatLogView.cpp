@@ -27,7 +27,6 @@ namespace {
 float h(float value) { return ZQViewUtils::sizeForXSize(value); }
 float v(float value) { return ZQViewUtils::sizeForYSize(value); }
 
-constexpr const char* kTabFont = "fonts/MyriadPro-BoldCondIt.otf";
 constexpr const char* kFieldFont = "fonts/MyriadPro-Regular.otf";
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
@@ -85,10 +84,8 @@ bool ZQPartialChatLogView::buildWindow() {
 }
 
 ZQBtn* ZQPartialChatLogView::addTab(const char* text, float x) {
-    ZQBtn* tab = ZQBtn::createWithSprite(engine::Size(h(212), v(56)), text, kTabFile);
+    ZQBtn* tab = ZQSocialLooks::tab(text);
     if (!tab) return nullptr;
-    ZQSocialLooks::fitCaption(tab, kTabFont, 32);
-    tab->setBtnType(ZQBtnTypeNoAnimation);
     ZQUtils::setX(tab, x);
     ZQUtils::setPaddingTop(container_, tab, v(25));
     container_->addChild(tab);
@@ -100,7 +97,7 @@ bool ZQPartialChatLogView::buildTabs() {
     if (!chatTabBtn_) return false;
     logTabBtn_ = addTab("Lịch sử", ZQUtils::getMaxX(chatTabBtn_) + h(12));
     if (!logTabBtn_) return false;
-    chatTabBtn_->setBackgroundSpriteImage(kSelectedTabFile);
+    ZQSocialLooks::showTabSelected(chatTabBtn_, true);
     ZQUtils::addTapForNode(chatTabBtn_, dispatcher(),
                            [this](engine::Touch* touch, engine::Event* event) { return chatPressed(touch, event); });
     ZQUtils::addTapForNode(logTabBtn_, dispatcher(),
@@ -220,8 +217,8 @@ bool ZQPartialChatLogView::logPressed(engine::Touch*, engine::Event*) {
 
 void ZQPartialChatLogView::selectTab(Tab tab) {
     const bool chat = tab == ChatTab;
-    chatTabBtn_->setBackgroundSpriteImage(chat ? kSelectedTabFile : kTabFile);
-    logTabBtn_->setBackgroundSpriteImage(chat ? kTabFile : kSelectedTabFile);
+    ZQSocialLooks::showTabSelected(chatTabBtn_, chat);
+    ZQSocialLooks::showTabSelected(logTabBtn_, !chat);
     chatList_->setVisible(chat);
     logList_->setVisible(!chat);
     selectedTab_ = tab;

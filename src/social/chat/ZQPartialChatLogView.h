@@ -32,8 +32,6 @@ class ZQPartialChatLogView : public ZQPartialView,
                              public ZQMessageViewDelegate {
 public:
     static constexpr const char* kTextDialogPurpose = "chat_text";
-    static constexpr const char* kTabFile = "icon/purple_btn.png";
-    static constexpr const char* kSelectedTabFile = "icon/selected_purple_btn.png";
     enum Tab { ChatTab = 0, LogTab = 1 };
 
     // Null without a room.

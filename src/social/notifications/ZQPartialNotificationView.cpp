@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kTabFont = "fonts/MyriadPro-BoldCondIt.otf";
 // Design units: the window (horizontal ratio), the lists inside it (horizontal ratio for the widths,
 // vertical for the rest). A gift row puts its age at its right edge on the line of its title, and
 // its expiry left of its buttons: a weekly prize's title and an age of "59 phút trước" take about
@@ -75,10 +74,8 @@ bool ZQPartialNotificationView::buildHeader() {
 }
 
 ZQBtn* ZQPartialNotificationView::addTab(const char* text, float x, Tab tab) {
-    ZQBtn* button = ZQBtn::createWithSprite(engine::Size(h(212), v(56)), text, kTabFile);
+    ZQBtn* button = ZQSocialLooks::tab(text);
     if (!button) return nullptr;
-    ZQSocialLooks::fitCaption(button, kTabFont, 32);
-    button->setBtnType(ZQBtnTypeNoAnimation);
     ZQUtils::setX(button, x);
     ZQUtils::setPaddingTop(this, button, v(78));
     addChild(button);
@@ -125,8 +122,8 @@ bool ZQPartialNotificationView::closePressed(engine::Touch*, engine::Event*) {
 
 void ZQPartialNotificationView::selectTab(Tab tab) {
     const bool requests = tab == FriendRequestTab;
-    friendRequestTabBtn_->setBackgroundSpriteImage(requests ? kSelectedTabFile : kTabFile);
-    otherNotificationTabBtn_->setBackgroundSpriteImage(requests ? kTabFile : kSelectedTabFile);
+    ZQSocialLooks::showTabSelected(friendRequestTabBtn_, requests);
+    ZQSocialLooks::showTabSelected(otherNotificationTabBtn_, !requests);
     friendRequestList_->setVisible(requests);
     otherNotificationList_->setVisible(!requests);
     selectedTab_ = tab;

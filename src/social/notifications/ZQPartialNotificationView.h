@@ -21,8 +21,6 @@ class ZQOtherNotificationListView;
 // button and a tap right of the window close it.
 class ZQPartialNotificationView : public ZQPartialView {
 public:
-    static constexpr const char* kTabFile = "icon/purple_btn.png";
-    static constexpr const char* kSelectedTabFile = "icon/selected_purple_btn.png";
     enum Tab { FriendRequestTab = 0, OtherNotificationTab = 1 };
 
     // A new panel of that size added to the parent above what it shows.
