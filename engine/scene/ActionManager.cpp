@@ -47,11 +47,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         auto created = std::make_unique<TargetActions>();
         created->target = target;
         created->paused = paused;
-        created->slot = targets_.size();
         target->retain();
         actions = created.get();
         index_[target] = actions;
-        targets_.push_back(std::move(created));
+        targets_.add(std::move(created));
     }
     action->retain();
     actionIndex_[action] = actions;
@@ -132,8 +131,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::removeAllActions() {
     // By index: a stop() may give a new target its first action.
     for (std::size_t t = 0; t < targets_.size(); ++t) {
-        if (targets_[t]) {
-            detachAll(*targets_[t]);
+        if (TargetActions* actions = targets_.at(t)) {
+            detachAll(*actions);
         }
     }
     finishRemoval();
@@ -188,10 +187,10 @@ void ActionManager::update(float dt) {
     walking_ = true;
     ++walkNumber_;
     for (std::size_t t = 0; t < targets_.size(); ++t) {
-        if (!targets_[t]) {
+        if (!targets_.at(t)) {
             continue;
         }
-        TargetActions& actions = *targets_[t];
+        TargetActions& actions = *targets_.at(t);
         for (std::size_t i = 0; i < actions.entries.size() && !actions.paused; ++i) {
             Entry entry = actions.entries[i];
             if (!entry.action || entry.addedInWalk == walkNumber_) {
@@ -230,28 +229,13 @@ void ActionManager::compact() {
         }
     }
     touched_.clear();
-    while (!targets_.empty() && !targets_.back()) {
-        targets_.pop_back();
-        --vacantTargets_;
-    }
-    if (vacantTargets_ * 2 > targets_.size()) {
-        compactTargets();
-    }
+    targets_.tidy();
 }
 
 void ActionManager::vacate(TargetActions& actions) {
     index_.erase(actions.target);
     releasedTargets_.push_back(actions.target);
-    ++vacantTargets_;
-    targets_[actions.slot].reset();
-}
-
-void ActionManager::compactTargets() {
-    targets_.erase(std::remove(targets_.begin(), targets_.end(), nullptr), targets_.end());
-    vacantTargets_ = 0;
-    for (std::size_t slot = 0; slot < targets_.size(); ++slot) {
-        targets_[slot]->slot = slot;
-    }
+    targets_.take(actions);
 }
 
 // Letting go of an action or target may destroy nodes whose destructors remove more actions; the

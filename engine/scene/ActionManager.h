@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/scene/SlotList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,13 +51,10 @@ private:
     void finishRemoval();
     void compact();
     void vacate(TargetActions& actions);
-    void compactTargets();
     void releaseDetached();
 
-    // In the order targets got their first action, each at its `slot`; a null slot is a target let
-    // go, closed up once they are more than half. Looked up through the index.
-    std::vector<std::unique_ptr<TargetActions>> targets_;
-    std::size_t vacantTargets_ = 0;
+    // In the order targets got their first action; looked up through the index.
+    SlotList<TargetActions> targets_;
     std::unordered_map<const Node*, TargetActions*> index_;
     // The target each running action was added to.
     std::unordered_map<const Action*, TargetActions*> actionIndex_;
